@@ -1,0 +1,57 @@
+#include "engine/services/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/LinkPolicy.h"
+
+namespace engine {
+
+AppServices* Application::services = nullptr;
+
+void Application::SetServices(AppServices* newServices) {
+    services = newServices;
+}
+
+AppServices& Application::Services() {
+    return services ? *services : DefaultServices();
+}
+
+RecordingAppServices& Application::DefaultServices() {
+    static RecordingAppServices recording;
+    return recording;
+}
+
+std::string Application::PersistentDataPath() {
+    return Services().DataFolder();
+}
+
+bool Application::OpenURL(const std::string& url) {
+    const std::string reason = LinkPolicy::RefusalReason(url);
+    if (!reason.empty()) {
+        Log::Warning("Application: refused to open link \"" + LinkPolicy::ForLog(url) + "\": " + reason);
+        return false;
+    }
+    if (!Services().OpenURL(url)) {
+        Log::Warning("Application: the platform could not open link \"" + LinkPolicy::ForLog(url) + "\"");
+        return false;
+    }
+    return true;
+}
+
+void Application::Quit() {
+    Log::Message("Application: quit requested");
+    Services().Quit();
+}
+
+void Application::Vibrate() {
+    Services().Vibrate();
+}
+
+void Application::SetKeepScreenAwake(bool keepAwake) {
+    Services().SetKeepScreenAwake(keepAwake);
+}
+
+bool Application::IsNetworkReachable() {
+    return Services().NetworkReachable();
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/services/AppServices.h"
+#include "engine/services/RecordingAppServices.h"
+
+#include <string>
+
+namespace engine {
+
+// What game code calls for device services. Until the app installs its platform services the
+// built-in RecordingAppServices answers, so game logic runs (and is tested) without a device.
+class Application {
+  public:
+    // Not owned; it must outlive its use. nullptr goes back to the built-in recording services.
+    static void SetServices(AppServices* services);
+    static AppServices& Services();
+    static RecordingAppServices& DefaultServices();
+
+    static std::string PersistentDataPath();
+    // Checks the link against LinkPolicy first: a refused link is logged and never reaches the
+    // platform. False when refused or when the platform could not open it.
+    static bool OpenURL(const std::string& url);
+    static void Quit();
+    static void Vibrate();
+    static void SetKeepScreenAwake(bool keepAwake);
+    static bool IsNetworkReachable();
+
+  private:
+    static AppServices* services;
+};
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/services/Application.h"
+#include "engine/services/RecordingAppServices.h"
+
+#include <doctest/doctest.h>
+
+using engine::Application;
+using engine::RecordingAppServices;
+
+TEST_CASE("Application forwards device requests to the services in force") {
+    SUBCASE("built-in recording services until the app installs its own") {
+        RecordingAppServices& defaults = Application::DefaultServices();
+        defaults.ClearRecords();
+        CHECK(&Application::Services() == &defaults);
+        CHECK_FALSE(Application::IsNetworkReachable());
+        Application::Vibrate();
+        Application::Quit();
+        CHECK(defaults.vibrationCount == 1);
+        CHECK(defaults.quitRequests == 1);
+        defaults.ClearRecords();
+    }
+    SUBCASE("installed services get every call; nullptr restores the defaults") {
+        RecordingAppServices device;
+        device.dataFolder = "/data/petal";
+        device.networkReachable = true;
+        Application::SetServices(&device);
+        CHECK(Application::PersistentDataPath() == "/data/petal");
+        CHECK(Application::IsNetworkReachable());
+        Application::SetKeepScreenAwake(true);
+        Application::Vibrate();
+        Application::Vibrate();
+        Application::Quit();
+        CHECK(Application::OpenURL("https://example.com/privacy"));
+        CHECK(device.keepScreenAwake);
+        CHECK(device.vibrationCount == 2);
+        CHECK(device.quitRequests == 1);
+        CHECK(device.openedUrls.size() == 1);
+        CHECK(Application::DefaultServices().vibrationCount == 0);
+
+        device.ClearRecords();
+        CHECK(device.vibrationCount + device.quitRequests == 0);
+        CHECK((device.openedUrls.empty() && !device.keepScreenAwake));
+        CHECK(device.networkReachable); // settings survive a clear
+
+        Application::SetServices(nullptr);
+        CHECK(&Application::Services() == &Application::DefaultServices());
+    }
+}
