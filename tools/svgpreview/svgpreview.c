@@ -111,7 +111,28 @@ static void Lint(const char *path, const char *text) {
   }
 }
 
+static SDL_Surface *ScaledPng(const char *path, int w, int h) {
+  SDL_Surface *raw = IMG_Load(path);
+  if (!raw) {
+    fprintf(stderr, "%s: %s\n", path, IMG_GetError());
+    return NULL;
+  }
+  SDL_Surface *src = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (w <= 0 && h <= 0) return src;
+  if (w <= 0) w = src->w * h / src->h;
+  if (h <= 0) h = src->h * w / src->w;
+  SDL_Surface *dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+  SDL_BlitScaled(src, NULL, dst, NULL);
+  SDL_FreeSurface(src);
+  return dst;
+}
+
+/* PNGs (earlier renders) may be stacked too, so mock-ups can mix differently substituted art. */
 static SDL_Surface *LoadSvg(const char *path, int w, int h) {
+  size_t plen = strlen(path);
+  if (plen > 4 && strcmp(path + plen - 4, ".png") == 0) return ScaledPng(path, w, h);
   size_t len = 0;
   char *text = ReadFile(path, &len);
   if (!text) return NULL;
