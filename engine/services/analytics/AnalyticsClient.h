@@ -1,0 +1,42 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The analytics service as the game sees it: custom events with string parameters.
+class AnalyticsClient {
+public:
+    virtual ~AnalyticsClient() = default;
+    virtual bool InitializeOnStartup() const = 0;
+    virtual void CustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters) = 0;
+    virtual void Flush() = 0;
+};
+
+// Keeps every event in memory; the default client, and what tests read.
+class RecordingAnalyticsClient : public AnalyticsClient {
+public:
+    struct Event {
+        std::string name;
+        std::map<std::string, std::string> parameters;
+    };
+    bool initializeOnStartup = true;
+    std::vector<Event> events;
+    int flushes = 0;
+
+    bool InitializeOnStartup() const override { return initializeOnStartup; }
+    void CustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override {
+        events.push_back({name, parameters});
+    }
+    void Flush() override { ++flushes; }
+};
+
+class Analytics {
+public:
+    static void SetClient(AnalyticsClient* client); // not owned; nullptr restores the recorder
+    static AnalyticsClient& Client();
+    static RecordingAnalyticsClient& DefaultClient();
+};
+
+} // namespace engine

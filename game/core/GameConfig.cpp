@@ -1,0 +1,77 @@
+#include "game/core/GameConfig.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace game {
+namespace {
+std::string Trim(const std::string& s) {
+    std::size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    std::size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+} // namespace
+
+GameConfig& GameConfig::Get() {
+    static GameConfig config;
+    return config;
+}
+
+std::string GameConfig::DefaultPath() { return std::string(PETAL_ASSET_DIR) + "/config/game.cfg"; }
+
+void GameConfig::LoadDefaults() {
+    values = {
+        {"package_name", "com.petalsalon.game"},
+        {"banner_id", "petal-test/banner"},
+        {"rewarded_id", "petal-test/rewarded"},
+        {"interstitial_ids", "petal-test/interstitial-a"},
+        {"store_app_prefix", "market://details?id="},
+        {"store_web_prefix", "https://play.petalsalon.example/store/apps/details?id="},
+        {"privacy_url", "https://petalsalon.example/privacy"},
+    };
+}
+
+bool GameConfig::Load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        engine::Log::Warning("configuration file " + path + " cannot be read; using the built-in values");
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string t = Trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        std::size_t eq = t.find('=');
+        if (eq == std::string::npos) {
+            engine::Log::Warning(path + ":" + std::to_string(number) + ": not a \"key = value\" line; skipped");
+            continue;
+        }
+        values[Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));
+    }
+    return true;
+}
+
+std::string GameConfig::Value(const std::string& key) const {
+    auto it = values.find(key);
+    return it == values.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> GameConfig::List(const std::string& key) const {
+    std::vector<std::string> out;
+    std::string v = Value(key);
+    std::size_t start = 0;
+    while (start <= v.size()) {
+        std::size_t comma = v.find(',', start);
+        std::string item = Trim(v.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!item.empty()) out.push_back(item);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+} // namespace game

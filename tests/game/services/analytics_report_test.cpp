@@ -1,0 +1,52 @@
+#include <doctest/doctest.h>
+
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/analytics/AnalyticsClient.h"
+#include "game/services/AnalyticsReport.h"
+#include "game/services/ReportEvents.h"
+
+using namespace engine;
+using namespace game;
+
+TEST_CASE("reports: the scene is the name, the action the one key; the startup flag is logged for valued reports") {
+    RecordingAnalyticsClient client;
+    Analytics::SetClient(&client);
+    LogCapture log;
+
+    AnalyticsReport::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::PlayButtonClicked);
+    CHECK(log.Lines().empty());
+    AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GameScene, "2. Women Selection Scene");
+    client.initializeOnStartup = false;
+    AnalyticsReport::EventReportAds(analyticsScenes::GamePlay, analyticsAdsEvents::RewardGiven, " Rewarded Given");
+
+    REQUIRE(client.events.size() == 3);
+    CHECK(client.events[0].name == "MainMenu");
+    CHECK(client.events[0].parameters == std::map<std::string, std::string>{{"PlayButtonClicked", "None"}});
+    CHECK(client.events[1].parameters == std::map<std::string, std::string>{{"GameScene", "2. Women Selection Scene"}});
+    CHECK(client.events[2].parameters == std::map<std::string, std::string>{{"RewardGiven", " Rewarded Given"}});
+    CHECK(client.flushes == 3);
+    CHECK(log.Contains("Initialize on Startup"));
+    CHECK(log.Contains("Not Initialize on Startup"));
+    // Enumerator names are the wire format.
+    CHECK(std::string(ToString(analyticsGameEvents::AllLevelsPlayed)) == "AllLevelsPlayed");
+    CHECK(std::string(ToString(analyticsGameEvents::ReturnToMenuFromPause)) == "ReturnToMenuFromPause");
+    CHECK(std::string(ToString(analyticsScenes::Loading)) == "Loading");
+    Analytics::SetClient(nullptr);
+}
+
+TEST_CASE("report buttons carry the last level number") {
+    Engine e;
+    RecordingAnalyticsClient client;
+    Analytics::SetClient(&client);
+    auto* r = GameObject::Create("reports")->AddComponent<ReportEvents>();
+    int three = 3;
+    CHECK(r->CallMethod("LevelClicked", &three));
+    r->PauseClicked();
+    REQUIRE(client.events.size() == 2);
+    CHECK(client.events[0].parameters.at("LevelsSelected") == "3");
+    CHECK(client.events[1].name == "GamePlay");
+    CHECK(client.events[1].parameters.at("PauseClicked") == "3");
+    Analytics::SetClient(nullptr);
+}
