@@ -15,7 +15,9 @@ void GUI::DrawTexture(const Rect& screenRect, const Texture2DPtr& texture) {
     l.push_back({screenRect, texture, color, depth, int(l.size())});
 }
 
-const std::vector<GUI::DrawCommand>& GUI::Commands() { return List(); }
+const std::vector<GUI::DrawCommand>& GUI::Commands() {
+    return List();
+}
 
 std::vector<GUI::DrawCommand> GUI::SortedCommands() {
     std::vector<DrawCommand> sorted = List();

@@ -12,13 +12,14 @@ namespace engine {
 struct Sprite {
     std::string name;
     Texture2DPtr texture;
-    Rect rect;              // pixels within the texture
+    Rect rect; // pixels within the texture
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
 
     Vector2 WorldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
 
-    static std::shared_ptr<Sprite> Create(Texture2DPtr texture, Vector2 pivot = {0.5f, 0.5f}, float ppu = 100) {
+    static std::shared_ptr<Sprite> Create(Texture2DPtr texture, Vector2 pivot = {0.5f, 0.5f},
+                                          float ppu = 100) {
         auto s = std::make_shared<Sprite>();
         s->texture = texture;
         if (texture) {

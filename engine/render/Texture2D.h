@@ -4,17 +4,35 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ColourSubstitution.h"
+
 namespace engine {
 
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 
+class Texture2D;
+using Texture2DPtr = std::shared_ptr<Texture2D>;
+
 // A CPU-side RGBA32 picture (row 0 is the bottom row, as texture coordinates run
 // upwards). Backends upload it when `Version()` has changed since their last upload.
+// Art loaded from files may hold no pixels at all (see CreateExternal): the backend
+// rasterises it from `sourcePath` at the resolution it draws at.
 class Texture2D {
-public:
+  public:
     Texture2D(int width, int height);
     Texture2D(int width, int height, std::vector<std::uint8_t> rgba);
+
+    // A picture of a logical size whose pixels stay with the backend; no w*h*4 buffer.
+    static Texture2DPtr CreateExternal(int width, int height, std::string sourcePath,
+                                       ColourSubstitution substitution = {});
+    // What a failed load gives: 1x1, flagged invalid, so renderers draw nothing for it.
+    static Texture2DPtr CreateInvalid(std::string name);
+
+    // False for external art: its pixels cannot be read or written here.
+    bool isReadable() const { return readable; }
+    // False when loading failed.
+    bool isValid() const { return valid; }
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -38,17 +56,26 @@ public:
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Clamp;
     std::string name;
-    // Set for pictures loaded from art files: the backend rasterises the source itself.
+    // Set for pictures loaded from art files: the backend rasterises the source itself,
+    // with these colour swaps.
     std::string sourcePath;
+    ColourSubstitution substitution;
 
-private:
+    // PNG/JPEG bytes through the installed ImageEncoder; empty (and an error logged) when
+    // there is none or the picture is not readable.
+    std::vector<std::uint8_t> EncodeToPNG() const;
+    std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
+
+  private:
+    struct External {};
+    Texture2D(int width, int height, External);
     int width;
     int height;
     std::vector<std::uint8_t> pixels;
     std::uint64_t version = 1;
+    bool readable = true;
+    bool valid = true;
 };
-
-using Texture2DPtr = std::shared_ptr<Texture2D>;
 
 // Packs bytes as they lie in memory (r first) into the value GetPixel32 returns.
 inline std::uint32_t PackRGBA(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {

@@ -1,0 +1,109 @@
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/camera/Camera.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// Depth-first position of every object, roots in creation order.
+std::unordered_map<const GameObject*, int> HierarchyOrder() {
+    std::unordered_map<const GameObject*, int> order;
+    Engine* e = Engine::Current();
+    if (!e) return order;
+    int next = 0;
+    std::vector<const Transform*> stack;
+    for (Scene* s : {&e->PersistentScene(), &e->ActiveScene()}) {
+        order.reserve(order.size() + s->ObjectCount());
+        std::vector<GameObject*> roots = s->RootObjects();
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            stack.push_back((*it)->transform());
+        while (!stack.empty()) {
+            const Transform* t = stack.back();
+            stack.pop_back();
+            order[t->gameObject()] = next++;
+            const auto& kids = t->Children();
+            for (auto k = kids.rbegin(); k != kids.rend(); ++k)
+                stack.push_back(*k);
+        }
+    }
+    return order;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
+}
+
+} // namespace
+
+std::vector<RenderEntry> RenderQueue::Collect(const Camera* camera) {
+    std::vector<RenderEntry> out;
+    Collect(camera, out);
+    return out;
+}
+
+void RenderQueue::Collect(const Camera* camera, std::vector<RenderEntry>& out) {
+    out.clear();
+    auto order = HierarchyOrder();
+    auto indexOf = [&](const Component* c) {
+        auto it = order.find(c->gameObject());
+        return it == order.end() ? 0 : it->second;
+    };
+
+    struct ActiveMask {
+        const SpriteMask* mask;
+        int index;
+        Rect rect;
+    };
+    std::vector<ActiveMask> masks;
+    SpriteMask::All().ForEach([&](SpriteMask* m) {
+        if (m->isActiveAndEnabled()) masks.push_back({m, indexOf(m), m->WorldRect()});
+    });
+    std::stable_sort(masks.begin(), masks.end(),
+                     [](const ActiveMask& a, const ActiveMask& b) { return a.index < b.index; });
+
+    Rect view = camera ? camera->WorldRect() : Rect{};
+    Renderer::All().ForEach([&](Renderer* r) {
+        if (!r->isVisible()) return;
+        if (camera && !Overlaps(r->bounds(), view)) return;
+        std::size_t first = out.size();
+        r->AppendEntries(out);
+        int layer = r->sortingLayerIndex(), hier = indexOf(r);
+        for (std::size_t i = first; i < out.size(); ++i) {
+            RenderEntry& e = out[i];
+            e.renderer = r;
+            e.sortingLayer = layer;
+            e.sortingOrder = r->sortingOrder;
+            e.hierarchyIndex = hier;
+            if (e.maskInteraction == SpriteMaskInteraction::None) continue;
+            for (const ActiveMask& m : masks)
+                if (m.mask->Covers(layer, r->sortingOrder)) {
+                    e.hasMask = true;
+                    e.maskRect = m.rect;
+                    break;
+                }
+        }
+    });
+    // A sprite that shows only inside a mask and has none is not drawn at all.
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [](const RenderEntry& e) {
+                                 return e.maskInteraction == SpriteMaskInteraction::VisibleInsideMask &&
+                                        !e.hasMask;
+                             }),
+              out.end());
+    std::stable_sort(out.begin(), out.end(), [](const RenderEntry& a, const RenderEntry& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.hierarchyIndex < b.hierarchyIndex;
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/SortingLayers.h"
+
+namespace engine {
+
+Registry<Renderer>& Renderer::All() {
+    static Registry<Renderer> registry;
+    return registry;
+}
+
+Renderer::Renderer(const Renderer& other)
+    : Behaviour(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder) {}
+
+Renderer::~Renderer() {
+    All().Remove(this);
+}
+
+void Renderer::OnAttached() {
+    Behaviour::OnAttached();
+    All().Add(this);
+}
+
+int Renderer::sortingLayerIndex() const {
+    return SortingLayers::IndexOf(sortingLayerName);
+}
+
+Rect BoundsOf(const Vector2* points, std::size_t count) {
+    if (count == 0) return {};
+    float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+    for (std::size_t i = 1; i < count; ++i) {
+        minX = std::min(minX, points[i].x);
+        maxX = std::max(maxX, points[i].x);
+        minY = std::min(minY, points[i].y);
+        maxY = std::max(maxY, points[i].y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/render/SpriteMask.h"
+
+#include <utility>
+
+#include "engine/object/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
+
+namespace engine {
+
+Registry<SpriteMask>& SpriteMask::All() {
+    static Registry<SpriteMask> registry;
+    return registry;
+}
+
+SpriteMask::SpriteMask(const SpriteMask& o)
+    : Behaviour(o), sprite(o.sprite), size(o.size), isCustomRangeActive(o.isCustomRangeActive),
+      frontSortingLayerName(o.frontSortingLayerName), frontSortingOrder(o.frontSortingOrder),
+      backSortingLayerName(o.backSortingLayerName), backSortingOrder(o.backSortingOrder) {}
+
+SpriteMask::~SpriteMask() {
+    All().Remove(this);
+}
+
+void SpriteMask::OnAttached() {
+    Behaviour::OnAttached();
+    All().Add(this);
+}
+
+Rect SpriteMask::WorldRect() const {
+    float left, bottom, w, h;
+    if (sprite) {
+        Vector2 s = sprite->WorldSize();
+        w = s.x;
+        h = s.y;
+        left = -sprite->pivot.x * w;
+        bottom = -sprite->pivot.y * h;
+    } else {
+        w = size.x;
+        h = size.y;
+        left = -w / 2;
+        bottom = -h / 2;
+    }
+    Affine2D m = transform()->LocalToWorld();
+    Vector2 c[4] = {m.Apply({left, bottom}), m.Apply({left + w, bottom}), m.Apply({left + w, bottom + h}),
+                    m.Apply({left, bottom + h})};
+    return BoundsOf(c, 4);
+}
+
+bool SpriteMask::Covers(int layer, int order) const {
+    if (!isCustomRangeActive) return true;
+    std::pair<int, int> k{layer, order};
+    std::pair<int, int> back{SortingLayers::IndexOf(backSortingLayerName), backSortingOrder};
+    std::pair<int, int> front{SortingLayers::IndexOf(frontSortingLayerName), frontSortingOrder};
+    return k > back && k <= front;
+}
+
+} // namespace engine
