@@ -8,7 +8,7 @@
  *   svgpreview stack OUT.png WIDTH HEIGHT [#old=#new ...] -- A.svg[@x,y,w,h] B.svg ...
  *       draws the files on top of each other in order; without @ a file fills the canvas,
  *       with @ it is rasterised at w x h (h may be 0) and placed with its top-left at x,y.
- *       A file named "bg:#rrggbb" fills the canvas with that colour.
+ *       A file named "bg:#rrggbb" fills the canvas with that colour, "clear" makes it transparent.
  *
  * Substitutions are done on the SVG text in a single pass, exactly as the game's loader does,
  * so a replaced colour is never replaced again.
@@ -239,6 +239,10 @@ static int Stack(int argc, char **argv) {
   for (; i < argc; ++i) {
     char path[1024];
     snprintf(path, sizeof path, "%s", argv[i]);
+    if (strcmp(path, "clear") == 0) { /* transparent canvas, for layers rendered ahead */
+      SDL_FillRect(canvas, NULL, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+      continue;
+    }
     if (strncmp(path, "bg:", 3) == 0 && IsHexColour(path + 3)) {
       unsigned v = (unsigned)strtoul(path + 4, NULL, 16);
       SDL_FillRect(canvas, NULL, SDL_MapRGB(canvas->format, (v >> 16) & 255, (v >> 8) & 255, v & 255));
