@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// Installed by the platform (its font) so layouts can ask how wide a text is. Widths are in
+// the same units as fontSize (canvas units for UI text).
+class TextMeasurer {
+  public:
+    virtual ~TextMeasurer() = default;
+    virtual float MeasureWidth(const std::string& utf8, int fontSize, bool bold) const = 0;
+};
+
+} // namespace engine
