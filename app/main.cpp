@@ -1,9 +1,6 @@
-#include <cstdio>
+#include "app/AppMain.h"
 
-#include "game/GameVersion.h"
-#include "platform/sdl/SdlVersion.h"
-
-int main() {
-    std::printf("Petal Salon %s (%s)\n", game::GameVersion(), platform::SdlVersion().c_str());
-    return 0;
+int main(int argc, char** argv) {
+    // The game registers its scenes here once they exist; until then the start screen shows.
+    return app::RunApp(argc, argv, nullptr, "LoadingScene");
 }

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/GUI.h"
@@ -19,6 +20,9 @@ Engine::Engine() : active(std::make_unique<Scene>("")), persistent(std::make_uni
     previous = current;
     current = this;
     Time::Reset();
+    // Queued pointer events become this frame's input state before anything else reads it.
+    Input::Reset();
+    AddStep(Step::Input, [] { Input::BeginFrame(); });
 }
 
 Engine::~Engine() {

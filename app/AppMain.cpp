@@ -1,0 +1,33 @@
+#include "app/AppMain.h"
+
+#include <cstdio>
+
+#include "app/DemoRunner.h"
+#include "app/GameApp.h"
+#include "game/GameVersion.h"
+
+namespace app {
+
+int RunApp(int argc, char** argv, const SceneRegistration& registerScenes,
+           const std::string& defaultFirstScene) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    platform::ParsedOptions parsed = platform::ParseAppOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "petal-salon: %s\n%s", parsed.error.c_str(), platform::AppUsage());
+        return 2;
+    }
+    const platform::AppOptions& o = parsed.options;
+    if (o.showHelp) {
+        std::printf("%s", platform::AppUsage());
+        return 0;
+    }
+    if (o.showVersion) {
+        std::printf("Petal Salon %s\n", game::GameVersion());
+        return 0;
+    }
+    if (o.headless && o.scriptPath.empty()) return DemoRunner::Run(o, PETAL_SCRIPT_DIR);
+    GameApp gameApp(o);
+    return gameApp.Run(registerScenes, defaultFirstScene);
+}
+
+} // namespace app

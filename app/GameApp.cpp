@@ -1,0 +1,195 @@
+#include "app/GameApp.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "app/StartScreen.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Random.h"
+#include "engine/render/Screen.h"
+#include "engine/services/Application.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/time/Time.h"
+#include "game/GameVersion.h"
+#include "platform/driver/DriverScript.h"
+#include "platform/driver/ScriptDriver.h"
+#include "platform/sdl/SdlAppServices.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlTextureCache.h"
+#include "platform/sdl/SdlVersion.h"
+
+namespace app {
+using namespace engine;
+
+namespace {
+constexpr int kExitBadStart = 2;
+}
+
+GameApp::GameApp(const platform::AppOptions& o) : options(o) {}
+
+GameApp::~GameApp() {
+    // The engine's objects hold textures the cache has copies of: the engine goes first.
+    if (Camera::offscreenRenderer == renderer.get()) Camera::offscreenRenderer = nullptr;
+    engine.reset();
+    Application::SetServices(nullptr);
+    renderer.reset();
+    textures.reset();
+    video.Close();
+}
+
+bool GameApp::Start(std::string& error) {
+    if (!options.logFile.empty() && !Log::SetFile(options.logFile))
+        Log::Error("cannot open the log file " + options.logFile + "; logging to stderr only");
+    sdl = std::make_unique<platform::SdlPlatform>();
+    if (!sdl->Init(options.headless, error)) return false;
+    if (!video.Open(options.headless, options.width, options.height, error)) return false;
+    Screen::width = video.Width();
+    Screen::height = video.Height();
+
+    services = std::make_unique<platform::SdlAppServices>(options.dataDir, options.headless, options.network);
+    Application::SetServices(services.get());
+    StoredSettings::Open(services->DataFolder() + "/settings.txt");
+
+    engine = std::make_unique<Engine>();
+    textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
+    renderer = std::make_unique<platform::SdlRenderer>(video, *textures);
+    renderer->drawEveryFrame = !options.headless;
+    engine->SetRenderer(renderer.get());
+    Camera::offscreenRenderer = renderer.get();
+    if (!options.headless) events = std::make_unique<platform::SdlEvents>(video);
+
+    // A scripted run repeats itself exactly unless told another seed.
+    std::uint64_t seed = options.hasSeed       ? options.seed
+                         : options.FixedStep() ? 1
+                                               : std::uint64_t(std::time(nullptr));
+    Random::InitState(seed);
+    Application::SetKeepScreenAwake(true);
+    Log::Message(std::string("Petal Salon ") + game::GameVersion() + " (" + platform::SdlVersion() + "), " +
+                 (options.headless ? "headless " : "window ") + std::to_string(Screen::width) + "x" +
+                 std::to_string(Screen::height) + ", renderer " + video.RendererName() + ", data in " +
+                 services->DataFolder());
+    return true;
+}
+
+bool GameApp::LoadFirstScene(const std::string& defaultFirstScene) {
+    if (!options.firstScene.empty()) {
+        if (!engine->HasScene(options.firstScene)) {
+            std::string names;
+            for (auto& n : engine->SceneNames())
+                names += (names.empty() ? "\"" : ", \"") + n + "\"";
+            std::fprintf(stderr, "petal-salon: --scene \"%s\" is not a scene; the scenes are %s\n",
+                         options.firstScene.c_str(), names.c_str());
+            return false;
+        }
+        return engine->LoadSceneNow(options.firstScene);
+    }
+    std::string first = defaultFirstScene;
+    if (first.empty() || !engine->HasScene(first)) {
+        engine->RegisterScene(StartScreen::kSceneName, StartScreen::Build);
+        first = StartScreen::kSceneName;
+    }
+    return engine->LoadSceneNow(first);
+}
+
+int GameApp::Run(const SceneRegistration& registerScenes, const std::string& defaultFirstScene) {
+    std::string error;
+    if (!Start(error)) {
+        std::fprintf(stderr, "petal-salon: %s\n", error.c_str());
+        Log::Error(error);
+        return kExitBadStart;
+    }
+    AppHooks hooks{options, state, *renderer};
+    if (registerScenes) Guarded("registering scenes", [&] { registerScenes(*engine, hooks); });
+    if (!LoadFirstScene(defaultFirstScene)) return kExitBadStart;
+    int code = options.scriptPath.empty() ? RunWindow() : RunScript();
+    Finish();
+    return code;
+}
+
+void GameApp::Finish() {
+    if (!options.dumpStatePath.empty()) state.WriteFile(options.dumpStatePath);
+    StoredSettings::Close();
+    Log::SetFile("");
+}
+
+void GameApp::PumpEvents() {
+    if (!events) return;
+    auto r = events->Pump();
+    if (r.quit) quit = true;
+    if (r.screenshot) SaveF12Shot();
+}
+
+void GameApp::StepFrame() {
+    PumpEvents();
+    engine->Frame(Time::fixedStep);
+}
+
+bool GameApp::QuitRequested() {
+    return quit || services->QuitRequested();
+}
+
+double GameApp::ElapsedSeconds() {
+    return Time::unscaledTime;
+}
+
+bool GameApp::SaveScreenshot(const std::string& path, std::string& error) {
+    std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) platform::SdlAppServices::MakeFolders(path.substr(0, slash));
+    renderer->DrawFrame();
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!video.ReadPixels(rgba, w, h)) {
+        error = "cannot read the frame back";
+        return false;
+    }
+    return platform::SdlImageCodec::SavePng(path, w, h, rgba.data(), error);
+}
+
+void GameApp::SaveF12Shot() {
+    std::string folder = services->DataFolder() + "/f12";
+    platform::SdlAppServices::MakeFolders(folder);
+    std::string path = folder + "/petal-salon-" + std::to_string(std::time(nullptr)) + "-" +
+                       std::to_string(Time::frameCount) + ".png";
+    std::string error;
+    if (SaveScreenshot(path, error))
+        Log::Message("screenshot written to " + path);
+    else
+        Log::Error("screenshot " + path + ": " + error);
+}
+
+int GameApp::RunScript() {
+    platform::DriverScript script = platform::DriverScript::Load(options.scriptPath);
+    platform::ScriptDriver driver(*this, log);
+    driver.screenshotDir = options.demoDir;
+    driver.maxSeconds = options.maxSeconds;
+    // A failure is already in the developer log, which also goes to stderr.
+    return driver.Run(script).exitCode;
+}
+
+int GameApp::RunWindow() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!QuitRequested()) {
+        PumpEvents();
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine->Frame(dt);
+        if (options.maxSeconds > 0 && Time::unscaledTime >= options.maxSeconds) {
+            Log::Warning("stopped after " + std::to_string(options.maxSeconds) + " s (--max-seconds)");
+            return platform::DriverResult::TimedOut;
+        }
+        // Without vsync (a software renderer) hold the loop near 60 frames a second.
+        float spent = std::chrono::duration<float>(Clock::now() - now).count();
+        if (spent < Time::fixedStep) SDL_Delay(Uint32((Time::fixedStep - spent) * 1000.f));
+    }
+    return 0;
+}
+
+} // namespace app

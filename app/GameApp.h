@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/AppHooks.h"
+#include "engine/core/Log.h"
+#include "platform/app/AppOptions.h"
+#include "platform/driver/DriverHost.h"
+#include "platform/driver/StateDump.h"
+#include "platform/sdl/SdlVideo.h"
+
+namespace platform {
+class SdlAppServices;
+class SdlEvents;
+class SdlPlatform;
+class SdlRenderer;
+class SdlTextureCache;
+} // namespace platform
+
+namespace app {
+
+// One run of the game: SDL and the engine set up from the options, then either the window's
+// real-time loop or a driver script at the fixed step.
+class GameApp : public platform::DriverHost {
+  public:
+    explicit GameApp(const platform::AppOptions& options);
+    ~GameApp() override;
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    int Run(const SceneRegistration& registerScenes, const std::string& defaultFirstScene);
+
+    void StepFrame() override;
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
+    bool QuitRequested() override;
+    double ElapsedSeconds() override;
+
+  private:
+    bool Start(std::string& error);
+    bool LoadFirstScene(const std::string& defaultFirstScene);
+    int RunWindow();
+    int RunScript();
+    void PumpEvents();
+    void SaveF12Shot();
+    void Finish();
+
+    platform::AppOptions options;
+    engine::LogCapture log; // from the very start, for expect-log
+    std::unique_ptr<platform::SdlPlatform> sdl;
+    platform::SdlVideo video;
+    std::unique_ptr<platform::SdlTextureCache> textures;
+    std::unique_ptr<platform::SdlRenderer> renderer;
+    std::unique_ptr<platform::SdlAppServices> services;
+    std::unique_ptr<platform::SdlEvents> events;
+    platform::StateDump state;
+    std::unique_ptr<engine::Engine> engine;
+    bool quit = false;
+};
+
+} // namespace app

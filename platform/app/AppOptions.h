@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class NetworkOverride { Auto, Online, Offline };
+
+// Everything the command line can say. The app keeps one for the whole run and hands it to
+// the game's registration, so the game's test ad network can read its mode without knowing
+// where it came from.
+struct AppOptions {
+    bool headless = false;
+    std::string scriptPath;
+    std::string dataDir;
+    std::string logFile;
+    bool hasSeed = false;
+    std::uint64_t seed = 0;
+    int width = 1280;
+    int height = 720;
+    std::string firstScene;
+    std::string dumpStatePath;
+    double maxSeconds = 0; // 0: no limit
+    std::string adsMode = "normal";
+    double adSeconds = 2;
+    NetworkOverride network = NetworkOverride::Auto;
+    std::string demoDir;
+    bool showHelp = false;
+    bool showVersion = false;
+
+    // A script runs at the fixed step, windowed or not, so two runs of it see the same frames.
+    bool FixedStep() const { return headless || !scriptPath.empty(); }
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error; // empty when the command line was understood
+};
+
+// Never throws: an unknown flag, a missing value or a bad number comes back as `error`.
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+const char* AppUsage();
+
+} // namespace platform

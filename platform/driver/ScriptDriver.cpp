@@ -1,0 +1,265 @@
+#include "platform/driver/ScriptDriver.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
+#include "platform/driver/ObjectLocator.h"
+
+namespace platform {
+using namespace engine;
+
+namespace {
+constexpr int kFinger = 0;
+constexpr double kDefaultTimeout = 30;
+constexpr int kDefaultMoveFrames = 10;
+// Float time steps add up to a hair under the asked-for total.
+constexpr double kTimeSlack = 1e-4;
+
+std::string Seconds(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", s);
+    return buf;
+}
+} // namespace
+
+ScriptDriver::ScriptDriver(DriverHost& h, const LogCapture& l) : host(h), log(l) {}
+
+Vector2 ScriptDriver::FractionToScreen(float fx, float fy) {
+    return {fx * float(Screen::width), (1.f - fy) * float(Screen::height)};
+}
+
+bool ScriptDriver::Fail(std::string reason, int code) {
+    failure = {std::move(reason), code};
+    return false;
+}
+
+bool ScriptDriver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (host.QuitRequested()) return Fail("", -1);
+        if (maxSeconds > 0 && host.ElapsedSeconds() >= maxSeconds)
+            return Fail("stopped after " + Seconds(maxSeconds) + " s (--max-seconds)",
+                        DriverResult::TimedOut);
+        host.StepFrame();
+    }
+    return true;
+}
+
+bool ScriptDriver::WaitSeconds(double seconds) {
+    double elapsed = 0;
+    while (elapsed + kTimeSlack < seconds) {
+        if (!Step(1)) return false;
+        elapsed += Time::unscaledDeltaTime;
+    }
+    return true;
+}
+
+template <class Pred> bool ScriptDriver::WaitFor(Pred done, double timeout, const std::string& what) {
+    double elapsed = 0;
+    while (!done()) {
+        if (elapsed + kTimeSlack >= timeout)
+            return Fail("timed out after " + Seconds(timeout) + " s waiting for " + what);
+        if (!Step(1)) return false;
+        elapsed += Time::unscaledDeltaTime;
+    }
+    return true;
+}
+
+bool ScriptDriver::ParseNumber(const std::string& text, double& out, const char* what) {
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || errno != 0 || *end != '\0' || !std::isfinite(v) || v < 0)
+        return Fail(std::string(what) + " wants a number >= 0, not \"" + text + "\"");
+    out = v;
+    return true;
+}
+
+bool ScriptDriver::ParseFraction(const std::string& x, const std::string& y, Vector2& out) {
+    double fx = 0, fy = 0;
+    if (!ParseNumber(x, fx, "a screen fraction") || !ParseNumber(y, fy, "a screen fraction")) return false;
+    if (fx > 1 || fy > 1) return Fail("screen fractions run from 0 to 1, got " + x + " " + y);
+    out = FractionToScreen(float(fx), float(fy));
+    return true;
+}
+
+bool ScriptDriver::ObjectPoint(const std::string& path, Vector2& out) {
+    GameObject* go = ObjectLocator::Find(path);
+    if (!go)
+        return Fail("no object \"" + path + "\" in the scene \"" + Engine::Get().ActiveSceneName() + "\"");
+    if (!go->activeInHierarchy()) return Fail("\"" + path + "\" is not active");
+    auto p = ObjectLocator::ScreenPoint(*go);
+    if (!p) return Fail("\"" + path + "\" has no place on the screen (no UI rectangle, collider or camera)");
+    out = *p;
+    return true;
+}
+
+void ScriptDriver::Press(Vector2 at) {
+    if (pointerDown) Input::QueueTouchUp(kFinger, pointer);
+    pointer = at;
+    pointerDown = true;
+    Input::QueueTouchDown(kFinger, at);
+}
+
+bool ScriptDriver::MoveTo(Vector2 to, int frames) {
+    Vector2 from = pointer;
+    for (int i = 1; i <= frames; ++i) {
+        float t = float(i) / float(frames);
+        pointer = from + (to - from) * t;
+        if (pointerDown)
+            Input::QueueTouchMove(kFinger, pointer);
+        else
+            Input::QueueMouseMove(pointer);
+        if (!Step(1)) return false;
+    }
+    return true;
+}
+
+void ScriptDriver::Release() {
+    if (pointerDown) Input::QueueTouchUp(kFinger, pointer);
+    pointerDown = false;
+}
+
+bool ScriptDriver::Execute(const DriverCommand& c, bool& quit) {
+    const auto& a = c.args;
+    auto frameCount = [&](std::size_t index, int& out) {
+        out = kDefaultMoveFrames;
+        if (a.size() <= index) return true;
+        double n = 0;
+        if (!ParseNumber(a[index], n, "a frame count")) return false;
+        if (n < 1 || n != std::floor(n))
+            return Fail("a frame count is a whole number >= 1, not \"" + a[index] + "\"");
+        out = int(n);
+        return true;
+    };
+    auto timeout = [&](std::size_t index, double& out) {
+        out = kDefaultTimeout;
+        return a.size() <= index || ParseNumber(a[index], out, "a timeout");
+    };
+    const std::string& n = c.name;
+    if (n == "wait") {
+        double s = 0;
+        return ParseNumber(a[0], s, "wait") && WaitSeconds(s);
+    }
+    if (n == "wait-frames") {
+        double f = 0;
+        if (!ParseNumber(a[0], f, "wait-frames")) return false;
+        return Step(int(f));
+    }
+    if (n == "wait-until") {
+        double t = 0;
+        if (!timeout(1, t)) return false;
+        return WaitFor(
+            [&] {
+                GameObject* go = ObjectLocator::Find(a[0]);
+                return go && go->activeInHierarchy();
+            },
+            t, "\"" + a[0] + "\" to be active");
+    }
+    if (n == "wait-scene") {
+        double t = 0;
+        if (!timeout(1, t)) return false;
+        return WaitFor([&] { return Engine::Get().ActiveSceneName() == a[0]; }, t,
+                       "the scene \"" + a[0] + "\"");
+    }
+    if (n == "tap" || n == "tap-at") {
+        Vector2 p;
+        if (!(n == "tap" ? ObjectPoint(a[0], p) : ParseFraction(a[0], a[1], p))) return false;
+        Press(p);
+        if (!Step(1)) return false;
+        Release();
+        return Step(1);
+    }
+    if (n == "press" || n == "press-at") {
+        Vector2 p;
+        if (!(n == "press" ? ObjectPoint(a[0], p) : ParseFraction(a[0], a[1], p))) return false;
+        Press(p);
+        return Step(1);
+    }
+    if (n == "move" || n == "move-at") {
+        Vector2 p;
+        int frames = 0;
+        if (!(n == "move" ? ObjectPoint(a[0], p) : ParseFraction(a[0], a[1], p))) return false;
+        if (!frameCount(n == "move" ? 1 : 2, frames)) return false;
+        return MoveTo(p, frames);
+    }
+    if (n == "release") {
+        if (!pointerDown) return Fail("release without a press");
+        Release();
+        return Step(1);
+    }
+    if (n == "drag") {
+        Vector2 from, to;
+        int frames = 0;
+        if (!ObjectPoint(a[0], from) || !frameCount(2, frames)) return false;
+        Press(from);
+        if (!Step(1)) return false;
+        // The target is placed after the press: a press may well move things.
+        if (!ObjectPoint(a[1], to) || !MoveTo(to, frames)) return false;
+        Release();
+        return Step(1);
+    }
+    if (n == "screenshot") {
+        std::string path = a[0];
+        if (!screenshotDir.empty() && !path.empty() && path[0] != '/') path = screenshotDir + "/" + path;
+        std::string error;
+        if (!host.SaveScreenshot(path, error)) return Fail("screenshot " + path + ": " + error);
+        return true;
+    }
+    if (n == "expect-scene") {
+        const std::string& active = Engine::Get().ActiveSceneName();
+        if (active != a[0])
+            return Fail("expected the scene \"" + a[0] + "\", the active one is \"" + active + "\"");
+        return true;
+    }
+    if (n == "expect-active") {
+        if (a[1] != "true" && a[1] != "false")
+            return Fail("expect-active wants true or false, not \"" + a[1] + "\"");
+        bool want = a[1] == "true";
+        GameObject* go = ObjectLocator::Find(a[0]);
+        bool is = go && go->activeInHierarchy();
+        if (is != want)
+            return Fail("expected \"" + a[0] + "\" to be " + (want ? "active" : "inactive") + ", it is " +
+                        (go ? (is ? "active" : "inactive") : "not in the scene"));
+        return true;
+    }
+    if (n == "expect-log") {
+        if (!log.Contains(a[0])) return Fail("no developer-log line so far contains \"" + a[0] + "\"");
+        return true;
+    }
+    if (n == "quit") {
+        quit = true;
+        return true;
+    }
+    return Fail("unknown command \"" + n + "\"");
+}
+
+DriverResult ScriptDriver::Run(const DriverScript& script) {
+    DriverResult result;
+    if (!script.error.empty()) {
+        result = {DriverResult::Failed, script.error};
+    } else {
+        for (const DriverCommand& c : script.commands) {
+            bool quit = false;
+            failure = {};
+            if (!Execute(c, quit)) {
+                if (failure.code < 0) break; // the game quit: the run ends where it is
+                result = {failure.code, script.fileName + ":" + std::to_string(c.line) + ": " + c.name +
+                                            ": " + failure.reason};
+                break;
+            }
+            if (quit) break;
+        }
+    }
+    Release();
+    if (result.exitCode != DriverResult::Passed && logFailures) Log::Error("driver: " + result.message);
+    return result;
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "engine/services/AppServices.h"
+#include "platform/app/AppOptions.h"
+
+struct _SDL_Haptic;
+
+namespace platform {
+
+// The device services over SDL. In a headless run nothing leaves the process: links are only
+// logged and there is no haptic device, so tests never start a browser.
+class SdlAppServices : public engine::AppServices {
+  public:
+    // `dataDir` empty: the platform's per-user folder.
+    SdlAppServices(std::string dataDir, bool headless, NetworkOverride network);
+    ~SdlAppServices() override;
+    SdlAppServices(const SdlAppServices&) = delete;
+    SdlAppServices& operator=(const SdlAppServices&) = delete;
+
+    std::string DataFolder() override { return dataFolder; }
+    bool OpenURL(const std::string& url) override;
+    void Quit() override { quitRequested = true; }
+    void Vibrate() override;
+    void SetKeepScreenAwake(bool keepAwake) override;
+    bool NetworkReachable() override;
+
+    bool QuitRequested() const { return quitRequested; }
+    // A non-loopback interface that is up and has an address.
+    static bool AnyInterfaceUp();
+    // Creates the folder and its parents; false when it cannot be had.
+    static bool MakeFolders(const std::string& path);
+
+  private:
+    std::string dataFolder;
+    bool headless;
+    NetworkOverride network;
+    bool quitRequested = false;
+    _SDL_Haptic* haptic = nullptr;
+    bool hapticTried = false;
+    bool noHapticLogged = false;
+};
+
+} // namespace platform

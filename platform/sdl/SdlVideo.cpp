@@ -1,0 +1,76 @@
+#include "platform/sdl/SdlVideo.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace platform {
+
+SdlVideo::~SdlVideo() {
+    Close();
+}
+
+void SdlVideo::Close() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    renderer = nullptr;
+    surface = nullptr;
+    window = nullptr;
+}
+
+bool SdlVideo::Open(bool headless, int w, int h, std::string& error) {
+    if (headless) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!renderer) {
+            error = std::string("no off-screen renderer: ") + SDL_GetError();
+            return false;
+        }
+    } else {
+        window = SDL_CreateWindow("Petal Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            error = std::string("no window: ") + SDL_GetError();
+            return false;
+        }
+        // SDL_HINT_RENDER_DRIVER (or SDL_RENDER_DRIVER in the environment) can force one.
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            error = std::string("no renderer for the window: ") + SDL_GetError();
+            return false;
+        }
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name) rendererName = info.name;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    RefreshSize();
+    return true;
+}
+
+bool SdlVideo::RefreshSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
+    bool changed = w != width || h != height;
+    width = w;
+    height = h;
+    return changed;
+}
+
+void SdlVideo::Present() {
+    if (window) SDL_RenderPresent(renderer);
+}
+
+bool SdlVideo::ReadPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) {
+    w = width;
+    h = height;
+    rgba.assign(std::size_t(w) * std::size_t(h) * 4, 0);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
+        engine::Log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

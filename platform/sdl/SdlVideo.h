@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace platform {
+
+// Where frames are drawn: a resizable high-DPI window with the best renderer it can get, or,
+// headless, SDL's software renderer on an off-screen surface (no display needed).
+class SdlVideo {
+  public:
+    SdlVideo() = default;
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+
+    // False with a reason when neither a window nor a renderer could be had.
+    bool Open(bool headless, int width, int height, std::string& error);
+    void Close();
+
+    SDL_Renderer* Renderer() const { return renderer; }
+    SDL_Window* Window() const { return window; }
+    bool Headless() const { return surface != nullptr; }
+    // Drawing size in pixels (a high-DPI window has more pixels than points).
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // Call after a window size event; true when the size changed.
+    bool RefreshSize();
+    void Present();
+    // RGBA bytes of what the renderer's target holds, rows top to bottom.
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& w, int& h);
+    const std::string& RendererName() const { return rendererName; }
+
+  private:
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;
+    int width = 0, height = 0;
+    std::string rendererName;
+};
+
+} // namespace platform

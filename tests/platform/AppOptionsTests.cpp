@@ -1,0 +1,91 @@
+#include <doctest/doctest.h>
+
+#include "platform/app/AppOptions.h"
+
+using platform::NetworkOverride;
+using platform::ParseAppOptions;
+
+TEST_CASE("the command line sets every option the app and the game read") {
+    auto r = ParseAppOptions({"--headless",
+                              "--script",
+                              "scripts/spa.txt",
+                              "--data-dir",
+                              "/tmp/d",
+                              "--log",
+                              "l.txt",
+                              "--seed",
+                              "42",
+                              "--size",
+                              "1024x768",
+                              "--scene",
+                              "1. Main Menu Scene",
+                              "--dump-state",
+                              "s.json",
+                              "--max-seconds",
+                              "90",
+                              "--ads",
+                              "fail-show",
+                              "--ad-seconds",
+                              "0.5",
+                              "--offline",
+                              "--demo-dir",
+                              "out"});
+    REQUIRE(r.error.empty());
+    const auto& o = r.options;
+    CHECK(o.headless);
+    CHECK(o.scriptPath == "scripts/spa.txt");
+    CHECK(o.dataDir == "/tmp/d");
+    CHECK(o.logFile == "l.txt");
+    CHECK(o.hasSeed);
+    CHECK(o.seed == 42);
+    CHECK(o.width == 1024);
+    CHECK(o.height == 768);
+    CHECK(o.firstScene == "1. Main Menu Scene");
+    CHECK(o.dumpStatePath == "s.json");
+    CHECK(o.maxSeconds == 90);
+    CHECK(o.adsMode == "fail-show");
+    CHECK(o.adSeconds == 0.5);
+    CHECK(o.network == NetworkOverride::Offline);
+    CHECK(o.demoDir == "out");
+    CHECK(o.FixedStep());
+}
+
+TEST_CASE("defaults: a 1280x720 window on the real clock, normal ads closing after 2 s") {
+    auto r = ParseAppOptions({});
+    REQUIRE(r.error.empty());
+    CHECK_FALSE(r.options.headless);
+    CHECK(r.options.width == 1280);
+    CHECK(r.options.height == 720);
+    CHECK(r.options.adsMode == "normal");
+    CHECK(r.options.adSeconds == 2);
+    CHECK(r.options.network == NetworkOverride::Auto);
+    CHECK_FALSE(r.options.FixedStep());
+    CHECK(ParseAppOptions({"--script", "a.txt"}).options.FixedStep());
+    CHECK(ParseAppOptions({"--online"}).options.network == NetworkOverride::Online);
+}
+
+TEST_CASE("a bad command line is an error naming the problem, never a crash") {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--script"}, "--script needs a value"},
+        {{"--size", "800"}, "--size wants WxH"},
+        {{"--size", "0x600"}, "--size wants WxH"},
+        {{"--size", "99999x600"}, "--size wants WxH"},
+        {{"--size", "-5x600"}, "--size wants WxH"},
+        {{"--seed", "abc"}, "--seed wants a whole number"},
+        {{"--seed", "-3"}, "--seed wants a whole number"},
+        {{"--max-seconds", "0"}, "--max-seconds wants a positive number"},
+        {{"--max-seconds", "nan"}, "--max-seconds wants a positive number"},
+        {{"--ad-seconds", "-1"}, "--ad-seconds wants a number >= 0"},
+        {{"--ads", "sometimes"}, "--ads wants normal, nofill, fail-show or slow"},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.args.front());
+        auto r = ParseAppOptions(c.args);
+        CHECK(r.error.find(c.error) != std::string::npos);
+    }
+}
