@@ -10,6 +10,7 @@
 #include "engine/render/GUI.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ Engine::Engine() : active(std::make_unique<Scene>("")), persistent(std::make_uni
     // Queued pointer events become this frame's input state before anything else reads it.
     Input::Reset();
     AddStep(Step::Input, [] { Input::BeginFrame(); });
+    AddStep(Step::Input, EventSystem::InstallFrameStep());
 }
 
 Engine::~Engine() {

@@ -15,7 +15,9 @@ class Canvas;
 // rectangle, lerped by the pivot); sizeDelta is what the rect adds to the anchors' span.
 // localPosition (canvas units) is the pivot relative to the parent's pivot; it follows the
 // anchored position when the parent's rect changes, and setting it re-derives the anchored
-// position, so tweens and direct moves of localPosition keep working.
+// position, so tweens and direct moves of localPosition keep working. Reparenting follows the
+// plain transform (local values kept, or the world position with worldPositionStays) and
+// re-derives the anchored position in the new parent.
 //
 // Under a screen-space canvas the world space is the screen: world positions are pixels,
 // origin bottom-left.
@@ -82,11 +84,8 @@ class RectTransform : public Transform {
     Vector2 pivotValue{0.5f, 0.5f};
     Vector2 sizeDeltaValue{100, 100};
     Vector2 anchoredPos;
-    // What the last change left, to tell a plain reparent (keep the anchored position) from
-    // a move.
-    const Transform* lastParent = nullptr;
-    Vector3 lastLocal;
     bool applying = false;
+    bool copied = false;
 };
 
 } // namespace engine

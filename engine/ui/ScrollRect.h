@@ -73,7 +73,7 @@ class ScrollRect : public Behaviour,
     // A connection that a copy does not take over (a cloned scroll rect links anew).
     struct Link {
         Connection connection;
-        const Scrollbar* bar = nullptr;
+        Ref<Scrollbar> bar;
         Link() = default;
         Link(const Link&) {}
         Link& operator=(const Link&) { return *this; }

@@ -38,8 +38,12 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
 
     void OnEnable() override;
     void OnDisable() override;
+    // Follows a target graphic changed after it was enabled.
+    void Update() override;
 
   private:
+    void LinkTarget();
+    Ref<Graphic> linked;
     bool pointerDown = false;
 };
 
