@@ -8,6 +8,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/GUI.h"
+#include "engine/render/RenderSteps.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -24,6 +25,7 @@ Engine::Engine() : active(std::make_unique<Scene>("")), persistent(std::make_uni
     // Queued pointer events become this frame's input state before anything else reads it.
     Input::Reset();
     AddStep(Step::Input, [] { Input::BeginFrame(); });
+    AddStep(Step::AfterUpdate, [] { StepRenderModel(); });
     AddStep(Step::Input, EventSystem::InstallFrameStep());
 }
 
