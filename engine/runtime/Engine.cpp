@@ -11,6 +11,7 @@
 #include "engine/render/RenderSteps.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ Engine::Engine() : active(std::make_unique<Scene>("")), persistent(std::make_uni
     AddStep(Step::Input, [] { Input::BeginFrame(); });
     AddStep(Step::AfterUpdate, [] { StepRenderModel(); });
     AddStep(Step::Input, EventSystem::InstallFrameStep());
+    TweenManager::Install(*this);
 }
 
 Engine::~Engine() {

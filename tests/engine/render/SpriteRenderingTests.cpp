@@ -67,6 +67,12 @@ TEST_CASE("render: only enabled renderers on active objects with a drawable spri
         AddSprite(s, "transparent", "Default", 0)->color = Color(1, 1, 1, 0);
     });
     CHECK(DrawOrder(RenderQueue::Collect()) == std::vector<std::string>{"shown"});
+    // A clone draws too, and stops drawing when destroyed.
+    GameObject* clone = Instantiate(*GameObject::Find("shown"), Vector3(1, 0, 0));
+    CHECK(DrawOrder(RenderQueue::Collect()) == std::vector<std::string>{"shown", "shown(Clone)"});
+    Destroy(clone);
+    w.engine.Frame(1.f / 60);
+    CHECK(DrawOrder(RenderQueue::Collect()) == std::vector<std::string>{"shown"});
     GameObject::Find("shown")->SetActive(false);
     CHECK(RenderQueue::Collect().empty());
 }
