@@ -85,7 +85,7 @@ TEST_CASE("destroy is deferred to the end of the frame and empties every handle"
     CHECK_FALSE(parentRef);
     CHECK_FALSE(childRec);
     CHECK(e.ActiveScene().ObjectCount() == 0);
-    CHECK_THROWS_AS(childRec->tagName, EngineException);
+    CHECK_THROWS_AS((void)childRec->tagName, EngineException);
     std::vector<std::string> tail(calls.end() - 4, calls.end());
     CHECK(tail == std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"});
 }

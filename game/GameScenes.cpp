@@ -1,0 +1,27 @@
+#include "game/GameScenes.h"
+
+#include "game/core/LoadingScene.h"
+#include "game/core/LoadingSceneBuilder.h"
+#include "game/core/StandInScene.h"
+
+namespace game {
+
+namespace {
+void StandIn(engine::Engine& engine, int number, int next) {
+    std::string name = LoadingScene::SceneName(number);
+    engine.RegisterScene(name, [name, next](engine::Scene& s) { BuildStandInScene(s, name, next); });
+}
+} // namespace
+
+void RegisterScenes(engine::Engine& engine) {
+    engine.RegisterScene(LoadingScene::kSceneName, BuildLoadingScene);
+    StandIn(engine, 0, 5); // main menu → girl selection
+    StandIn(engine, 5, 1); // girl selection → activity selection
+    StandIn(engine, 1, 2); // activity selection → spa
+    StandIn(engine, 2, 1);
+    StandIn(engine, 3, 1);
+    StandIn(engine, 4, 1);
+    StandIn(engine, 6, 1);
+}
+
+} // namespace game

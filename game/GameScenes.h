@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/runtime/Engine.h"
+
+namespace game {
+
+// Registers every scene of the game with the engine. The app starts on the loading screen,
+// whose default target is the main menu.
+void RegisterScenes(engine::Engine& engine);
+constexpr const char* kFirstScene = "LoadingScene";
+
+} // namespace game

@@ -1,0 +1,35 @@
+#include "game/core/ScreenFader.h"
+
+#include "engine/core/Math.h"
+#include "engine/render/GUI.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+void ScreenFader::Awake() { instance = this; }
+
+void ScreenFader::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void ScreenFader::OnGUI() {
+    a += FadingSpeed * float(FadingDirection) * engine::Time::deltaTime;
+    a = engine::Mathf::Clamp01(a);
+    engine::Color c = engine::GUI::color;
+    engine::GUI::color = {c.r, c.g, c.b, a};
+    engine::GUI::depth = Depth;
+    engine::GUI::DrawTexture({0, 0, float(engine::Screen::width), float(engine::Screen::height)}, FadingTexture);
+}
+
+engine::Texture2DPtr ScreenFader::BlackTexture() {
+    static engine::Texture2DPtr black = [] {
+        auto t = std::make_shared<engine::Texture2D>(1, 1);
+        t->SetPixel32(0, 0, engine::PackRGBA(0, 0, 0, 255));
+        t->name = "fade-black";
+        return t;
+    }();
+    return black;
+}
+
+} // namespace game
