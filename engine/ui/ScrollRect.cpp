@@ -207,19 +207,21 @@ void ScrollRect::OnDisable() {
     havePrev = false;
 }
 
-void ScrollRect::LinkOne(Link& link, Scrollbar* bar, int a) {
-    if (link.bar.Get() == bar) return;
+bool ScrollRect::LinkOne(Link& link, Scrollbar* bar, int a) {
+    if (link.bar.Get() == bar) return false;
     link.connection.Disconnect();
     link.bar = bar;
-    if (!bar) return;
+    if (!bar) return true;
     link.connection = bar->onValueChanged.Connect([this, a](float v) {
         if (!updatingBars) SetNormalizedOnAxis(a, v);
     });
+    return true;
 }
 
-void ScrollRect::LinkScrollbars() {
-    LinkOne(hLink, horizontalScrollbar.Get(), 0);
-    LinkOne(vLink, verticalScrollbar.Get(), 1);
+bool ScrollRect::LinkScrollbars() {
+    bool h = LinkOne(hLink, horizontalScrollbar.Get(), 0);
+    bool v = LinkOne(vLink, verticalScrollbar.Get(), 1);
+    return h || v;
 }
 
 void ScrollRect::UpdateScrollbars(Vector2 offset) {
@@ -241,7 +243,7 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
 void ScrollRect::Update() {
     RectTransform* c = content.Get();
     Bounds view, cb;
-    LinkScrollbars();
+    bool newBars = LinkScrollbars();
     if (!c || !ComputeBounds(view, cb)) return;
     float dt = Time::unscaledDeltaTime;
     Vector2 offset = CalculateOffset(view, cb, {});
@@ -287,6 +289,8 @@ void ScrollRect::Update() {
         prevContent = cb;
         prevPosition = c->anchoredPosition();
         havePrev = true;
+    } else if (newBars) {
+        UpdateScrollbars(offset);
     }
 }
 

@@ -85,8 +85,9 @@ class ScrollRect : public Behaviour,
     float NormalizedOnAxis(int axis) const;
     void SetNormalizedOnAxis(int axis, float value);
     void SetContentAnchoredPosition(Vector2 position);
-    void LinkScrollbars();
-    void LinkOne(Link& link, Scrollbar* bar, int axis);
+    // True when a bar was linked or unlinked.
+    bool LinkScrollbars();
+    bool LinkOne(Link& link, Scrollbar* bar, int axis);
     void UpdateScrollbars(Vector2 offset);
     void NotifyIfChanged(Vector2 offset);
 
