@@ -1,6 +1,7 @@
 #pragma once
 #include <doctest/doctest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -94,8 +95,9 @@ inline bool Near(Rect a, Rect b, float eps = 0.01f) {
            Near(a.height, b.height, eps);
 }
 inline std::string Str(Rect r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + ", " +
-           std::to_string(r.height) + ")";
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g, %g)", r.x, r.y, r.width, r.height);
+    return text;
 }
 
 } // namespace uitest
