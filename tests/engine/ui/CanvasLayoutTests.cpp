@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/ui/Button.h"
 
 using namespace engine;
 using namespace uitest;
@@ -136,4 +137,27 @@ TEST_CASE("scale and rotation apply to the rect, and hits use the inverse transf
     RectTransform* child = UiFixture::Element("child", scaled, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {15, 15});
     // child spans (15..30, 0..15) units of its parent: (30..60, 0..30) canvas units from the centre.
     CHECK(Near(child->ScreenRect(), Rect(640 + 20, 360, 20, 20), 0.05f));
+}
+
+TEST_CASE("a cloned UI element keeps its layout and takes presses and tints of its own") {
+    UiFixture f;
+    RectTransform* original =
+        UiFixture::Element("item", f.canvasRect(), {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {120, 60});
+    original->gameObject()->AddComponent<Image>();
+    Button* button = original->gameObject()->AddComponent<Button>();
+    button->interactable = false;
+    UiFixture::Element("icon", original, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
+    GameObject* clone = Instantiate(*original->gameObject(), f.canvasRect());
+    auto rt = dynamic_cast<RectTransform*>(clone->transform());
+    REQUIRE(rt);
+    CHECK(Near(rt->ScreenRect(), Rect(1920 - 130, 10, 120, 60)));
+    CHECK(Near(dynamic_cast<RectTransform*>(rt->GetChild(0))->ScreenRect(), Rect(1920 - 120, 20, 100, 40)));
+    f.Frame();
+    Image* cloneImage = clone->GetComponent<Image>();
+    Button* cloneButton = clone->GetComponent<Button>();
+    CHECK(EventSystem::Raycast({1920 - 125, 15}) == clone); // the later sibling
+    CHECK(cloneButton->ResolvedTargetGraphic() == cloneImage);
+    cloneButton->interactable = true;
+    CHECK(cloneImage->DrawColor() == Color::white());
+    CHECK(original->gameObject()->GetComponent<Image>()->DrawColor().a == doctest::Approx(0.5f));
 }
