@@ -81,6 +81,8 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     if (current == this) current.Reset();
+    // A control held down when the event system goes away would stay pressed.
+    if (GameObject* press = pressActive ? pointer.pointerPress.Get() : nullptr) SendUp(press, pointer);
     pressActive = false;
     pointer = {};
     overs.clear();

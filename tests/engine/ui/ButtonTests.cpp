@@ -117,6 +117,9 @@ TEST_CASE("the colour tint follows the pressed state and targets the button's gr
     f.Release(f.atA);
     CHECK_FALSE(f.a->IsPressed());
     CHECK(graphic->DrawColor() == Color(1, 0.5f, 1, 1)); // selected tint is white by default
+    f.Press(f.atA);
+    f.events().SetEnabled(false); // the event system going away lets go of the button
+    CHECK_FALSE(f.a->IsPressed());
     f.a->interactable = false;
     CHECK(graphic->DrawColor().a == doctest::Approx(0.5f));
     f.a->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
