@@ -115,15 +115,15 @@ void Input::BeginFrame() {
     s.touches = s.fingers;
 }
 
-bool Input::GetMouseButtonDown(int b) { return b == 0 && S().down; }
-bool Input::GetMouseButton(int b) { return b == 0 && S().held; }
-bool Input::GetMouseButtonUp(int b) { return b == 0 && S().up; }
+bool Input::GetMouseButtonDown(int b) { return b == 0 && S().down && !Blocked(); }
+bool Input::GetMouseButton(int b) { return b == 0 && S().held && !Blocked(); }
+bool Input::GetMouseButtonUp(int b) { return b == 0 && S().up && !Blocked(); }
 Vector2 Input::mousePosition() { return S().mouse; }
-int Input::touchCount() { return int(S().touches.size()); }
-const std::vector<Touch>& Input::touches() { return S().touches; }
+int Input::touchCount() { return Blocked() ? 0 : int(S().touches.size()); }
+const std::vector<Touch>& Input::touches() { return Blocked() ? noTouches : S().touches; }
 
 Touch Input::GetTouch(int index) {
-    auto& t = S().touches;
+    auto& t = touches();
     if (index < 0 || index >= int(t.size()))
         throw EngineException("touch index " + std::to_string(index) + " outside " + std::to_string(t.size()) +
                               " touches");

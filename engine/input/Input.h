@@ -43,8 +43,23 @@ public:
     static const std::vector<Touch>& touches();
 
     static inline bool multiTouchEnabled = true;
+    // While an overlay (a full-screen ad) holds the screen the game sees no presses, no
+    // touches and a still pointer; the UI event system reads through a RawAccess scope so
+    // the overlay's own controls still work.
+    static inline bool blockedForGame = false;
+    struct RawAccess {
+        RawAccess() { ++rawDepth; }
+        ~RawAccess() { --rawDepth; }
+        RawAccess(const RawAccess&) = delete;
+        RawAccess& operator=(const RawAccess&) = delete;
+    };
+    static bool Blocked() { return blockedForGame && rawDepth == 0; }
     // When false (the app's default for touch devices), a mouse does not fake touches.
     static inline bool simulateTouchWithMouse = false;
+
+private:
+    static inline int rawDepth = 0;
+    static inline std::vector<Touch> noTouches;
 };
 
 } // namespace engine

@@ -65,6 +65,9 @@ std::function<void()> EventSystem::InstallFrameStep() {
 }
 
 void EventSystem::FrameStep() {
+    // The UI sees the pointer even while the game's input is held by an overlay: the
+    // overlay's own controls are UI.
+    Input::RawAccess raw;
     Canvas::ForceUpdateCanvases();
     EventSystem* es = current.Get();
     if (es && es->isActiveAndEnabled()) es->Process();
