@@ -149,3 +149,26 @@ TEST_CASE("rate us opens the store app page of the package") {
     REQUIRE(Application::DefaultServices().openedUrls.size() == 1);
     CHECK(Application::DefaultServices().openedUrls[0] == "market://details?id=com.petalsalon.game");
 }
+
+#include "engine/ui/Text.h"
+#include "game/services/AdsCallingScript.h"
+
+TEST_CASE("the ad test panel counts rewarded outcomes in its labels") {
+    AdsFixture f;
+    auto* panel = GameObject::Create("panel")->AddComponent<game::AdsCallingScript>();
+    auto* ok = GameObject::Create("ok")->AddComponent<Text>();
+    auto* ko = GameObject::Create("ko")->AddComponent<Text>();
+    panel->successCount = ok;
+    panel->failCOunt = ko;
+    panel->InitializeAds();
+    CHECK(ok->text == "0");
+    f.client.CompleteInit();
+    panel->ShowRewardedAd(); // nothing loaded yet
+    CHECK(ko->text == "1");
+    f.client.lastRewarded->loaded = true;
+    panel->ShowRewardedAd();
+    f.client.lastRewarded->onUserEarnedReward.Emit();
+    CHECK(ok->text == "1");
+    panel->HideBanner();
+    CHECK(f.client.lastBanner->hides == 1);
+}
