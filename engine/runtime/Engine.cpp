@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/GUI.h"
 #include "engine/render/RenderSteps.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +29,9 @@ Engine::Engine() : active(std::make_unique<Scene>("")), persistent(std::make_uni
     AddStep(Step::Input, [] { Input::BeginFrame(); });
     AddStep(Step::AfterUpdate, [] { StepRenderModel(); });
     AddStep(Step::Input, EventSystem::InstallFrameStep());
+    Physics2D::Reset();
+    AddStep(Step::Input, [] { Physics2D::DispatchMouseDown(); });
+    AddStep(Step::Physics, [] { Physics2D::Step(); });
     TweenManager::Install(*this);
 }
 
