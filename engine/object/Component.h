@@ -38,3 +38,6 @@ protected:
 };
 
 } // namespace engine
+
+// Component::GetComponent is defined with GameObject; bring it in wherever Component is used.
+#include "engine/object/GameObject.h"
