@@ -11,6 +11,11 @@ const std::string& Component::name() const {
     return owner ? owner->name : none;
 }
 
+const std::vector<std::unique_ptr<Component>>& Component::SiblingComponents() const {
+    static const std::vector<std::unique_ptr<Component>> none;
+    return owner ? owner->Components() : none;
+}
+
 bool Component::CompareTag(const std::string& tag) const { return owner && owner->tag == tag; }
 
 } // namespace engine

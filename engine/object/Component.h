@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/object/Object.h"
 
@@ -21,8 +22,15 @@ public:
     const std::string& name() const;
     bool CompareTag(const std::string& tag) const;
 
+    // The first component of type T on the same object.
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        if (!owner) return nullptr;
+        for (auto& c : SiblingComponents())
+            if (auto p = dynamic_cast<T*>(c.get())) return p;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& SiblingComponents() const;
 
     // Called by the owner when it becomes active/inactive in the hierarchy.
     virtual void OnHierarchyActiveChanged(bool /*active*/) {}
@@ -38,6 +46,3 @@ protected:
 };
 
 } // namespace engine
-
-// Component::GetComponent is defined with GameObject; bring it in wherever Component is used.
-#include "engine/object/GameObject.h"

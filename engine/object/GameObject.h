@@ -126,11 +126,6 @@ T* GameObject::ReplaceTransform() {
 }
 
 template <class T>
-T* Component::GetComponent() const {
-    return owner ? owner->GetComponent<T>() : nullptr;
-}
-
-template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components)
         if (auto p = dynamic_cast<T*>(c.get())) return p;
