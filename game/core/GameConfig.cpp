@@ -15,7 +15,12 @@ std::string Trim(const std::string& s) {
 } // namespace
 
 GameConfig& GameConfig::Get() {
-    static GameConfig config;
+    // The shipped file is read on first use; a missing file keeps the built-in values.
+    static GameConfig config = [] {
+        GameConfig c;
+        c.Load(DefaultPath());
+        return c;
+    }();
     return config;
 }
 

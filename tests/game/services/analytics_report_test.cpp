@@ -50,3 +50,30 @@ TEST_CASE("report buttons carry the last level number") {
     CHECK(client.events[1].parameters.at("PauseClicked") == "3");
     Analytics::SetClient(nullptr);
 }
+
+#include <cstdio>
+#include <fstream>
+
+#include "game/core/GameConfig.h"
+
+TEST_CASE("the configuration file: shipped values, lists, bad lines skipped, a missing file keeps the defaults") {
+    GameConfig& shipped = GameConfig::Get();
+    CHECK(shipped.InterstitialIds().size() == 3);
+    CHECK(shipped.StoreAppLink().rfind("market://", 0) == 0);
+    CHECK(shipped.PrivacyUrl().rfind("https://", 0) == 0);
+
+    std::string path = "/tmp/petal-config-test.cfg";
+    {
+        std::ofstream out(path);
+        out << "# comment\nbanner_id = b-1\nthis line has no equals\ninterstitial_ids = a, , b ,c\n";
+    }
+    GameConfig copy = shipped;
+    LogCapture log;
+    CHECK(copy.Load(path));
+    CHECK(copy.BannerId() == "b-1");
+    CHECK(copy.InterstitialIds() == std::vector<std::string>{"a", "b", "c"});
+    CHECK(log.Contains(LogLevel::Warning, ":3: not a \"key = value\" line"));
+    CHECK_FALSE(copy.Load("/tmp/does-not-exist/petal.cfg"));
+    CHECK(copy.BannerId() == "b-1");
+    std::remove(path.c_str());
+}
