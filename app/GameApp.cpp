@@ -7,18 +7,28 @@
 #include <ctime>
 
 #include "app/StartScreen.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
+#include "engine/render/ImageEncoder.h"
 #include "engine/render/Screen.h"
 #include "engine/services/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "game/GameVersion.h"
 #include "platform/driver/DriverScript.h"
 #include "platform/driver/ScriptDriver.h"
 #include "platform/sdl/SdlAppServices.h"
+#include "platform/sdl/SdlArtCache.h"
+#include "platform/sdl/SdlAssetLoader.h"
 #include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlImageEncoder.h"
+#include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextureCache.h"
@@ -36,9 +46,20 @@ GameApp::GameApp(const platform::AppOptions& o) : options(o) {}
 GameApp::~GameApp() {
     // The engine's objects hold textures the cache has copies of: the engine goes first.
     if (Camera::offscreenRenderer == renderer.get()) Camera::offscreenRenderer = nullptr;
+    // Services the registration made may still point into the scene; they go first.
+    while (!owned.empty())
+        owned.pop_back();
     engine.reset();
+    Audio::SetBackend(nullptr);
+    mixer.reset();
+    recordedAudio.reset();
+    ImageEncoder::Install(nullptr);
+    Assets::SetLoader(nullptr);
     Application::SetServices(nullptr);
+    if (Text::Measurer() == fonts.get()) Text::SetMeasurer(nullptr);
     renderer.reset();
+    fonts.reset();
+    art.reset();
     textures.reset();
     video.Close();
 }
@@ -57,8 +78,16 @@ bool GameApp::Start(std::string& error) {
     StoredSettings::Open(services->DataFolder() + "/settings.txt");
 
     engine = std::make_unique<Engine>();
+    StartAudio();
+    encoder = std::make_unique<platform::SdlImageEncoder>();
+    ImageEncoder::Install(encoder.get());
+    Assets::root = PETAL_ASSET_DIR;
+    Assets::SetLoader(std::make_shared<platform::SdlAssetLoader>());
     textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
-    renderer = std::make_unique<platform::SdlRenderer>(video, *textures);
+    art = std::make_unique<platform::SdlArtCache>(video.Renderer());
+    fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
+    Text::SetMeasurer(fonts.get());
+    renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
     renderer->drawEveryFrame = !options.headless;
     engine->SetRenderer(renderer.get());
     Camera::offscreenRenderer = renderer.get();
@@ -75,6 +104,34 @@ bool GameApp::Start(std::string& error) {
                  std::to_string(Screen::height) + ", renderer " + video.RendererName() + ", data in " +
                  services->DataFolder());
     return true;
+}
+
+void GameApp::StartAudio() {
+    if (!options.headless) {
+        mixer = std::make_unique<platform::SdlMixerAudio>();
+        if (mixer->Open()) {
+            Audio::SetBackend(mixer.get());
+            return;
+        }
+        mixer.reset();
+    }
+    // Headless, or no device: silent, but what the game played is still on record.
+    recordedAudio = std::make_unique<RecordingAudioBackend>();
+    Audio::SetBackend(recordedAudio.get());
+}
+
+void GameApp::AddBuiltInStateFields() {
+    state.AddField("soundsPlayed", [this] {
+        std::vector<std::string> names;
+        if (recordedAudio)
+            for (const AudioRecord& r : recordedAudio->Records())
+                if (r.kind == AudioRecord::Kind::Play || r.kind == AudioRecord::Kind::OneShot)
+                    names.push_back(r.clip);
+        return platform::StateValue{names};
+    });
+    state.AddField("framesDrawn",
+                   [this] { return platform::StateValue{(long long)renderer->FramesDrawn()}; });
+    state.AddField("textureUploads", [this] { return platform::StateValue{(long long)renderer->Uploads()}; });
 }
 
 bool GameApp::LoadFirstScene(const std::string& defaultFirstScene) {
@@ -104,7 +161,8 @@ int GameApp::Run(const SceneRegistration& registerScenes, const std::string& def
         Log::Error(error);
         return kExitBadStart;
     }
-    AppHooks hooks{options, state, *renderer};
+    AddBuiltInStateFields();
+    AppHooks hooks{options, state, *renderer, owned};
     if (registerScenes) Guarded("registering scenes", [&] { registerScenes(*engine, hooks); });
     if (!LoadFirstScene(defaultFirstScene)) return kExitBadStart;
     int code = options.scriptPath.empty() ? RunWindow() : RunScript();

@@ -9,8 +9,16 @@
 #include "platform/driver/StateDump.h"
 #include "platform/sdl/SdlVideo.h"
 
+namespace engine {
+class RecordingAudioBackend;
+}
+
 namespace platform {
 class SdlAppServices;
+class SdlImageEncoder;
+class SdlMixerAudio;
+class SdlArtCache;
+class SdlFonts;
 class SdlEvents;
 class SdlPlatform;
 class SdlRenderer;
@@ -37,6 +45,8 @@ class GameApp : public platform::DriverHost {
 
   private:
     bool Start(std::string& error);
+    void StartAudio();
+    void AddBuiltInStateFields();
     bool LoadFirstScene(const std::string& defaultFirstScene);
     int RunWindow();
     int RunScript();
@@ -49,11 +59,17 @@ class GameApp : public platform::DriverHost {
     std::unique_ptr<platform::SdlPlatform> sdl;
     platform::SdlVideo video;
     std::unique_ptr<platform::SdlTextureCache> textures;
+    std::unique_ptr<platform::SdlArtCache> art;
+    std::unique_ptr<platform::SdlFonts> fonts;
     std::unique_ptr<platform::SdlRenderer> renderer;
     std::unique_ptr<platform::SdlAppServices> services;
     std::unique_ptr<platform::SdlEvents> events;
+    std::unique_ptr<platform::SdlImageEncoder> encoder;
+    std::unique_ptr<platform::SdlMixerAudio> mixer;
+    std::unique_ptr<engine::RecordingAudioBackend> recordedAudio;
     platform::StateDump state;
     std::unique_ptr<engine::Engine> engine;
+    std::vector<std::shared_ptr<void>> owned; // from the scene registration; goes before the engine
     bool quit = false;
 };
 

@@ -4,8 +4,11 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace platform {
 using namespace engine;
@@ -42,9 +45,17 @@ GameObject* ObjectLocator::Find(const std::string& path) {
 }
 
 std::optional<Vector2> ObjectLocator::ScreenPoint(GameObject& go) {
+    // UI positions are screen pixels already; bring the layout up to the current screen first.
+    if (auto* rt = dynamic_cast<RectTransform*>(go.transform()); rt && rt->canvas()) {
+        Canvas::ForceUpdateCanvases();
+        return rt->ScreenRect().center();
+    }
     Camera* cam = Camera::main();
     if (!cam) return std::nullopt;
-    Vector3 p = cam->WorldToScreenPoint(go.transform()->position());
+    Vector2 world = go.transform()->position();
+    if (auto* col = go.GetComponent<Collider2D>(); col && col->bounds().IsFinite())
+        world = col->bounds().center();
+    Vector3 p = cam->WorldToScreenPoint(Vector3(world));
     return Vector2{p.x, p.y};
 }
 

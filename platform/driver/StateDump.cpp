@@ -87,13 +87,16 @@ std::string StateDump::ToJson() const {
     for (std::size_t i = 0; i < keys.size(); ++i)
         out += (i ? ", " : "") + Quote(keys[i]) + ": " + std::to_string(StoredSettings::GetInt(keys[i]));
     out += "}";
-    for (const auto& [name, getter] : fields) {
+    for (const auto& field : fields) {
+        const Getter& getter = field.second;
         // A getter that throws (state torn down, a bad index) must not lose the rest of the dump.
         std::string value = "null";
         Guarded("state dump field", [&] { value = ToJsonValue(getter()); });
-        out += ",\n  " + Quote(name) + ": " + value;
+        out += ",\n  " + Quote(field.first) + ": " + value;
     }
-    for (const auto& [what, getter] : members) {
+    for (const auto& member : members) {
+        const std::string& what = member.first;
+        const auto& getter = member.second;
         std::string text;
         Guarded("state dump members", [&] { text = getter(); });
         std::size_t open = text.find('{'), close = text.rfind('}');

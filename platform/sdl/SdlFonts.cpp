@@ -1,0 +1,134 @@
+#include "platform/sdl/SdlFonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::size_t kMaxCachedLines = 512;
+
+bool Exists(const std::string& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+} // namespace
+
+std::string SdlFonts::FindFont(bool bold) {
+    const char* weight = bold ? "Bold" : "Regular";
+    for (const char* family : {"comfortaa/Comfortaa", "quicksand/Quicksand"}) {
+        std::string p = std::string("/usr/share/fonts/truetype/") + family + "-" + weight + ".ttf";
+        if (Exists(p)) return p;
+    }
+    // Other layouts of the same packages: any file of either family, preferring the weight.
+    std::string fallback;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it("/usr/share/fonts", ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (it->path().extension() != ".ttf") continue;
+        if (name.rfind("Comfortaa", 0) != 0 && name.rfind("Quicksand", 0) != 0) continue;
+        if (name.find(weight) != std::string::npos) return it->path().string();
+        if (fallback.empty()) fallback = it->path().string();
+    }
+    return fallback;
+}
+
+SdlFonts::SdlFonts(SDL_Renderer* r) : renderer(r) {
+    if (TTF_Init() != 0) {
+        engine::Log::Error(std::string("the font library would not start (") + TTF_GetError() +
+                           "); no text is drawn");
+        return;
+    }
+    ttfStarted = true;
+    regularPath = FindFont(false);
+    boldPath = FindFont(true);
+    if (boldPath.empty()) boldPath = regularPath;
+    if (regularPath.empty()) regularPath = boldPath;
+    if (regularPath.empty())
+        engine::Log::Error(
+            "no game font found under /usr/share/fonts (install fonts-comfortaa or fonts-quicksand); "
+            "text is not drawn");
+}
+
+SdlFonts::~SdlFonts() {
+    for (auto& [k, c] : lines)
+        SDL_DestroyTexture(c.texture);
+    for (auto& [k, f] : fonts)
+        if (f) TTF_CloseFont(f);
+    if (ttfStarted) TTF_Quit();
+}
+
+TTF_Font* SdlFonts::Font(int pixelSize, bool bold) const {
+    if (!Available() || pixelSize <= 0) return nullptr;
+    pixelSize = std::min(pixelSize, 1000);
+    auto key = std::make_pair(pixelSize, bold);
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(FontPath(bold).c_str(), pixelSize);
+    if (!f) engine::Log::Error("cannot open the font " + FontPath(bold) + ": " + TTF_GetError());
+    fonts[key] = f;
+    return f;
+}
+
+float SdlFonts::MeasureWidth(const std::string& utf8, int fontSize, bool bold) const {
+    TTF_Font* f = Font(fontSize, bold);
+    if (!f) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0;
+    return float(w);
+}
+
+int SdlFonts::LineSkip(int pixelSize, bool bold) const {
+    TTF_Font* f = Font(pixelSize, bold);
+    return f ? TTF_FontLineSkip(f) : 0;
+}
+
+SDL_Texture* SdlFonts::Line(const std::string& utf8, int pixelSize, bool bold, int& width, int& height) {
+    width = height = 0;
+    if (utf8.empty()) return nullptr;
+    TTF_Font* f = Font(pixelSize, bold);
+    if (!f) return nullptr;
+    auto key = std::make_tuple(utf8, pixelSize, bold);
+    auto it = lines.find(key);
+    if (it == lines.end()) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return nullptr;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+        int w = s->w, h = s->h;
+        SDL_FreeSurface(s);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        ++renders;
+        if (lines.size() >= kMaxCachedLines) {
+            // Texts that change every frame (a countdown) must not pile up: drop the stalest half.
+            std::vector<std::uint64_t> uses;
+            for (auto& [k, c] : lines)
+                uses.push_back(c.lastUse);
+            std::nth_element(uses.begin(), uses.begin() + long(uses.size() / 2), uses.end());
+            std::uint64_t cut = uses[uses.size() / 2];
+            for (auto i = lines.begin(); i != lines.end();) {
+                if (i->second.lastUse <= cut) {
+                    SDL_DestroyTexture(i->second.texture);
+                    i = lines.erase(i);
+                } else {
+                    ++i;
+                }
+            }
+        }
+        it = lines.emplace(key, Cached{t, w, h, 0}).first;
+    }
+    it->second.lastUse = ++useClock;
+    width = it->second.width;
+    height = it->second.height;
+    return it->second.texture;
+}
+
+} // namespace platform

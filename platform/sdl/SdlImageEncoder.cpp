@@ -1,0 +1,38 @@
+#include "platform/sdl/SdlImageEncoder.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
+#include "platform/sdl/SdlImageCodec.h"
+
+namespace platform {
+using engine::Texture2D;
+
+namespace {
+std::vector<std::uint8_t> Encode(const Texture2D& t, SdlImageCodec::Format format, int quality) {
+    const int w = t.Width(), h = t.Height();
+    const auto& px = t.GetRawTextureData();
+    if (!t.isReadable() || w <= 0 || h <= 0 || px.size() != std::size_t(w) * std::size_t(h) * 4) {
+        engine::Log::Error("texture " + t.name + " cannot be encoded: it has no readable pixels");
+        return {};
+    }
+    // Files run top to bottom, textures bottom to top.
+    std::vector<std::uint8_t> rows(px.size());
+    const std::size_t row = std::size_t(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(rows.data() + std::size_t(h - 1 - y) * row, px.data() + std::size_t(y) * row, row);
+    return SdlImageCodec::Encode(format, w, h, rows.data(), std::clamp(quality, 1, 100));
+}
+} // namespace
+
+std::vector<std::uint8_t> SdlImageEncoder::EncodeToPNG(const Texture2D& texture) {
+    return Encode(texture, SdlImageCodec::Format::Png, 100);
+}
+
+std::vector<std::uint8_t> SdlImageEncoder::EncodeToJPG(const Texture2D& texture, int quality) {
+    return Encode(texture, SdlImageCodec::Format::Jpeg, quality);
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#include <doctest/doctest.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "platform/sdl/SdlAppServices.h"
+
+using platform::NetworkOverride;
+using platform::SdlAppServices;
+
+TEST_CASE(
+    "device services: the data folder is made, links stay in the process when headless, overrides win") {
+    std::string root = std::string(PETAL_TEST_BIN_DIR) + "/services-data";
+    std::filesystem::remove_all(root);
+    engine::LogCapture log;
+    SdlAppServices online(root + "/a/b/", true, NetworkOverride::Online);
+    CHECK(online.DataFolder() == root + "/a/b");
+    CHECK(std::filesystem::is_directory(root + "/a/b"));
+    CHECK(online.NetworkReachable());
+    CHECK(SdlAppServices(root, true, NetworkOverride::Offline).NetworkReachable() == false);
+    CHECK(SdlAppServices(root, true, NetworkOverride::Auto).NetworkReachable() ==
+          SdlAppServices::AnyInterfaceUp());
+
+    CHECK(online.OpenURL("https://example.org/privacy"));
+    CHECK(log.Contains("headless: not opening https://example.org/privacy"));
+    online.Vibrate();
+    CHECK(log.Contains(engine::LogLevel::Message, "vibrate"));
+    CHECK_FALSE(online.QuitRequested());
+    online.Quit();
+    CHECK(online.QuitRequested());
+    // A data folder that cannot be made is an error line, not a crash.
+    SdlAppServices blocked("/proc/petal-salon-cannot-be-here", true, NetworkOverride::Auto);
+    CHECK(log.Contains(engine::LogLevel::Error,
+                       "cannot create the data folder /proc/petal-salon-cannot-be-here"));
+}

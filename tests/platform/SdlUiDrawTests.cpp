@@ -1,0 +1,95 @@
+#include <doctest/doctest.h>
+
+#include "engine/render/GUI.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/platform/RendererFixture.h"
+
+using namespace engine;
+using rendertest::RendererFixture;
+
+namespace {
+// A canvas on a 320x180 screen is 1920x1080 units, 1/6 px a unit.
+template <class T> T* Element(const char* name, Vector2 pos, Vector2 size) {
+    GameObject* canvas = GameObject::Find("Canvas");
+    if (!canvas) {
+        canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    GameObject* go = GameObject::Create(name, canvas->transform());
+    go->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+    return go->AddComponent<T>();
+}
+} // namespace
+
+TEST_CASE("UI images draw over the world, filled images only their part") {
+    RendererFixture f;
+    // 600x300 units = 100x50 px at the centre: x 110..210, y 65..115.
+    auto* img = Element<Image>("bar", {0, 0}, {600, 300});
+    img->color = Color(1, 0, 0, 1);
+    CHECK(f.PixelAfterDraw(120, 90) == 0xff0000);
+    CHECK(f.Pixel(200, 90) == 0xff0000);
+    img->type = Image::Type::Filled;
+    img->fillMethod = Image::FillMethod::Horizontal;
+    img->SetFillAmount(0.5f);
+    CHECK(f.PixelAfterDraw(120, 90) == 0xff0000);
+    CHECK(f.Pixel(200, 90) == 0x000000);
+    img->SetFillAmount(0);
+    CHECK(f.PixelAfterDraw(120, 90) == 0x000000);
+}
+
+TEST_CASE("text is drawn with the game's font in its colour, aligned in its rect") {
+    RendererFixture f;
+    REQUIRE(f.fonts->Available());
+    auto* t = Element<Text>("label", {0, 0}, {1200, 300});
+    t->text = "Petal";
+    t->fontSize = 200;
+    t->color = Color(0, 1, 0, 1);
+    t->alignment = TextAnchor::MiddleLeft;
+    f.Draw();
+    auto greenIn = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 65; y < 115; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += f.Pixel(x, y) == 0x00ff00;
+        return n;
+    };
+    // The rect spans x 60..260; left-aligned text starts at its left edge.
+    CHECK(greenIn(60, 110) > 20);
+    CHECK(greenIn(210, 260) == 0);
+    t->alignment = TextAnchor::MiddleRight;
+    f.Draw();
+    CHECK(greenIn(60, 110) == 0);
+    CHECK(greenIn(210, 260) > 20);
+    CHECK(f.fonts->MeasureWidth("Petal", 200, false) > f.fonts->MeasureWidth("Pet", 200, false));
+}
+
+TEST_CASE("draw order: world, canvases, OnGUI overlays by depth, then overlay canvases (ads) last") {
+    RendererFixture f;
+    auto* low = Element<Image>("low", {0, 0}, {600, 300});
+    low->color = Color(1, 0, 0, 1);
+    auto white = std::make_shared<Texture2D>(1, 1);
+    white->SetPixel32(0, 0, PackRGBA(255, 255, 255, 255));
+    white->Apply();
+    GUI::BeginFrame();
+    GUI::color = Color(0, 1, 0, 1);
+    GUI::depth = 5;
+    GUI::DrawTexture({100, 80, 40, 20}, white); // top-left origin: x 100..140, y 80..100
+    GUI::color = Color(0, 0, 1, 1);
+    GUI::depth = 1; // lower depth draws on top
+    GUI::DrawTexture({130, 80, 40, 20}, white);
+    CHECK(f.PixelAfterDraw(115, 90) == 0x00ff00); // the overlay over the canvas
+    CHECK(f.Pixel(135, 90) == 0x0000ff);          // depth 1 over depth 5
+    CHECK(f.Pixel(200, 90) == 0xff0000);          // the canvas where no overlay is
+
+    GameObject* adRoot = GameObject::Create("AdCanvas");
+    adRoot->AddComponent<Canvas>()->sortingOrder = platform::SdlRenderer::kOverlayCanvasOrder + 1000;
+    GameObject* ad = GameObject::Create("Ad", adRoot->transform());
+    ad->AddComponent<RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    ad->AddComponent<Image>()->color = Color(1, 1, 0, 1);
+    CHECK(f.PixelAfterDraw(115, 90) == 0xffff00);
+    CHECK(f.Pixel(5, 5) == 0xffff00);
+    GUI::BeginFrame();
+}
