@@ -2,6 +2,7 @@
 
 #include "game/core/LoadingScene.h"
 #include "game/core/LoadingSceneBuilder.h"
+#include "game/core/SceneKit.h"
 #include "game/core/StandInScene.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void StandIn(engine::Engine& engine, int number, int next) {
 } // namespace
 
 void RegisterScenes(engine::Engine& engine) {
+    kit::PrepareSounds(); // every clip is synthesised once, before the first scene
     engine.RegisterScene(LoadingScene::kSceneName, BuildLoadingScene);
     StandIn(engine, 0, 5); // main menu → girl selection
     StandIn(engine, 5, 1); // girl selection → activity selection
