@@ -240,7 +240,9 @@ int GameApp::RunWindow() {
         last = now;
         engine->Frame(dt);
         if (options.maxSeconds > 0 && Time::unscaledTime >= options.maxSeconds) {
-            Log::Warning("stopped after " + std::to_string(options.maxSeconds) + " s (--max-seconds)");
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", options.maxSeconds);
+            Log::Warning(std::string("stopped after ") + seconds + " s (--max-seconds)");
             return platform::DriverResult::TimedOut;
         }
         // Without vsync (a software renderer) hold the loop near 60 frames a second.

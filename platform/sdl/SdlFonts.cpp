@@ -21,17 +21,16 @@ bool Exists(const std::string& p) {
 }
 } // namespace
 
-std::string SdlFonts::FindFont(bool bold) {
+std::string SdlFonts::FindFont(bool bold, const std::string& fontRoot) {
     const char* weight = bold ? "Bold" : "Regular";
     for (const char* family : {"comfortaa/Comfortaa", "quicksand/Quicksand"}) {
-        std::string p = std::string("/usr/share/fonts/truetype/") + family + "-" + weight + ".ttf";
+        std::string p = fontRoot + "/truetype/" + family + "-" + weight + ".ttf";
         if (Exists(p)) return p;
     }
     // Other layouts of the same packages: any file of either family, preferring the weight.
     std::string fallback;
     std::error_code ec;
-    for (fs::recursive_directory_iterator it("/usr/share/fonts", ec), end; !ec && it != end;
-         it.increment(ec)) {
+    for (fs::recursive_directory_iterator it(fontRoot, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (it->path().extension() != ".ttf") continue;
         if (name.rfind("Comfortaa", 0) != 0 && name.rfind("Quicksand", 0) != 0) continue;
@@ -41,21 +40,20 @@ std::string SdlFonts::FindFont(bool bold) {
     return fallback;
 }
 
-SdlFonts::SdlFonts(SDL_Renderer* r) : renderer(r) {
+SdlFonts::SdlFonts(SDL_Renderer* r, const std::string& fontRoot) : renderer(r) {
     if (TTF_Init() != 0) {
         engine::Log::Error(std::string("the font library would not start (") + TTF_GetError() +
                            "); no text is drawn");
         return;
     }
     ttfStarted = true;
-    regularPath = FindFont(false);
-    boldPath = FindFont(true);
+    regularPath = FindFont(false, fontRoot);
+    boldPath = FindFont(true, fontRoot);
     if (boldPath.empty()) boldPath = regularPath;
     if (regularPath.empty()) regularPath = boldPath;
     if (regularPath.empty())
-        engine::Log::Error(
-            "no game font found under /usr/share/fonts (install fonts-comfortaa or fonts-quicksand); "
-            "text is not drawn");
+        engine::Log::Error("no game font found under " + fontRoot +
+                           " (install fonts-comfortaa or fonts-quicksand); text is not drawn");
 }
 
 SdlFonts::~SdlFonts() {

@@ -16,7 +16,8 @@ namespace platform {
 // (Comfortaa, else Quicksand). Without one, one error is logged and text draws nothing.
 class SdlFonts : public engine::TextMeasurer {
   public:
-    explicit SdlFonts(SDL_Renderer* renderer);
+    // `fontRoot` is where the font packages install (tests point it elsewhere).
+    explicit SdlFonts(SDL_Renderer* renderer, const std::string& fontRoot = "/usr/share/fonts");
     ~SdlFonts() override;
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
@@ -34,7 +35,7 @@ class SdlFonts : public engine::TextMeasurer {
     std::uint64_t Renders() const { return renders; }
 
     // Searches the usual places; empty when neither font is installed.
-    static std::string FindFont(bool bold);
+    static std::string FindFont(bool bold, const std::string& fontRoot = "/usr/share/fonts");
 
   private:
     TTF_Font* Font(int pixelSize, bool bold) const;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageEncoder.h"
 #include "engine/render/Texture2D.h"
+#include "platform/sdl/SdlAssetLoader.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlImageEncoder.h"
 
@@ -32,6 +33,14 @@ TEST_CASE("textures encode to PNG with the top row first and to JPEG; unreadable
     CHECK(h == 2);
     CHECK(std::vector<int>(rgba.begin(), rgba.begin() + 4) == std::vector<int>{255, 0, 0, 255});
     CHECK(std::vector<int>(rgba.end() - 4, rgba.end()) == std::vector<int>{0, 0, 255, 128});
+
+    // Loaded back as art, a PNG is a readable texture the right way up.
+    platform::SdlAssetLoader loader;
+    auto loaded = loader.LoadTexture(path, {});
+    REQUIRE(loaded->isReadable());
+    CHECK(loaded->Width() == 3);
+    CHECK(loaded->GetPixel32(0, 1) == PackRGBA(255, 0, 0, 255));
+    CHECK(loaded->GetPixel32(2, 0) == PackRGBA(0, 0, 255, 128));
 
     std::vector<std::uint8_t> jpg = t.EncodeToJPG(80);
     REQUIRE(jpg.size() > 2);

@@ -1,5 +1,11 @@
 #include <doctest/doctest.h>
 
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -147,4 +153,42 @@ TEST_CASE("texture filter modes: point keeps hard texel edges, bilinear blends t
     std::uint32_t mid = f.PixelAfterDraw(160, 90);
     CHECK(mid != 0xff0000);
     CHECK(mid != 0x0000ff);
+}
+
+TEST_CASE("meshes draw their material's texture; lines and particles draw in their colours") {
+    RendererFixture f;
+    GameObject* canvas = GameObject::Create("paint");
+    canvas->transform()->SetPosition({-4, 0, 0});
+    canvas->AddComponent<MeshFilter>()->mesh = Mesh::Quad(2, 2); // 36x36 px around x 88
+    auto paint = Solid(8, 8, kRed);
+    auto material = std::make_shared<Material>();
+    material->SetMainTexture(paint);
+    canvas->AddComponent<MeshRenderer>()->material = material;
+    CHECK(f.PixelAfterDraw(88, 90) == 0xff0000);
+    CHECK(f.Pixel(60, 90) == 0x000000);
+    // Painting: the texture changes, the next frame shows it after one upload.
+    const auto uploads = f.renderer->Uploads();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            paint->SetPixel32(x, y, kGreen);
+    paint->Apply();
+    CHECK(f.PixelAfterDraw(88, 90) == 0x00ff00);
+    CHECK(f.renderer->Uploads() == uploads + 1);
+
+    GameObject* lineObj = GameObject::Create("line");
+    auto* line = lineObj->AddComponent<LineRenderer>();
+    line->SetPositions({{0, -3, 0}, {4, -3, 0}});
+    line->SetWidth(0.5f);
+    line->SetColor(Color(0, 0, 1, 1));
+    CHECK(f.PixelAfterDraw(200, 144) == 0x0000ff); // y -3 is 54 px below the centre
+    CHECK(f.Pixel(150, 144) == 0x000000);
+
+    GameObject* fx = GameObject::Create("sparkles");
+    fx->transform()->SetPosition({4, 3, 0});
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->sprite = Sprite::Create(Solid(10, 10, PackRGBA(255, 255, 0, 255)));
+    ps->startSpeed = 0;
+    ps->startSize = 1;
+    ps->Emit(1);
+    CHECK(f.PixelAfterDraw(232, 36) == 0xffff00);
 }

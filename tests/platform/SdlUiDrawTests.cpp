@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/GUI.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -92,4 +93,31 @@ TEST_CASE("draw order: world, canvases, OnGUI overlays by depth, then overlay ca
     CHECK(f.PixelAfterDraw(115, 90) == 0xffff00);
     CHECK(f.Pixel(5, 5) == 0xffff00);
     GUI::BeginFrame();
+}
+
+TEST_CASE("without the game's font one error is logged and text draws nothing, the rest still draws") {
+    RendererFixture f;
+    LogCapture log;
+    const std::string empty = std::string(PETAL_TEST_BIN_DIR) + "/no-fonts-here";
+    f.fonts = std::make_unique<platform::SdlFonts>(f.video.Renderer(), empty);
+    f.renderer = std::make_unique<platform::SdlRenderer>(f.video, *f.textures, *f.art, *f.fonts);
+    f.e.SetRenderer(f.renderer.get());
+    Camera::offscreenRenderer = f.renderer.get();
+    CHECK_FALSE(f.fonts->Available());
+    CHECK(log.Count("no game font found under " + empty) == 1);
+    auto* t = Element<Text>("label", {0, 0}, {1200, 300});
+    t->text = "Petal";
+    t->fontSize = 200;
+    t->color = Color(0, 1, 0, 1);
+    auto* img = Element<Image>("box", {-700, 0}, {120, 120});
+    img->color = Color(1, 0, 0, 1);
+    f.Draw();
+    int green = 0;
+    for (int y = 65; y < 115; ++y)
+        for (int x = 60; x < 260; ++x)
+            green += f.Pixel(x, y) == 0x00ff00;
+    CHECK(green == 0);
+    CHECK(f.Pixel(43, 90) == 0xff0000);
+    CHECK(f.fonts->MeasureWidth("Petal", 200, false) == 0);
+    CHECK(log.Count("no game font found") == 1);
 }
