@@ -4,6 +4,9 @@
 #include "game/core/LoadingSceneBuilder.h"
 #include "game/core/SceneKit.h"
 #include "game/core/StandInScene.h"
+#include "game/menus/selection/ActivitySelectionBuilder.h"
+#include "game/menus/selection/GirlSelectionBuilder.h"
+#include "game/menus/mainmenu/MainMenuBuilder.h"
 
 namespace game {
 
@@ -17,9 +20,9 @@ void StandIn(engine::Engine& engine, int number, int next) {
 void RegisterScenes(engine::Engine& engine) {
     kit::PrepareSounds(); // every clip is synthesised once, before the first scene
     engine.RegisterScene(LoadingScene::kSceneName, BuildLoadingScene);
-    StandIn(engine, 0, 5); // main menu → girl selection
-    StandIn(engine, 5, 1); // girl selection → activity selection
-    StandIn(engine, 1, 2); // activity selection → spa
+    engine.RegisterScene(LoadingScene::SceneName(0), BuildMainMenuScene);
+    engine.RegisterScene(LoadingScene::SceneName(5), BuildGirlSelectionScene);
+    engine.RegisterScene(LoadingScene::SceneName(1), BuildActivitySelectionScene);
     StandIn(engine, 2, 1);
     StandIn(engine, 3, 1);
     StandIn(engine, 4, 1);

@@ -40,6 +40,7 @@ struct MenuFixture {
         engine::Screen::width = width;
         engine::Screen::height = height;
         engine::Assets::root = PETAL_ASSET_DIR; // drawings have their real sizes
+        engine::Assets::ClearCache();
         game::GameManager::ResetToDefaults();
         game::MobAdsNetwork::ResetForTests();
         engine::Ads::SetClient(&ads);
@@ -62,6 +63,7 @@ struct MenuFixture {
         engine::Screen::width = savedWidth;
         engine::Screen::height = savedHeight;
         engine::Assets::root = savedRoot;
+        engine::Assets::ClearCache();
     }
 
     void Frame() { e.Frame(1.f / 60); }
