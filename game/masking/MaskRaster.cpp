@@ -324,7 +324,7 @@ void MaskRaster::EraseCircle(int x, int y, int radius) {
 void MaskRaster::CheckAlphaPrecentage() {
     if (--checkAlphaValue > 0) return;
     checkAlphaValue = kMeasureInterval;
-    if (onAlphaMeasured) onAlphaMeasured(TransparentShare());
+    if (onAlphaMeasured && (!listening || listening())) onAlphaMeasured(TransparentShare());
 }
 
 float MaskRaster::TransparentShare() {

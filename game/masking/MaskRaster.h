@@ -74,7 +74,7 @@ class MaskRaster {
     void EraseWithImage(int x, int y, const BrushSettings& brush);
     void EraseWithImageLine(int startX, int startY, int endX, int endY, const BrushSettings& brush);
 
-    // Counts one stamp; every 30th raises `onAlphaMeasured` (when set) with TransparentShare().
+    // Counts one stamp; every 30th raises `onAlphaMeasured` with TransparentShare().
     void CheckAlphaPrecentage();
     // 100 * (transparent pixels - other pixels) / all pixels, in single precision.
     float TransparentShare();
@@ -83,8 +83,9 @@ class MaskRaster {
     void StampCircle(int x, int y, int radius, std::uint8_t alpha);
     void StampCustomBrush(int px, int py, float strength, std::uint8_t alpha, bool useLockArea);
 
-    // Empty while nobody listens, which also skips the count.
+    // The count is skipped while `onAlphaMeasured` is empty or `listening` says no.
     std::function<void(float)> onAlphaMeasured;
+    std::function<bool()> listening;
     int checkAlphaValue = kMeasureInterval;
     // The last custom-brush blend factor, after clamping.
     float brushAlphaLerpVal = 0.1f;
