@@ -216,9 +216,9 @@ def cucumber_slice(cx, cy, r):
 def cucumbers():
     for i, turn in enumerate((0, 20)):
         write("cucumber_slice_%d.svg" % i,
-              svg(240, 240, "Cucumber slice %d, pivot at the centre (120, 120). Radius 106: covers one eye "
+              svg(240, 240, "Cucumber slice %d, pivot at the centre (120, 120). Radius 110: covers one eye "
                             "(eye box 210 x 170 on the close-up)." % i,
-                  ['<g transform="rotate(%d 120 116)">' % turn] + cucumber_slice(120, 116, 106) + ["</g>"]), OUT)
+                  ['<g transform="rotate(%d 120 116)">' % turn] + cucumber_slice(120, 116, 110) + ["</g>"]), OUT)
     mint, deep, light = PAL["mint"]
     body = [defs(rgrad("glow", light, mint, 0.9, 0.0)),
             circle(150, 150, 146, "url(#glow)"),
@@ -268,19 +268,25 @@ def cream_layer(name, colour):
             x, y = x - dx / l * 5, y - dy / l * 5
         rim.append((x, y))
     d = smooth_closed(rim[::2])
-    body = [shape(d, base, stroke=deep, width=3)]
+    # holes for the eyes and their lash lines: the cream lies over the lashes and the blink
+    # lids, so a blink shows lids only inside the holes, never skin-coloured patches on the mask
+    for ex in (248, 352):
+        d += " M%d 260 A45 38 0 1 0 %d 260 A45 38 0 1 0 %d 260 Z" % (ex - 45, ex + 45, ex - 45)
+    body = ['<path d="%s" fill="%s" fill-rule="evenodd" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (d, base, deep)]
     # swirls of thicker cream on the cheeks and chin, light on the upper left
     for sw in ("M196 322 C206 300 236 296 246 312 C252 324 238 334 228 326",
                "M404 322 C394 300 364 296 354 312 C348 324 362 334 372 326",
                "M266 366 C282 376 318 376 334 366",
                "M262 168 C282 156 318 156 338 168"):
         body.append(line(sw, main, 5, op=0.8))
-    body.append(shape("M176 250 C176 200 200 160 236 138 C214 170 200 206 196 250 C194 280 184 290 178 276 Z", WHITE, stroke=None, op=0.45))
+    body.append(shape("M198 214 C204 186 222 160 250 144 C234 168 224 190 220 214 Z", WHITE, stroke=None, op=0.45))
+    body.append(shape("M200 306 C212 318 230 322 246 318 C232 330 212 328 200 306 Z", WHITE, stroke=None, op=0.45))
     for x, y, r in ((208, 300, 5), (392, 300, 5), (236, 352, 4), (362, 352, 4), (300, 180, 5)):
         body.append(circle(x, y, r, WHITE, op=0.7))
     body.append(shape("M424 246 C424 318 372 372 300 374 C356 360 400 318 410 252 Z", deep, stroke=None, op=0.35))
     return write(name, svg(1000, 1000, "Face-pack cream (%s), a face-shaped layer on the close-up canvas (pivot (500, 500) = head "
-                                      "centre). Shown between girl_face and girl_eyes, transparent until painted." % colour,
+                                      "centre), with holes for the eyes. Drawn above girl_lashes and girl_blink, below girl_brows; "
+                                      "transparent until painted." % colour,
                            body, root=CLOSEUP_ROOT), OUT)
 
 

@@ -56,12 +56,12 @@ def face_layers(stage, scale, ox=0, oy=0):
         out += [S("pimple_%d.svg" % i) for i in range(4)]
     if stage == "lather":
         out += [S("dirt_%d.svg" % i) for i in range(5)] + [S("foam_%d.svg" % i) for i in (0, 1, 3)]
-    if stage in ("cream", "cucumber"):
-        out += [S("blackheads.svg"), S("cream_face_%s.svg" % ("mint" if stage == "cucumber" else "pink"))]
-    if stage == "strip":
+    if stage in ("cream", "cucumber", "strip"):
         out += [S("blackheads.svg")]
-    eyes = [L("girl_eyes"), L("girl_lashes")] if stage != "cucumber" else [L("girl_blink")]
-    out += eyes + [L("girl_brows")]
+    out += [L("girl_eyes"), L("girl_lashes")] + ([L("girl_blink")] if stage == "cream" else [])
+    if stage in ("cream", "cucumber"):
+        out += [S("cream_face_%s.svg" % ("mint" if stage == "cucumber" else "pink"))]
+    out += [L("girl_brows")]
     if stage in ("start", "grid"):
         out += [S("hair_%s_%d.svg" % (s, i)) for s in ("left", "right") for i in (0, 1)]
     out += [L("girl_lips"), L("girl_hair_front"), S("spa_headband.svg")]
