@@ -88,7 +88,7 @@ bool GameApp::Start(std::string& error) {
     fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
     Text::SetMeasurer(fonts.get());
     renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
-    renderer->drawEveryFrame = !options.headless;
+    renderer->drawEveryFrame = !options.headless || options.profileFrames;
     engine->SetRenderer(renderer.get());
     Camera::offscreenRenderer = renderer.get();
     if (!options.headless) events = std::make_unique<platform::SdlEvents>(video);
@@ -132,6 +132,7 @@ void GameApp::AddBuiltInStateFields() {
     state.AddField("framesDrawn",
                    [this] { return platform::StateValue{(long long)renderer->FramesDrawn()}; });
     state.AddField("textureUploads", [this] { return platform::StateValue{(long long)renderer->Uploads()}; });
+    if (options.profileFrames) state.AddMembers("frame times", [this] { return profile.ToJson(); });
 }
 
 bool GameApp::LoadFirstScene(const std::string& defaultFirstScene) {
@@ -185,7 +186,14 @@ void GameApp::PumpEvents() {
 
 void GameApp::StepFrame() {
     PumpEvents();
+    if (!options.profileFrames) {
+        engine->Frame(Time::fixedStep);
+        return;
+    }
+    std::string scene = engine->ActiveSceneName();
+    auto start = std::chrono::steady_clock::now();
     engine->Frame(Time::fixedStep);
+    profile.Add(scene, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 bool GameApp::QuitRequested() {

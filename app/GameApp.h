@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "platform/app/AppOptions.h"
 #include "platform/driver/DriverHost.h"
+#include "platform/driver/FrameProfile.h"
 #include "platform/driver/StateDump.h"
 #include "platform/sdl/SdlVideo.h"
 
@@ -68,6 +69,7 @@ class GameApp : public platform::DriverHost {
     std::unique_ptr<platform::SdlMixerAudio> mixer;
     std::unique_ptr<engine::RecordingAudioBackend> recordedAudio;
     platform::StateDump state;
+    platform::FrameProfile profile;
     std::unique_ptr<engine::Engine> engine;
     std::vector<std::shared_ptr<void>> owned; // from the scene registration; goes before the engine
     bool quit = false;

@@ -56,6 +56,7 @@ const char* AppUsage() {
            "  --ads MODE            test ad network: normal, nofill, fail-show, slow\n"
            "  --ad-seconds S        headless: an open ad closes itself after S seconds (default 2)\n"
            "  --online | --offline  override the network check\n"
+           "  --profile-frames      draw every frame and time it; the times go into --dump-state\n"
            "  --version, --help\n";
 }
 
@@ -75,6 +76,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless")
             o.headless = true;
+        else if (a == "--profile-frames")
+            r.options.profileFrames = true;
         else if (a == "--online")
             o.network = NetworkOverride::Online;
         else if (a == "--offline")

@@ -26,6 +26,8 @@ struct AppOptions {
     double adSeconds = 2;
     NetworkOverride network = NetworkOverride::Auto;
     std::string demoDir;
+    // Headless runs draw every frame and time each one (written by --dump-state).
+    bool profileFrames = false;
     bool showHelp = false;
     bool showVersion = false;
 
