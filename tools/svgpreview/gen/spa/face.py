@@ -195,7 +195,7 @@ def dark_circles():
 def cucumber_slice(cx, cy, r):
     mint, deep, light = PAL["mint"]
     flesh, seed, core = "#e4f9d6", "#b5e59c", "#c9ebb4"
-    out = [shadow(cx + 6, cy + r * 0.9, r * 0.8, r * 0.16, 0.15),
+    out = [shadow(cx + 6, cy + r * 0.86, r * 0.8, r * 0.12, 0.15),
            circle(cx, cy, r, deep, stroke=PLUM, width=8),
            circle(cx, cy, r * 0.86, mint),
            circle(cx, cy, r * 0.78, flesh),
@@ -218,7 +218,7 @@ def cucumbers():
         write("cucumber_slice_%d.svg" % i,
               svg(240, 240, "Cucumber slice %d, pivot at the centre (120, 120). Radius 110: covers one eye "
                             "(eye box 210 x 170 on the close-up)." % i,
-                  ['<g transform="rotate(%d 120 116)">' % turn] + cucumber_slice(120, 116, 110) + ["</g>"]), OUT)
+                  ['<g transform="rotate(%d 120 120)">' % turn] + cucumber_slice(120, 120, 110) + ["</g>"]), OUT)
     mint, deep, light = PAL["mint"]
     body = [defs(rgrad("glow", light, mint, 0.9, 0.0)),
             circle(150, 150, 146, "url(#glow)"),

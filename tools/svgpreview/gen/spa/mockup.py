@@ -5,7 +5,7 @@ Usage: mockup.py OUTDIR [path/to/svgpreview]
 The layout is the one suggested in assets/art/spa/README.md: a camera of orthographic size 6
 (12 world units of height, so the tools' resting heights of -3 to -5.66 lie on the counter and
 their leaving heights of -8 and 8 are off screen), 100 art pixels per unit, the face close-up at
-scale 1 with its head centre at (0.15, 1.1) so that the landed strip (0.15, -0.39) covers the nose."""
+scale 1 with its head centre at (0.15, 1.13) so that the landed strip (0.15, -0.39) covers the nose."""
 import os
 import subprocess
 import sys
@@ -18,7 +18,7 @@ TOOL = sys.argv[2] if len(sys.argv) > 2 else "/tmp/svgpreview"
 H = 1080
 ORTHO = 6.0
 PX = H / (2 * ORTHO)  # screen pixels per world unit
-FACE = (0.15, 1.1)
+FACE = (0.15, 1.13)
 
 
 def spa(n):
@@ -160,7 +160,7 @@ def scene_facepack(sw, tag):
     s.sprite(spa("brush.svg"), -5.0, -4.09 + 1.725, 80, 400)
     s.sprite(spa("brush_tip_mint.svg"), -5.0, -4.09 + 1.725, 80, 400)
     b = 150
-    s.ui(spa("btn_skip.svg"), round(sw / 2 + 5.6 * PX + 150), round(H / 2 + 2.6 * PX), b)
+    s.ui(spa("btn_skip.svg"), round(sw / 2 + 5.6 * PX - b / 2), round(H / 2 + 0.3 * PX - b), b)
     settings(s)
     return s.save("spa_facepack_%s.png" % tag)
 
@@ -187,10 +187,10 @@ def scene_popup(sw, tag):
         fh.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
                  '<rect width="%d" height="%d" fill="#3a2333" opacity="0.55"/></svg>' % (sw, H, sw, H, sw, H))
     s.items.append("%s@0,0,%d,%d" % (dim, sw, H))
-    pw, ph = 1000 * 0.9, 760 * 0.9
+    pw, ph = 1000 * 0.8, 760 * 0.8
     left, top = sw / 2 - pw / 2, H / 2 - ph / 2
     s.items.append("%s@%d,%d,%d,%d" % (ui("popup_panel.svg"), left, top, pw, ph))
-    k = 0.9
+    k = 0.8
     s.items.append("%s@%d,%d,%d,%d" % (spa("instruction_panel.svg"), left + 110 * k, top + 200 * k, 780 * k, 450 * k))
     s.items.append("%s@%d,%d,%d,%d" % (ui("btn_close.svg"), left + (920 - 70) * k, top + (130 - 70) * k, 140 * k, 140 * k))
     return s.save("spa_popup_%s.png" % tag)

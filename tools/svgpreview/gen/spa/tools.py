@@ -82,7 +82,7 @@ def tweezer_parts():
              shape(pad(-1), pink, width=5), line("M-56 -28 L30 -34", WHITE, 4, op=0.6)]
     # the lower arm turns on a rivet at the joint, so its root reads as a hinge
     lower = [shape(arm(1, -182), lilac, width=6), line("M-120 16 C-40 24 40 32 104 31", ldeep, 4, op=0.6),
-             shape(pad(1), pink, width=5), line("M-50 31 L36 35", pdeep, 4, op=0.6),
+             shape(pad(1), pink, width=5), line("M-50 27 L36 30", pdeep, 4, op=0.6),
              circle(TW_JOINT_X, 0, 13, PAL["sun"][0], stroke=PLUM, width=5), circle(TW_JOINT_X - 3, -3, 4, WHITE, op=0.8)]
     # the joined back end covers both arms' roots
     back = [shape("M-216 -6 C-216 -18 -206 -22 -190 -20 L-164 -16 L-164 16 L-190 20 C-206 22 -216 18 -216 6 Z", ldeep, width=6),

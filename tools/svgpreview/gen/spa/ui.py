@@ -35,8 +35,8 @@ def indicators():
         write(name, svg(size, size, "Drop indicator, %s: a soft glowing ring of dots, pivot at the centre (%d, %d). "
                                     "Blink or pulse its scale while a tool is dragged." % (note, c, c), ring(c, c, r, r, gap)), OUT)
     write("indicator_face.svg", svg(760, 840, "Drop indicator around the whole face (brush, wash, soap, strip), pivot at the "
-                                              "centre (380, 420) = the close-up's head centre moved down 0.2: place it at face "
-                                              "local (0, -0.2) on the close-up (face skin box 650 x 700).",
+                                              "centre (380, 420). Place it at face local (0, -0.1), the middle of the face skin "
+                                              "box (650 x 700 on the close-up).",
                                     ring(380, 420, 340, 376, 34)), OUT)
     arrow = [shape("M46 14 C46 8 50 4 56 4 L84 4 C90 4 94 8 94 14 L94 92 L124 92 C132 92 136 100 130 106 L76 168 C72 172 68 172 64 168 "
                    "L10 106 C4 100 8 92 16 92 L46 92 Z", PINK, width=7),
