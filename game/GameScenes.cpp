@@ -4,6 +4,8 @@
 #include "game/core/LoadingSceneBuilder.h"
 #include "game/core/SceneKit.h"
 #include "game/core/StandInScene.h"
+#include "game/menus/selection/ActivitySelectionBuilder.h"
+#include "game/menus/selection/GirlSelectionBuilder.h"
 #include "game/menus/mainmenu/MainMenuBuilder.h"
 
 namespace game {
@@ -19,8 +21,8 @@ void RegisterScenes(engine::Engine& engine) {
     kit::PrepareSounds(); // every clip is synthesised once, before the first scene
     engine.RegisterScene(LoadingScene::kSceneName, BuildLoadingScene);
     engine.RegisterScene(LoadingScene::SceneName(0), BuildMainMenuScene);
-    StandIn(engine, 5, 1); // girl selection → activity selection
-    StandIn(engine, 1, 2); // activity selection → spa
+    engine.RegisterScene(LoadingScene::SceneName(5), BuildGirlSelectionScene);
+    engine.RegisterScene(LoadingScene::SceneName(1), BuildActivitySelectionScene);
     StandIn(engine, 2, 1);
     StandIn(engine, 3, 1);
     StandIn(engine, 4, 1);

@@ -1,0 +1,93 @@
+#include "game/menus/selection/ActivitySelectionBuilder.h"
+
+#include <string>
+
+#include "engine/animation/AnimationClips.h"
+#include "engine/animation/Animator.h"
+#include "game/core/EnableDisableItems.h"
+#include "game/core/SceneKit.h"
+#include "game/menus/consent/AdsScript.h"
+#include "game/menus/rewarded/RewardedPopUps.h"
+#include "game/menus/rewarded/RewardedVideoScript.h"
+#include "game/menus/selection/GirlSelectionScript1.h"
+#include "game/menus/selection/SelectSparkle.h"
+#include "game/menus/settings/SettingsPanelBuilder.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+struct Activity {
+    int sceneNumber;
+    const char* card;
+    const char* label;
+    const char* sound;
+    float bobPeriod; // a little different per card, so they do not bob in step
+};
+constexpr Activity kActivities[] = {
+    {2, "cards/card_spa.svg", "Spa", "pop", 2.2f},
+    {3, "cards/card_makeover.svg", "Makeover", "sparkle", 2.5f},
+    {4, "cards/card_dressup.svg", "Dress Up", "chime", 2.35f},
+    {6, "cards/card_cupcake.svg", "Cupcake", "pluck", 2.65f},
+};
+constexpr int kLockedActivity = 6;
+constexpr Vector2 kCard{300, 357}; // the 420 x 500 card drawing at 5/7
+constexpr float kCardSpacing = 340;
+constexpr float kCardY = -30;
+constexpr float kLabelY = -121; // the card's label strip
+} // namespace
+
+void BuildActivitySelectionScene(Scene& scene) {
+    kit::MainCamera(scene);
+    kit::Background("bg/bg_activity_select.svg");
+    Transform* ui = kit::UICanvas(scene)->transform();
+    kit::UIText("Title", ui, "What shall we do today?", {0, 250}, {1300, 100}, 68, kit::colour::Plum);
+
+    auto* screen = scene.CreateGameObject("ActivitySelection")->AddComponent<GirlSelectionScript1>();
+    auto* rewarded = scene.CreateGameObject("RewardedVideo")->AddComponent<RewardedVideoScript>();
+    Ref<GirlSelectionScript1> s(screen);
+
+    // Indexed by the scene number a card passes; the numbers no card passes get the plain click.
+    screen->GirlSound.assign(7, kit::Clip("click"));
+    const int count = int(std::size(kActivities));
+    for (int i = 0; i < count; ++i) {
+        const Activity& a = kActivities[i];
+        const Vector2 at{(float(i) - float(count - 1) / 2) * kCardSpacing, kCardY};
+        const int number = a.sceneNumber;
+        Button* card = kit::UIButton("Activity" + std::to_string(number), ui, a.card, at, kCard, [s, number] {
+            if (s) s->ButtonPressed(number);
+        });
+        kit::UIText("Label", card->transform(), a.label, {0, kLabelY}, {228, 46}, 36, kit::colour::White);
+        auto* bob = card->gameObject()->AddComponent<Animator>();
+        bob->AddState("Idle", AnimationClips::Bob(9, a.bobPeriod));
+        screen->content.push_back(card->gameObject());
+        screen->GirlSound[std::size_t(number)] = kit::Clip(a.sound);
+
+        if (number == kLockedActivity) {
+            // Locked look: no press and no motion until the video unlocks it.
+            card->SetEnabled(false);
+            bob->SetEnabled(false);
+            Button* video = BuildVideoAdButton("VideoAdButton0", ui, rewarded, at, kCard, a.card);
+            rewarded->itemsToUnlock.push_back(card->gameObject());
+            screen->rewardedButton.push_back(video->gameObject());
+        }
+    }
+    screen->selectPS = BuildSelectSparkle();
+
+    auto* lock = scene.CreateGameObject("EnableDisableItems")->AddComponent<EnableDisableItems>();
+    lock->disableMultiTouch = true;
+    for (auto& video : rewarded->videoAdButton)
+        lock->buttons.push_back(video);
+    SettingScript* settings = BuildSettingsPanel(ui, SettingsLayout::SpriteKnob, {true});
+    lock->buttons.push_back(BuildSettingButton(ui, settings, {-110, -205})->gameObject());
+    BuildAdsScript(scene, true, true);
+
+    BuildRewardedPopUps(ui, rewarded, {"Unlock!", "Watch a short video\nto unlock the cupcakes?"});
+
+    kit::Manager(scene);
+    kit::Sound(scene);
+    kit::Fader(scene);
+}
+
+} // namespace game

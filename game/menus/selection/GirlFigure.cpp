@@ -1,0 +1,43 @@
+#include "game/menus/selection/GirlFigure.h"
+
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "game/core/EyeScript.h"
+#include "game/core/SceneKit.h"
+#include "game/menus/selection/GirlLooks.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+// Back to front; the make-up layers of the activities have no place here.
+constexpr const char* kLayers[] = {"girl_hair_back", "girl_body", "girl_shoes",     "girl_outfit",
+                                   "girl_face",      "girl_eyes", "girl_lashes",    "girl_blink",
+                                   "girl_brows",     "girl_lips", "girl_hair_front"};
+constexpr float kAspect = 0.6f; // the girl canvas is 600 x 1000
+constexpr float kFeet = 0.032f; // the feet stand on y = 968 of 1000
+} // namespace
+
+RectTransform* BuildGirlFigure(const std::string& name, Transform* parent, int girl, Vector2 position,
+                               float height) {
+    RectTransform* figure =
+        kit::Rect(name, parent, kit::anchor::Centre, position, {height * kAspect, height}, {0.5f, kFeet});
+    const ColourSubstitution colours = GirlLooks::Colours(girl);
+    for (const char* layer : kLayers) {
+        Image* img = kit::UIImage(layer, figure, std::string("girl/") + layer + ".svg", {0, 0},
+                                  {height * kAspect, height}, kit::anchor::Centre, colours);
+        img->raycastTarget = false;
+        if (std::string(layer) == "girl_blink") {
+            img->SetEnabled(false); // open eyes until the first blink
+            auto* eyes = img->gameObject()->AddComponent<EyeScript>();
+            eyes->IsImageBased = true;
+            eyes->minDelay = 2.5f;
+            eyes->maxDelay = 5.5f;
+        }
+    }
+    return figure;
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#include "game/menus/selection/SelectSparkle.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/object/GameObject.h"
+#include "game/core/SceneKit.h"
+
+namespace game {
+
+using namespace engine;
+
+ParticleSystem* BuildSelectSparkle(const std::string& name) {
+    auto* ps = GameObject::Create(name)->AddComponent<ParticleSystem>();
+    ps->sprite = Assets::Sprite(kit::Art("decor/sparkle.svg"));
+    ps->sortingLayerName = "Foreground";
+    ps->playOnAwake = false;
+    ps->loop = false;
+    ps->duration = 1.2f;
+    ps->emissionRate = 0;
+    ps->bursts = {{0, 36}, {0.15f, 18}};
+    ps->shapeRadius = 1.2f;
+    ps->startLifetime = {0.6f, 1.1f};
+    ps->startSpeed = {2.5f, 5.5f};
+    ps->startSize = {0.25f, 0.6f};
+    ps->startRotation = {0, 45};
+    ps->angularVelocity = {-90, 90};
+    ps->startColorMin = Color{1, 0.83f, 0.35f, 1}; // sun
+    ps->startColorMax = Color::white();
+    ps->gravity = {0, -3};
+    ps->endSizeMultiplier = 0.4f;
+    return ps;
+}
+
+} // namespace game
