@@ -187,10 +187,11 @@ private:
         }
         GameObject* root = OverlayCanvas("TestAdBanner", kBannerOrder);
         GameObject* bar = GameObject::Create("AdBannerStrip", root->transform());
+        // The standard banner: a phone-width strip centred at the top, clear of corner buttons.
         RectTransform* rt = bar->AddComponent<RectTransform>();
-        rt->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 96});
+        rt->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {760, 96});
         bar->AddComponent<Image>()->color = {1, 0.97f, 0.86f, 0.97f};
-        Text* t = Label(bar, "AdBannerText", "TEST AD  \xC2\xB7  Petal Salon banner", {0, 0}, {1400, 80}, 40);
+        Text* t = Label(bar, "AdBannerText", "TEST AD  \xC2\xB7  Petal Salon banner", {0, 0}, {740, 80}, 36);
         t->rectTransform()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         strip = root;
     }
