@@ -30,11 +30,12 @@ ConcentAndPolicy* BuildConsentPanels(Scene& scene, Transform* canvas, AdsScript*
 
     PopUpParts ask = BuildPopUp(canvas, "ConsentPopUp", kConsentOrder, "Hello there!",
                                 "Petal Salon is free thanks to ads.\n"
-                                "May our ad partner pick ads\n"
-                                "that suit you? You can play either way.",
-                                95);
+                                "May our ad partner pick the ads\n"
+                                "that suit you best?\n"
+                                "You can play either way!",
+                                105);
     Transform* p = ask.panel->transform();
-    PopUpButton("ConsentPrivacyButton", p, "ui/plate_lilac.svg", "Privacy", {0, -65},
+    PopUpButton("ConsentPrivacyButton", p, "ui/plate_lilac.svg", "Privacy", {0, -75},
                 Call(consent, &ConcentAndPolicy::ShowPrivacy), {270, 90});
     PopUpButton("ConsentAcceptButton", p, "ui/plate_mint.svg", "Yes, OK", {200, -200},
                 Call(consent, &ConcentAndPolicy::Accept));

@@ -23,6 +23,7 @@ using namespace engine;
 namespace {
 constexpr float kGirlScale = 0.62f; // 6.2 of the 10 visible units
 constexpr float kSmallButton = 160;
+// The banner strip covers about the top 95 units; nothing the player needs goes there.
 
 // Every menu press clicks first (presses on unusable buttons never get here).
 std::function<void()> Clicking(std::function<void()> action) {
@@ -66,7 +67,7 @@ void BuildMainMenuScene(Scene& scene) {
     menu->bgMusicInstance = music;
 
     SpriteRenderer* title =
-        kit::Sprite("Title", "title/title.svg", nullptr, {-3.3f, 2.55f, 0}, "Default", 60);
+        kit::Sprite("Title", "title/title.svg", nullptr, {-3.3f, 2.35f, 0}, "Default", 60);
     title->transform()->SetLocalScale({0.62f, 0.62f, 1});
     Animator* float_ = title->gameObject()->AddComponent<Animator>();
     float_->AddState("Float", AnimationClips::Bob(0.12f, 2.4f));
@@ -106,8 +107,8 @@ void BuildMainMenuScene(Scene& scene) {
     SettingsPanelOptions options;
     options.playButton = play->gameObject();
     SettingScript* settings = BuildSettingsPanel(c, SettingsLayout::SpriteKnob, options);
-    Button* setting = BuildSettingButton(c, settings, {-110, -110}, kit::anchor::TopRight, kSmallButton);
-    Button* exitButton = kit::UIButton("ExitButton", c, "ui/btn_exit.svg", {-110, -290},
+    Button* setting = BuildSettingButton(c, settings, {-110, -205}, kit::anchor::TopRight, kSmallButton);
+    Button* exitButton = kit::UIButton("ExitButton", c, "ui/btn_exit.svg", {-110, -385},
                                        {kSmallButton, kSmallButton}, {}, kit::anchor::TopRight);
     for (Button* b : {privacy, rateUs, setting, exitButton})
         Hide(b);

@@ -57,26 +57,31 @@ GameObject* Switch(const std::string& name, Transform* parent, Vector2 centre, b
     return knob->gameObject();
 }
 
-// A volume slider `name` over the kit's bar; the fill shows the value, the handle sits on it.
+// A volume slider `name` over the kit's bar; the fill shows the value, the handle rides on an
+// area inset by the bar's round ends so it never overhangs them.
 GameObject* VolumeSlider(const std::string& name, Transform* parent, Vector2 centre,
                          std::function<void()> onChange) {
-    Image* bar = kit::UIImage(name, parent, "ui/slider_bar.svg", centre, {520, 64});
+    constexpr Vector2 kBar{520, 64};
+    constexpr float kHandle = 100;
+    Image* bar = kit::UIImage(name, parent, "ui/slider_bar.svg", centre, kBar);
     Slider* slider = bar->gameObject()->AddComponent<Slider>();
     slider->targetGraphic = bar;
-    Image* fill = kit::UIImage(name + "Fill", bar->transform(), "ui/slider_fill.svg", {0, 0}, {520, 64});
+    Image* fill = kit::UIImage(name + "Fill", bar->transform(), "ui/slider_fill.svg", {0, 0}, {0, 0});
+    fill->rectTransform()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillOrigin = Image::Left;
     fill->SetFillAmount(0); // the slider's own start value; the script sets the real one
     fill->raycastTarget = false;
+    slider->fillRect = fill->rectTransform();
+    RectTransform* area = kit::Stretch(name + "HandleArea", bar->transform());
+    area->SetSizeDelta({-kBar.y, 0});
+    // The slider stretches the handle over the area's height; the size makes up the rest.
     Image* handle =
-        kit::UIImage(name + "Handle", bar->transform(), "ui/slider_handle.svg", {0, 0}, {100, 100});
+        kit::UIImage(name + "Handle", area, "ui/slider_handle.svg", {0, 0}, {kHandle, kHandle - kBar.y});
+    handle->raycastTarget = false;
     slider->handleRect = handle->rectTransform();
-    Ref<Image> fillRef(fill);
-    slider->onValueChanged.AddListener([fillRef, onChange](float v) {
-        if (fillRef) fillRef->SetFillAmount(v);
-        onChange();
-    });
+    slider->onValueChanged.AddListener([onChange](float) { onChange(); });
     return bar->gameObject();
 }
 } // namespace
@@ -136,37 +141,38 @@ SettingScript* BuildSettingsPanel(Transform* canvas, SettingsLayout layout,
                                  ->gameObject();
         Label("HomeLabel", p, "Home", {0, -252});
         return script;
-    case SettingsLayout::Knob:
-    case SettingsLayout::SpriteKnob: {
-        const bool icon = layout == SettingsLayout::SpriteKnob;
-        const float x = icon ? 200.f : 230.f;
-        script->soundButton = Switch("SoundButton", p, {-x, 95}, icon, "ui/btn_sound.svg", sound);
-        script->musicButton = Switch("MusicButton", p, {x, 95}, icon, "ui/btn_music.svg", music);
-        if (!icon) {
-            // Plain knobs say nothing themselves: an icon beside each switch does.
-            for (auto [name, art, cx] : {std::tuple{"SoundIcon", "ui/btn_sound.svg", -x - 250},
-                                         std::tuple{"MusicIcon", "ui/btn_music.svg", x - 250}}) {
-                Image* i = kit::UIImage(name, p, art, {cx + 20, 95}, {200, 200});
-                i->transform()->SetLocalScale({0.5f, 0.5f, 1});
-                i->raycastTarget = false;
-            }
-        }
-        Label("SoundLabel", p, "Sound", {-x, 0});
-        Label("MusicLabel", p, "Music", {x, 0});
+    case SettingsLayout::SpriteKnob:
+        // The icon button itself rides on the bar.
+        script->soundButton = Switch("SoundButton", p, {-200, 95}, true, "ui/btn_sound.svg", sound);
+        script->musicButton = Switch("MusicButton", p, {200, 95}, true, "ui/btn_music.svg", music);
+        Label("SoundLabel", p, "Sound", {-200, 0});
+        Label("MusicLabel", p, "Music", {200, 0});
         break;
-    }
+    case SettingsLayout::Knob:
+        // Plain knobs say nothing themselves: an icon in front of each switch does.
+        script->soundButton = Switch("SoundButton", p, {90, 125}, false, nullptr, sound);
+        script->musicButton = Switch("MusicButton", p, {90, -5}, false, nullptr, music);
+        for (auto [name, art, y] : {std::tuple{"SoundIcon", "ui/btn_sound.svg", 125.f},
+                                    std::tuple{"MusicIcon", "ui/btn_music.svg", -5.f}}) {
+            Image* i = kit::UIImage(name, p, art, {-200, y}, {200, 200});
+            i->transform()->SetLocalScale({0.6f, 0.6f, 1});
+            i->raycastTarget = false;
+        }
+        bottomRow = -165;
+        scaleBottom = 0.7f;
+        break;
     case SettingsLayout::Slider:
-        for (auto [name, art, y] : {std::tuple{"SoundIcon", "ui/btn_sound.svg", 120.f},
-                                    std::tuple{"MusicIcon", "ui/btn_music.svg", 0.f}}) {
-            Image* i = kit::UIImage(name, p, art, {-320, y}, {200, 200});
-            i->transform()->SetLocalScale({0.55f, 0.55f, 1});
+        for (auto [name, art, y] : {std::tuple{"SoundIcon", "ui/btn_sound.svg", 125.f},
+                                    std::tuple{"MusicIcon", "ui/btn_music.svg", -5.f}}) {
+            Image* i = kit::UIImage(name, p, art, {-300, y}, {200, 200});
+            i->transform()->SetLocalScale({0.6f, 0.6f, 1});
             i->raycastTarget = false;
         }
         script->soundButton =
-            VolumeSlider("SoundButton", p, {70, 120}, call(&SettingScript::OnChangingSoundValue));
+            VolumeSlider("SoundButton", p, {80, 125}, call(&SettingScript::OnChangingSoundValue));
         script->musicButton =
-            VolumeSlider("MusicButton", p, {70, 0}, call(&SettingScript::OnChangingMusicValue));
-        bottomRow = -150;
+            VolumeSlider("MusicButton", p, {80, -5}, call(&SettingScript::OnChangingMusicValue));
+        bottomRow = -165;
         scaleBottom = 0.7f;
         break;
     }

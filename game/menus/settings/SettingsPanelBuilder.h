@@ -29,9 +29,10 @@ struct SettingsPanelOptions {
 SettingScript* BuildSettingsPanel(engine::Transform* canvas, SettingsLayout layout,
                                   const SettingsPanelOptions& options = {});
 
-// The scene's round `SettingButton` that opens the panel, docked top right by default.
+// The scene's round `SettingButton` that opens the panel, docked top right by default, below
+// the banner strip that the ad network may show across the top.
 engine::Button* BuildSettingButton(engine::Transform* canvas, SettingScript* panel,
-                                   engine::Vector2 position = {-110, -110},
+                                   engine::Vector2 position = {-110, -205},
                                    engine::Vector2 anchor = kit::anchor::TopRight, float size = 160);
 
 } // namespace game
