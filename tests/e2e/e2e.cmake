@@ -13,3 +13,4 @@ target_compile_definitions(e2e_tests PRIVATE
   PETAL_GAME_APP="$<TARGET_FILE:petal-salon>"
   PETAL_E2E_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e"
   PETAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+include(${CMAKE_CURRENT_LIST_DIR}/menus.cmake OPTIONAL)
