@@ -14,8 +14,15 @@ std::uint32_t AlphaMask() {
     return mask;
 }
 
-// Kept separate from the general count so that full tiles compile to a fixed-length loop.
-int CountZeroAlphaTile(const std::uint8_t* rgba, std::uint32_t mask) {
+// x86-64 builds carry an AVX2 copy of the count too, picked at load time on machines that
+// have it: the count then runs at memory speed instead of at the speed of SSE2 compares.
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__)
+#define PETAL_COUNT_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PETAL_COUNT_CLONES
+#endif
+
+PETAL_COUNT_CLONES int CountZeroAlphaTile(const std::uint8_t* rgba, std::uint32_t mask) {
     int count = 0;
     for (int i = 0; i < TransparencyTracker::kTileWidth; ++i) {
         std::uint32_t word;
@@ -25,10 +32,8 @@ int CountZeroAlphaTile(const std::uint8_t* rgba, std::uint32_t mask) {
     return count;
 }
 
-} // namespace
-
-std::int64_t TransparencyTracker::CountZeroAlpha(const std::uint8_t* rgba, std::int64_t pixelCount) {
-    const std::uint32_t mask = AlphaMask();
+PETAL_COUNT_CLONES std::int64_t CountZeroAlphaRun(const std::uint8_t* rgba, std::int64_t pixelCount,
+                                                  std::uint32_t mask) {
     std::int64_t count = 0;
     // 32-bit partial sums vectorise better than a 64-bit one; a block never overflows them.
     constexpr std::int64_t kBlock = 1 << 20;
@@ -43,6 +48,12 @@ std::int64_t TransparencyTracker::CountZeroAlpha(const std::uint8_t* rgba, std::
         count += partial;
     }
     return count;
+}
+
+} // namespace
+
+std::int64_t TransparencyTracker::CountZeroAlpha(const std::uint8_t* rgba, std::int64_t pixelCount) {
+    return CountZeroAlphaRun(rgba, pixelCount, AlphaMask());
 }
 
 void TransparencyTracker::Reset(int newWidth, int newHeight) {

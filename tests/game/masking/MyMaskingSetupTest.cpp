@@ -164,6 +164,12 @@ TEST_CASE("start-up validation: messages, levels and the clamped values") {
          "mesh collider is missing"},
         {"no mesh", [](SceneOptions& o) { o.mesh = false; }, LogLevel::Warning, "will not be visible"},
         {"huge brush", canvas([](MyMasking& c) { c.brushSize = 5000; }), LogLevel::Warning, "brushSize 5000"},
+        {"negative size",
+         [](SceneOptions& o) {
+             o.pictureWidth = 0;
+             o.configure = [](MyMasking& c, Scene&) { c.canvasSizeAdjust = {-5000, 0}; };
+         },
+         LogLevel::Warning, "Canvas size -6220x720 is out of range, clamping into 1..16384"},
         {"no brushes", canvas([](MyMasking& c) { c.drawMode = DrawMode::CustomBrush; }), LogLevel::Warning,
          "customBrushes is empty"},
         {"brush index", canvas([](MyMasking& c) {
