@@ -7,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/MethodTable.h"
 #include "engine/render/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Ray.h"
@@ -68,23 +67,6 @@ void MyMasking::OnAttached() {
         if (!GetComponent<engine::MeshRenderer>()) gameObject()->AddComponent<engine::MeshRenderer>();
     }
     Behaviour::OnAttached();
-}
-
-bool MyMasking::CallMethod(std::string_view name, const int* arg) {
-    static const engine::MethodTable<MyMasking> table = {
-        {"InitializeEverything", &MyMasking::InitializeEverything},
-        {"ClearImage", static_cast<void (MyMasking::*)()>(&MyMasking::ClearImage)},
-        {"ClearImageWithImage", &MyMasking::ClearImageWithImage},
-        {"ClearImageWithAlphaZero", &MyMasking::ClearImageWithAlphaZero},
-        {"SetBrushSize", &MyMasking::SetBrushSize},
-        {"SetDrawModeLine", &MyMasking::SetDrawModeLine},
-        {"SetDrawModeBrush", &MyMasking::SetDrawModeBrush},
-        {"SetDrawModeFill", &MyMasking::SetDrawModeFill},
-        {"SetDrawModeShapes", &MyMasking::SetDrawModeShapes},
-        {"SetDrawModePattern", &MyMasking::SetDrawModePattern},
-        {"SetDrawModeEraser", &MyMasking::SetDrawModeEraser},
-    };
-    return table.Call(*this, name, arg) || Behaviour::CallMethod(name, arg);
 }
 
 engine::Material* MyMasking::CanvasMaterial() const {

@@ -44,7 +44,6 @@ class MyMasking : public engine::Behaviour, public MyMaskingSettings {
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-    bool CallMethod(std::string_view name, const int* arg) override;
 
     // Set-up, clears and exports.
     void InitializeEverything();
