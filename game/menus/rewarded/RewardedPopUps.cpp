@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 constexpr float kPanelScale = 0.9f; // of the 1000 x 760 panel drawing
 constexpr Vector2 kPlate{330, 110};
-const Color kDimmed{0.62f, 0.56f, 0.68f, 0.72f};
+const Color kDimmed{0.72f, 0.68f, 0.8f, 0.65f};
 
 // Backdrop, panel, ribbon title and body text; returns the panel for the buttons.
 Transform* PopUpFrame(const std::string& name, Transform* canvas, const std::string& title,
@@ -71,6 +71,7 @@ Button* BuildVideoAdButton(const std::string& name, Transform* parent, RewardedV
             if (s) s->VideoAdButtonPressed(index);
         },
         anchor);
+    button->colors.disabledColor = Color::white(); // frozen, it keeps its locked look
     auto* look = button->GetComponent<Image>();
     look->color = lockedArt.empty() ? Color{1, 1, 1, 0} : kDimmed;
 

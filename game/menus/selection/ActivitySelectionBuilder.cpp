@@ -32,10 +32,11 @@ constexpr Activity kActivities[] = {
     {6, "cards/card_cupcake.svg", "Cupcake", "pluck", 2.65f},
 };
 constexpr int kLockedActivity = 6;
-constexpr Vector2 kCard{300, 357}; // the 420 x 500 card drawing at 5/7
-constexpr float kCardSpacing = 340;
-constexpr float kCardY = -30;
-constexpr float kLabelY = -121; // the card's label strip
+constexpr Vector2 kCard{320, 381}; // the 420 x 500 card drawing at 16/21
+constexpr float kCardSpacing = 338;
+constexpr float kCardY = -40;
+constexpr float kLabelY = -130; // the card's label strip
+constexpr Vector2 kLabel{244, 49};
 } // namespace
 
 void BuildActivitySelectionScene(Scene& scene) {
@@ -58,7 +59,8 @@ void BuildActivitySelectionScene(Scene& scene) {
         Button* card = kit::UIButton("Activity" + std::to_string(number), ui, a.card, at, kCard, [s, number] {
             if (s) s->ButtonPressed(number);
         });
-        kit::UIText("Label", card->transform(), a.label, {0, kLabelY}, {228, 46}, 36, kit::colour::White);
+        kit::UIText("Label", card->transform(), a.label, {0, kLabelY}, kLabel, 38, kit::colour::White);
+        card->colors.disabledColor = Color::white(); // a frozen card keeps its look under the sparkle
         auto* bob = card->gameObject()->AddComponent<Animator>();
         bob->AddState("Idle", AnimationClips::Bob(9, a.bobPeriod));
         screen->content.push_back(card->gameObject());
@@ -69,6 +71,10 @@ void BuildActivitySelectionScene(Scene& scene) {
             card->SetEnabled(false);
             bob->SetEnabled(false);
             Button* video = BuildVideoAdButton("VideoAdButton0", ui, rewarded, at, kCard, a.card);
+            // The name stays readable over the dimmed card.
+            kit::UIText("Label", video->transform(), a.label, {0, kLabelY}, kLabel, 38, kit::colour::White)
+                ->transform()
+                ->SetAsFirstSibling();
             rewarded->itemsToUnlock.push_back(card->gameObject());
             screen->rewardedButton.push_back(video->gameObject());
         }
@@ -77,8 +83,6 @@ void BuildActivitySelectionScene(Scene& scene) {
 
     auto* lock = scene.CreateGameObject("EnableDisableItems")->AddComponent<EnableDisableItems>();
     lock->disableMultiTouch = true;
-    for (auto& video : rewarded->videoAdButton)
-        lock->buttons.push_back(video);
     SettingScript* settings = BuildSettingsPanel(ui, SettingsLayout::SpriteKnob, {true});
     lock->buttons.push_back(BuildSettingButton(ui, settings, {-110, -205})->gameObject());
     BuildAdsScript(scene, true, true);

@@ -18,10 +18,10 @@ namespace game {
 using namespace engine;
 
 namespace {
-constexpr float kGirlHeight = 500;
+constexpr float kGirlHeight = 560;
 constexpr float kFeetY = -330; // on the stage top of the background
 constexpr float kSpacing = 255;
-constexpr Vector2 kHitArea{220, 500};
+constexpr Vector2 kHitArea{230, 560};
 // One sound per girl, so each choice sounds like her own.
 constexpr const char* kGirlSounds[GirlLooks::kCount] = {"chime", "pluck", "sparkle", "pop", "fanfare"};
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/object/GameObject.h"
 #include "game/core/SceneKit.h"
+#include "game/menus/selection/ParticleOverlay.h"
 
 namespace game {
 
@@ -11,7 +12,9 @@ using namespace engine;
 ParticleSystem* BuildSelectSparkle(const std::string& name) {
     auto* ps = GameObject::Create(name)->AddComponent<ParticleSystem>();
     ps->sprite = Assets::Sprite(kit::Art("decor/sparkle.svg"));
-    ps->sortingLayerName = "Foreground";
+    // Behind the background: the overlay draws the sparkles, in front of the canvas.
+    ps->sortingLayerName = "Background";
+    ps->sortingOrder = -1000;
     ps->playOnAwake = false;
     ps->loop = false;
     ps->duration = 1.2f;
@@ -19,14 +22,15 @@ ParticleSystem* BuildSelectSparkle(const std::string& name) {
     ps->bursts = {{0, 36}, {0.15f, 18}};
     ps->shapeRadius = 1.2f;
     ps->startLifetime = {0.6f, 1.1f};
-    ps->startSpeed = {2.5f, 5.5f};
+    ps->startSpeed = {3.5f, 7.f};
     ps->startSize = {0.25f, 0.6f};
     ps->startRotation = {0, 45};
     ps->angularVelocity = {-90, 90};
     ps->startColorMin = Color{1, 0.83f, 0.35f, 1}; // sun
     ps->startColorMax = Color::white();
-    ps->gravity = {0, -3};
+    ps->gravity = {0, -4};
     ps->endSizeMultiplier = 0.4f;
+    ps->gameObject()->AddComponent<ParticleOverlay>()->particles = ps;
     return ps;
 }
 

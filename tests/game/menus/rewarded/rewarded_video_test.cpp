@@ -102,6 +102,7 @@ TEST_CASE("a watched video unlocks the cupcake decoration for good, also after a
         CHECK(GameManager::gamePaused);
         CHECK(Time::timeScale == 0);
         CHECK_FALSE(f.Shown("VideoAdButton0"));
+        CHECK_FALSE(f.Shown("SettingButton"));
         // The screen ignores its choices while the question is up, by touch or otherwise.
         f.Tap("Activity2");
         f.Get<GirlSelectionScript1>("ActivitySelection")->ButtonPressed(3);
@@ -121,6 +122,7 @@ TEST_CASE("a watched video unlocks the cupcake decoration for good, also after a
         CHECK(f.Reports("RewardGiven", " Rewarded Given") == 1);
         CHECK(StoredSettings::GetInt("VideoAdButton0") == 1);
         CHECK_FALSE(f.CupcakeLocked());
+        CHECK(f.Shown("SettingButton"));
         f.CheckResumed();
         StoredSettings::Close();
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SelectionFixture.h"
+#include "engine/render/GUI.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "game/core/EnableDisableItems.h"
@@ -32,6 +33,22 @@ int Recorded(int scene) {
     return scene == kGirlSelection ? GameManager::girl_color : GameManager::girlSelected;
 }
 
+// The sparkles draw in the overlay pass, over the canvas, bursting from the pressed choice.
+void CheckSparkleOver(GameObject* choice) {
+    Vector2 sum{0, 0};
+    int n = 0;
+    for (const GUI::DrawCommand& c : GUI::Commands())
+        if (c.depth == -500) {
+            sum = sum + c.rect.center();
+            ++n;
+        }
+    REQUIRE(n > 10);
+    Vector2 centre = static_cast<RectTransform*>(choice->transform())->ScreenRect().center();
+    centre.y = float(Screen::height) - centre.y; // overlay rectangles are top-down
+    Vector2 mean = sum * (1.f / float(n));
+    CHECK((mean - centre).Magnitude() < 150);
+}
+
 std::vector<std::string> Choices(int scene) {
     if (scene == kGirlSelection) return {"Girl0", "Girl1", "Girl2", "Girl3", "Girl4"};
     return {"Activity2", "Activity3", "Activity4", "Activity6", "VideoAdButton0"};
@@ -48,8 +65,11 @@ TEST_CASE("a choice plays its own sound and the sparkle, freezes every choice, r
         CHECK(f.audio.Count(AudioRecord::Kind::OneShot, c.sound) == 1);
         CHECK(f.EffectsPlayed() == 1);
         CHECK(f.Get<ParticleSystem>("selectPS")->isPlaying());
+        f.Frame(6);
+        CheckSparkleOver(f.Object(c.button));
         for (const std::string& other : Choices(c.scene))
             CHECK_FALSE(f.Interactable(other));
+        CHECK_FALSE(f.Shown("SettingButton")); // the interaction lock
         CHECK(Recorded(c.scene) == c.value);
         CHECK(GameManager::showAds);
         // 0.8 s of game time, then the fade's 0.8 real seconds.
@@ -133,8 +153,8 @@ TEST_CASE("a choice with no sound of its own warns and still goes on") {
     screen->ButtonPressed(9);
     CHECK(f.log.Contains(LogLevel::Warning, "no sound for choice 9"));
     CHECK(GameManager::girlSelected == 9);
-    CHECK(EnableDisableItems::instance->HiddenBeforeLock().empty()); // the lock was taken with all shown
-    CHECK_FALSE(f.Shown("VideoAdButton0"));
+    CHECK_FALSE(f.Shown("SettingButton"));
+    CHECK_FALSE(f.Interactable("VideoAdButton0"));
     CHECK(f.LeavesWithin(2));
     CHECK(LoadingScene::TargetSceneNumber() == 9);
 }
