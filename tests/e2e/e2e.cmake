@@ -14,3 +14,4 @@ target_compile_definitions(e2e_tests PRIVATE
   PETAL_E2E_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e"
   PETAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 include(${CMAKE_CURRENT_LIST_DIR}/menus.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/selection.cmake OPTIONAL)
