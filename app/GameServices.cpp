@@ -21,8 +21,10 @@ void InstallGameServices(engine::Engine& engine, AppHooks& hooks) {
         delete a;
     }));
 
-    auto* analytics =
-        new platform::FileAnalyticsClient(engine::Application::PersistentDataPath() + "/analytics.jsonl");
+    std::string analyticsPath = hooks.options.analyticsFile.empty()
+                                    ? engine::Application::PersistentDataPath() + "/analytics.jsonl"
+                                    : hooks.options.analyticsFile;
+    auto* analytics = new platform::FileAnalyticsClient(analyticsPath);
     engine::Analytics::SetClient(analytics);
     hooks.owned.push_back(
         std::shared_ptr<platform::FileAnalyticsClient>(analytics, [](platform::FileAnalyticsClient* a) {

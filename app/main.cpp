@@ -2,6 +2,7 @@
 #include "app/GameServices.h"
 #include "game/GameScenes.h"
 #include "game/core/GameManager.h"
+#include "game/core/LoadingScene.h"
 
 int main(int argc, char** argv) {
     return app::RunApp(
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
             app::InstallGameServices(engine, hooks);
             game::RegisterScenes(engine);
             hooks.state.AddMembers("GameManager", [] { return game::GameManager::StateAsJson(); });
+            hooks.state.AddField("SceneNumber", [] {
+                return platform::StateValue{(long long)game::LoadingScene::TargetSceneNumber()};
+            });
         },
         game::kFirstScene);
 }

@@ -41,7 +41,7 @@ void GameConfig::LoadDefaults() {
 bool GameConfig::Load(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
-        engine::Log::Warning("configuration file " + path + " cannot be read; using the built-in values");
+        engine::Log::Error("configuration file " + path + " cannot be read; using the built-in test values");
         return false;
     }
     std::string line;
@@ -52,7 +52,7 @@ bool GameConfig::Load(const std::string& path) {
         if (t.empty() || t[0] == '#') continue;
         std::size_t eq = t.find('=');
         if (eq == std::string::npos) {
-            engine::Log::Warning(path + ":" + std::to_string(number) + ": not a \"key = value\" line; skipped");
+            engine::Log::Error(path + ":" + std::to_string(number) + ": not a \"key = value\" line; skipped");
             continue;
         }
         values[Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));

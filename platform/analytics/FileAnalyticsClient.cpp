@@ -42,7 +42,7 @@ void FileAnalyticsClient::CustomEvent(const std::string& name, const std::map<st
     if (!file) return;
     auto now = std::chrono::system_clock::now().time_since_epoch();
     long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-    std::string line = "{\"time\": " + std::to_string(ms) + ", \"name\": \"" + JsonEscape(name) + "\", \"parameters\": {";
+    std::string line = "{\"time\": " + std::to_string(ms) + ", \"name\": \"" + JsonEscape(name) + "\", \"params\": {";
     bool first = true;
     for (auto& [k, v] : parameters) {
         line += first ? "" : ", ";

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// The analytics client we ship: every custom event becomes one JSON line (time, name,
-// parameters) appended to a file in the data folder; flush pushes it to disk.
+// The analytics client we ship: every custom event becomes one JSON line
+// {"time": ms, "name": ..., "params": {KEY: VALUE}} appended to a file in the data folder; flush pushes it to disk.
 class FileAnalyticsClient : public engine::AnalyticsClient {
 public:
     explicit FileAnalyticsClient(std::string path, bool initializeOnStartup = true);

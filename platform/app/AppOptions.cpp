@@ -56,6 +56,7 @@ const char* AppUsage() {
            "  --ads MODE            test ad network: normal, nofill, fail-show, slow\n"
            "  --ad-seconds S        headless: an open ad closes itself after S seconds (default 2)\n"
            "  --online | --offline  override the network check\n"
+           "  --analytics FILE      append analytics events to FILE (default: analytics.jsonl in the data folder)\n"
            "  --profile-frames      draw every frame and time it; the times go into --dump-state\n"
            "  --version, --help\n";
 }
@@ -96,6 +97,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(o.firstScene)) break;
         } else if (a == "--dump-state") {
             if (!value(o.dumpStatePath)) break;
+        } else if (a == "--analytics") {
+            if (!value(o.analyticsFile)) break;
         } else if (a == "--demo-dir") {
             if (!value(o.demoDir)) break;
         } else if (a == "--seed") {

@@ -26,6 +26,7 @@ struct AppOptions {
     double adSeconds = 2;
     NetworkOverride network = NetworkOverride::Auto;
     std::string demoDir;
+    std::string analyticsFile; // empty: analytics.jsonl in the data folder
     // Headless runs draw every frame and time each one (written by --dump-state).
     bool profileFrames = false;
     bool showHelp = false;

@@ -14,6 +14,7 @@ constexpr Arity kCommands[] = {
     {"tap", 1, 1},        {"tap-at", 2, 2},       {"press", 1, 1},         {"press-at", 2, 2},
     {"move", 1, 2},       {"move-at", 2, 3},      {"release", 0, 0},       {"drag", 2, 3},
     {"screenshot", 1, 1}, {"expect-scene", 1, 1}, {"expect-active", 2, 2}, {"expect-log", 1, 1},
+    {"expect-text", 2, 2},
     {"quit", 0, 0},
 };
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "platform/driver/ObjectLocator.h"
@@ -231,6 +232,14 @@ bool ScriptDriver::Execute(const DriverCommand& c, bool& quit) {
     }
     if (n == "expect-log") {
         if (!log.Contains(a[0])) return Fail("no developer-log line so far contains \"" + a[0] + "\"");
+        return true;
+    }
+    if (n == "expect-text") {
+        GameObject* go = ObjectLocator::Find(a[0]);
+        Text* text = go ? go->GetComponent<Text>() : nullptr;
+        if (!text) return Fail("\"" + a[0] + "\" " + (go ? "has no text" : "is not in the scene"));
+        if (text->text.find(a[1]) == std::string::npos)
+            return Fail("the text of \"" + a[0] + "\" is \"" + text->text + "\", without \"" + a[1] + "\"");
         return true;
     }
     if (n == "quit") {

@@ -15,3 +15,4 @@ target_compile_definitions(e2e_tests PRIVATE
   PETAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 include(${CMAKE_CURRENT_LIST_DIR}/menus.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/selection.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/core.cmake OPTIONAL)

@@ -137,3 +137,20 @@ TEST_CASE("the typewriter writes one letter per pause after 0.2 s") {
     for (int i = 0; i < 18; ++i) f.Frame(); // 0.3 s more
     CHECK(typed->text == " L");
 }
+
+TEST_CASE("the loading screen takes 3.3 s of game time to the target scene at any frame rate") {
+    for (float fps : {30.f, 60.f, 144.f}) {
+        RouterFixture f;
+        LoadingScene::LoadScene(1);
+        f.e.Frame(1.f / fps); // the load happens at the end of this frame
+        float elapsed = 0;
+        while (f.e.ActiveSceneName() != "2. Women Selection Scene" && elapsed < 10) {
+            f.e.Frame(1.f / fps);
+            elapsed += 1.f / fps;
+        }
+        CAPTURE(fps);
+        // The bar is full after 1 / 0.3 s; the next frame requests the scene, loaded at its end.
+        CHECK(elapsed >= 1 / 0.3f - 1e-3f);
+        CHECK(elapsed <= 1 / 0.3f + 2.f / fps + 1e-3f);
+    }
+}

@@ -72,7 +72,9 @@ TEST_CASE("the configuration file: shipped values, lists, bad lines skipped, a m
     CHECK(copy.Load(path));
     CHECK(copy.BannerId() == "b-1");
     CHECK(copy.InterstitialIds() == std::vector<std::string>{"a", "b", "c"});
-    CHECK(log.Contains(LogLevel::Warning, ":3: not a \"key = value\" line"));
+    CHECK(log.Contains(LogLevel::Error, ":3: not a \"key = value\" line"));
+    CHECK_FALSE(copy.Load("/tmp/does-not-exist/petal.cfg"));
+    CHECK(log.Contains(LogLevel::Error, "/tmp/does-not-exist/petal.cfg cannot be read"));
     CHECK_FALSE(copy.Load("/tmp/does-not-exist/petal.cfg"));
     CHECK(copy.BannerId() == "b-1");
     std::remove(path.c_str());

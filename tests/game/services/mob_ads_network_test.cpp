@@ -172,3 +172,13 @@ TEST_CASE("the ad test panel counts rewarded outcomes in its labels") {
     panel->HideBanner();
     CHECK(f.client.lastBanner->hides == 1);
 }
+
+TEST_CASE("an empty interstitial list loads no interstitial and warns instead of asking forever") {
+    AdsFixture f;
+    f.Ads().InterstitialIds.clear();
+    f.Ads().InitializeAds();
+    f.client.CompleteInit();
+    CHECK(f.client.Created("interstitial:").empty());
+    CHECK(f.log.Contains(LogLevel::Warning, "no interstitial ad units are configured"));
+    f.Ads().ShowInterstitial(); // nothing to show: nothing happens
+}

@@ -23,7 +23,7 @@ TEST_CASE("each event is one JSON line with its name and parameters; odd charact
     std::getline(in, b);
     CHECK_FALSE(std::getline(in, extra));
     CHECK(a.find("\"name\": \"GamePlay\"") != std::string::npos);
-    CHECK(a.find("\"parameters\": {\"GameScene\": \"2. Women Selection Scene\"}") != std::string::npos);
+    CHECK(a.find("\"params\": {\"GameScene\": \"2. Women Selection Scene\"}") != std::string::npos);
     CHECK(b.find("\"name\": \"Main\\\"Menu\"") != std::string::npos);
     CHECK(b.find("\"k\": \"line\\nbreak\\\\\"") != std::string::npos);
     std::remove(path.c_str());
