@@ -7,6 +7,7 @@
 #include "game/menus/selection/ActivitySelectionBuilder.h"
 #include "game/menus/selection/GirlSelectionBuilder.h"
 #include "game/menus/mainmenu/MainMenuBuilder.h"
+#include "game/spa/SpaSceneBuilder.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(LoadingScene::SceneName(0), BuildMainMenuScene);
     engine.RegisterScene(LoadingScene::SceneName(5), BuildGirlSelectionScene);
     engine.RegisterScene(LoadingScene::SceneName(1), BuildActivitySelectionScene);
-    StandIn(engine, 2, 1);
+    engine.RegisterScene(LoadingScene::SceneName(2), BuildSpaScene);
     StandIn(engine, 3, 1);
     StandIn(engine, 4, 1);
     StandIn(engine, 6, 1);
