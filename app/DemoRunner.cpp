@@ -14,6 +14,38 @@ extern char** environ;
 namespace app {
 namespace fs = std::filesystem;
 
+std::vector<std::string> DemoRunner::ScriptFlags(const std::string& script) {
+    // A script names the flags it needs on a comment line of its own:
+    //   # demo-flags: --offline --scene "3. Spa Scene"
+    std::vector<std::string> flags;
+    FILE* f = std::fopen(script.c_str(), "r");
+    if (!f) return flags;
+    const std::string marker = "# demo-flags:";
+    char buf[1024];
+    while (std::fgets(buf, sizeof buf, f)) {
+        std::string line(buf);
+        if (line.rfind(marker, 0) != 0) continue;
+        std::string token;
+        bool quoted = false, any = false;
+        for (char c : line.substr(marker.size())) {
+            if (c == '"') {
+                quoted = !quoted;
+                any = true;
+            } else if (!quoted && (c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
+                if (any) flags.push_back(token);
+                token.clear();
+                any = false;
+            } else {
+                token += c;
+                any = true;
+            }
+        }
+        if (any) flags.push_back(token);
+    }
+    std::fclose(f);
+    return flags;
+}
+
 std::vector<std::string> DemoRunner::Scripts(const std::string& scriptsDir) {
     std::vector<std::string> out;
     std::error_code ec;
@@ -60,6 +92,8 @@ int DemoRunner::Run(const platform::AppOptions& options, const std::string& scri
         if (options.network == platform::NetworkOverride::Offline) args.push_back("--offline");
         args.insert(args.end(), {"--ads", options.adsMode, "--ad-seconds", std::to_string(options.adSeconds),
                                  "--log", shots + "/log.txt"});
+        // The script's own flags come last, so they win over the demo's defaults.
+        for (const std::string& flag : ScriptFlags(script)) args.push_back(flag);
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());

@@ -13,6 +13,8 @@ class DemoRunner {
     static int Run(const platform::AppOptions& options, const std::string& scriptsDir);
     // The sorted *.txt files of a folder.
     static std::vector<std::string> Scripts(const std::string& scriptsDir);
+    // The extra command-line flags a script asks for on a "# demo-flags:" line.
+    static std::vector<std::string> ScriptFlags(const std::string& script);
 };
 
 } // namespace app
