@@ -81,18 +81,33 @@ TEST_CASE("a choice plays its own sound and the sparkle, freezes every choice, r
 }
 
 TEST_CASE("a press while the game is paused does nothing, not even the sound") {
-    for (int scene : {kGirlSelection, kActivitySelection}) {
-        CAPTURE(scene);
+    struct Case {
+        int scene;
+        bool byPanel; // the pause panel open, or only the flag and a frozen clock
+    };
+    for (Case c : {Case{kGirlSelection, false}, Case{kActivitySelection, false}, Case{kGirlSelection, true},
+                   Case{kActivitySelection, true}}) {
+        CAPTURE(c.scene);
+        CAPTURE(c.byPanel);
         SelectionFixture f;
-        f.Open(scene);
-        GameManager::gamePaused = true;
-        Time::timeScale = 0;
-        const std::string choice = Choices(scene)[1];
-        f.Tap(choice);
-        CHECK(f.EffectsPlayed() == 0);
+        f.Open(c.scene);
+        if (c.byPanel) {
+            f.Tap("SettingButton");
+        } else {
+            GameManager::gamePaused = true;
+            Time::timeScale = 0;
+        }
+        REQUIRE(GameManager::gamePaused);
+        const int effectsBefore = f.EffectsPlayed();
+        const std::string choice = Choices(c.scene)[1];
+        f.Tap(choice); // with the panel up its backdrop takes the tap, so call the handler too
+        const int index = c.scene == kGirlSelection ? 1 : 3;
+        f.Object(c.scene == kGirlSelection ? "GirlSelection" : "ActivitySelection")
+            ->SendMessage("ButtonPressed", index);
+        CHECK(f.EffectsPlayed() == effectsBefore);
         CHECK_FALSE(f.Get<ParticleSystem>("selectPS")->isPlaying());
         CHECK(f.Interactable(choice));
-        CHECK(Recorded(scene) == 0);
+        CHECK(Recorded(c.scene) == 0);
         CHECK_FALSE(GameManager::showAds);
         CHECK_FALSE(f.LeavesWithin(3));
     }
