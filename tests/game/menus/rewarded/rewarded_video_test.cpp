@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../selection/SelectionFixture.h"
 #include "engine/animation/AnimationClips.h"
 #include "engine/animation/Animator.h"
+#include "engine/settings/SettingsFileFormat.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -149,6 +151,37 @@ TEST_CASE("only a stored 1 unlocks; any other value is locked and harmless") {
         f.Open(kActivitySelection);
         CHECK(f.CupcakeLocked() == !c.unlocked);
         CHECK(StoredSettings::GetInt("VideoAdButton0", 0) == (c.stored ? c.value : 0)); // start never writes
+    }
+}
+
+TEST_CASE("a damaged settings file costs only its damaged entries, never the game") {
+    std::string good = SettingsFileFormat::FormatLine("VideoAdButton0", 1);
+    std::string tampered = good;
+    tampered[good.find('\t') + 1] = '7'; // the value no longer matches its checksum
+    struct Case {
+        const char* what;
+        std::string text;
+        bool unlocked;
+    };
+    const Case cases[] = {
+        {"a damaged neighbour", "Consent\x01Set\t1\tzz\n" + good + "\n\xff\xfe\n", true},
+        {"the unlock itself damaged", tampered + "\n", false},
+        {"cut off mid-line", good.substr(0, good.size() - 3), false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.what);
+        const std::string path = TempSettingsFile("damaged.cfg");
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << c.text;
+        }
+        RewardFixture f;
+        StoredSettings::Open(path);
+        f.Open(kActivitySelection);
+        CHECK(f.CupcakeLocked() == !c.unlocked);
+        f.Tap(c.unlocked ? "Activity6" : "Activity2");
+        CHECK(GameManager::girlSelected == (c.unlocked ? 6 : 2));
+        StoredSettings::Close();
     }
 }
 
