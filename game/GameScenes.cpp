@@ -4,6 +4,7 @@
 #include "game/core/LoadingSceneBuilder.h"
 #include "game/core/SceneKit.h"
 #include "game/core/StandInScene.h"
+#include "game/dressup/DressUpBuilder.h"
 #include "game/menus/selection/ActivitySelectionBuilder.h"
 #include "game/menus/selection/GirlSelectionBuilder.h"
 #include "game/menus/mainmenu/MainMenuBuilder.h"
@@ -26,7 +27,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(LoadingScene::SceneName(1), BuildActivitySelectionScene);
     engine.RegisterScene(LoadingScene::SceneName(2), BuildSpaScene);
     StandIn(engine, 3, 1);
-    StandIn(engine, 4, 1);
+    engine.RegisterScene(LoadingScene::SceneName(4), BuildDressUpScene);
     StandIn(engine, 6, 1);
 }
 

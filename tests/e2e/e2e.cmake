@@ -16,3 +16,4 @@ target_compile_definitions(e2e_tests PRIVATE
 include(${CMAKE_CURRENT_LIST_DIR}/menus.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/selection.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/core.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/dressup.cmake OPTIONAL)

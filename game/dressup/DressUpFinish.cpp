@@ -1,0 +1,115 @@
+// The finish: the tick's celebration and automatic return, the exit buttons, the photo's end.
+#include "engine/camera/Camera.h"
+#include "engine/core/EngineException.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/Application.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/EnableDisableItems.h"
+#include "game/core/GameManager.h"
+#include "game/core/LoadingScene.h"
+#include "game/core/ScreenFader.h"
+#include "game/core/SoundManager.h"
+#include "game/dressup/ControlState.h"
+#include "game/dressup/DressUpScript.h"
+
+namespace game {
+
+using namespace engine;
+using dressup::Freeze;
+
+namespace {
+void PlayEffect(const AudioClipPtr& clip) {
+    if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
+}
+void Play(const Ref<ParticleSystem>& ps) {
+    if (ps) ps->Play();
+}
+} // namespace
+
+void DressUpScript::TickButtonPressed() {
+    const std::string& scene = SceneManager::GetActiveSceneName();
+    const bool dressUp = scene == kDressUpScene;
+    if (!dressUp && scene != kMakeUpScene) return;
+    Freeze(tickButton.Get());
+    if (reloadBtn) reloadBtn->SetActive(false);
+    for (Ref<GameObject>& button : content)
+        Freeze(button.Get());
+    if (dressUp && boy) Tweens::Move(boy->transform(), {3.25f, 0.53f, 0}, 1);
+    Invoke("Delay", dressUp ? 5.f : 2.f);
+    for (Ref<GameObject>& item : dressUpContent)
+        Freeze(item.Get());
+    if (taskCompletePS) {
+        if (body) taskCompletePS->transform()->SetPosition(body->transform()->position());
+        taskCompletePS->Play();
+    }
+    PlayEffect(taskCompleteSound);
+    Tweens::Scale(tickButton->transform(), 0.f, GameManager::gameSpeed);
+    PlayEffect(zoomSound);
+    Camera* camera = Camera::main();
+    if (!camera) throw EngineException("the dress-up has no main camera");
+    Tweens::OrthoSize(camera, 9, GameManager::gameSpeed);
+    Play(final_particle);
+    Tweens::CameraMove(camera, {0.8f, 0.8f, -10}, GameManager::gameSpeed);
+    if (!dressUp) return;
+    Transform* categories = selectionScrollObject->transform();
+    Tweens::LocalMoveX(categories, categories->localPosition().x - kCategorySlide, GameManager::gameSpeed);
+    SlideItemList(-kItemSlide);
+}
+
+void DressUpScript::Delay() {
+    StartCoroutine(GoToNextScene());
+}
+
+Routine DressUpScript::GoToNextScene() {
+    return GoToNextScene(1);
+}
+
+Routine DressUpScript::GoToNextScene(int number) {
+    co_await Wait(0.8f);
+    float fading = 0.8f;
+    if (ScreenFader* fader = ScreenFader::instance.Get()) {
+        fader->sceneLoaded(1);
+        fading = fader->FadingSpeed;
+    }
+    co_await WaitRealtime(fading);
+    LoadingScene::LoadScene(number);
+}
+
+void DressUpScript::FinalButtonPressed(int sceneNumber) {
+    if (GameManager::instance) GameManager::instance->ShowAdsOnScene();
+    if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
+    Freeze(homeButton.Get());
+    Freeze(replayButton.Get());
+    Tweens::Scale(homeButton->transform(), 0.f, GameManager::gameSpeed);
+    Ref<DressUpScript> self(this);
+    Tweens::Scale(replayButton->transform(), 0.f, GameManager::gameSpeed).OnComplete([self, sceneNumber] {
+        if (!self) return;
+        if (self->homeButton) self->homeButton->SetActive(false);
+        if (self->replayButton) self->replayButton->SetActive(false);
+        self->StartCoroutine(self->GoToNextScene(sceneNumber));
+    });
+}
+
+Routine DressUpScript::NextScene() {
+    co_await Wait(1);
+    if (!homeButton || !replayButton) throw EngineException("the dress-up's exit buttons are missing");
+    for (GameObject* button : {homeButton.Get(), replayButton.Get()}) {
+        button->SetActive(true);
+        button->transform()->SetLocalScale({0, 0, 0});
+    }
+    Tweens::Scale(homeButton->transform(), 1.f, GameManager::gameSpeed);
+    Ref<DressUpScript> self(this);
+    Tweens::Scale(replayButton->transform(), 1.f, GameManager::gameSpeed).OnComplete([self] {
+        if (!self) return;
+        dressup::SetLive(self->homeButton.Get());
+        dressup::SetLive(self->replayButton.Get());
+    });
+}
+
+void DressUpScript::TaskComplete() {
+    PlayEffect(endSound);
+    Play(endPS);
+    if (!GameManager::disableVibration) Application::Vibrate();
+}
+
+} // namespace game

@@ -1,0 +1,386 @@
+#include "game/dressup/DressUpScript.h"
+
+#include <string>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Checked.h"
+#include "engine/core/EngineException.h"
+#include "engine/core/Log.h"
+#include "engine/object/MethodTable.h"
+#include "engine/runtime/Engine.h"
+#include "engine/settings/StoredSettings.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "game/core/EnableDisableItems.h"
+#include "game/core/GameManager.h"
+#include "game/core/SoundManager.h"
+#include "game/dressup/ControlState.h"
+#include "game/services/AnalyticsReport.h"
+
+namespace game {
+
+using namespace engine;
+using dressup::Freeze;
+using dressup::SetLive;
+
+namespace {
+GameObject* Child(const GameObject* parent, int index) {
+    if (!parent) throw EngineException("a list object of the dress-up is missing");
+    return parent->transform()->GetChild(index)->gameObject();
+}
+
+template <class T> T* Need(GameObject* go, const char* what) {
+    T* c = go ? go->GetComponent<T>() : nullptr;
+    if (!c) throw EngineException(std::string("the dress-up's ") + what + " is missing");
+    return c;
+}
+
+std::vector<bool>::reference Flag(std::vector<bool>& list, int index, const char* what) {
+    if (index < 0 || index >= int(list.size()))
+        throw EngineException("index " + std::to_string(index) + " outside " + what + " of size " +
+                              std::to_string(list.size()));
+    return list[std::size_t(index)];
+}
+
+bool InScene(const char* name) {
+    return SceneManager::GetActiveSceneName() == name;
+}
+
+void PlayEffect(const AudioClipPtr& clip) {
+    if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
+}
+} // namespace
+
+void DressUpScript::OnEnable() {
+    loadedReport = Engine::Get().sceneLoaded.Connect([](const std::string& sceneName) {
+        AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GameScene, sceneName);
+    });
+}
+
+void DressUpScript::OnDisable() {
+    loadedReport.Disconnect();
+}
+
+void DressUpScript::Start() {
+    if (body) {
+        const int girlColour = GameManager::girl_color;
+        if (girlColour >= 0 && girlColour < int(body_Sprite.size()))
+            body->sprite = body_Sprite[std::size_t(girlColour)];
+        else
+            Log::Warning("dress-up: no body picture for girl " + std::to_string(girlColour) +
+                         "; the scene's own is kept");
+    }
+    currentIndex = 0;
+    firstTime = false;
+    if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
+    CustomizeGirl();
+    PopUpOpen();
+}
+
+void DressUpScript::CustomizeGirl() {
+    At(defaultDressObject, 0, "defaultDressObject")->SetActive(true);
+    At(defaultHairObject, 0, "defaultHairObject")->SetActive(true);
+    At(defaultShoesObject, 0, "defaultShoesObject")->SetActive(true);
+}
+
+void DressUpScript::PopUpOpen() {
+    popUp->SetActive(true);
+    Child(popUp.Get(), 0)->SetActive(true);
+    PlayEffect(popSound);
+    Tweens::Scale(Child(popUp.Get(), 1)->transform(), 1.f, GameManager::gameSpeed).OnComplete([] {
+        Time::timeScale = 0;
+    });
+}
+
+void DressUpScript::PopUpClose() {
+    Time::timeScale = 1;
+    Ref<DressUpScript> self(this);
+    Tweens::Scale(Child(popUp.Get(), 1)->transform(), 0.f, GameManager::gameSpeed).OnComplete([self] {
+        if (!self) return;
+        Child(self->popUp.Get(), 0)->SetActive(false);
+        self->popUp->SetActive(false);
+        if (EnableDisableItems::instance) EnableDisableItems::instance->EnableInteractiveItems();
+        float dx = 0;
+        if (InScene(kDressUpScene))
+            dx = kCategorySlide;
+        else if (InScene(kMakeUpScene))
+            dx = -kCategorySlide;
+        else
+            return;
+        Transform* list = self->selectionScrollObject->transform();
+        Tweens::LocalMoveX(list, list->localPosition().x + dx, GameManager::gameSpeed).OnComplete([self] {
+            if (self) self->StartCoroutine(self->StartNewScrolling());
+        });
+    });
+}
+
+Routine DressUpScript::StartNewScrolling() {
+    Scrollbar* bar = Need<Scrollbar>(Child(CategoryScrollView(), 2), "category scroll bar");
+    for (;;) {
+        co_await Wait(0.01f);
+        bar->SetValue(bar->value() - 0.1f);
+        if (bar->value() > 0) continue;
+        bar->SetValue(1);
+        Need<ScrollRect>(CategoryScrollView(), "category scroll view")->vertical = true;
+        Child(selectionScrollObject.Get(), 1)->SetActive(true);
+        Child(selectionScrollObject.Get(), 2)->SetActive(true);
+        bar->interactable = true;
+        for (Transform* button : CategoryButtons()->transform()->Children()) {
+            SetLive(button->gameObject());
+            content.push_back(button->gameObject());
+            contentScrolled.push_back(false);
+            allContentSelected.push_back(false);
+            itemSelected.push_back(false);
+            previousIndex.push_back(0);
+        }
+        co_return;
+    }
+}
+
+void DressUpScript::ContentPressed(int index) {
+    dressUpContent.clear();
+    Log::Message("Current Index : " + std::to_string(currentIndex));
+    Log::Message("Index : " + std::to_string(index));
+    Log::Message(std::string("Item Selected : ") +
+                 (Flag(itemSelected, index, "itemSelected") ? "True" : "False"));
+    ShowItemArrows(false);
+    for (Transform* button : CategoryButtons()->transform()->Children())
+        Freeze(button->gameObject());
+    GameObject* panel = Panel(index);
+    Need<ScrollRect>(ItemScrollView(), "item scroll view")->content =
+        dynamic_cast<RectTransform*>(panel->transform());
+    for (Transform* item : panel->transform()->Children()) {
+        Freeze(item->gameObject());
+        dressUpContent.push_back(item->gameObject());
+    }
+    PlayEffect(zoomSound);
+    Ref<DressUpScript> self(this);
+    MoveCamera(8, {0.8f, 0.8f, -10}, [self, index] {
+        if (self) self->SwitchPanel(index);
+    });
+}
+
+void DressUpScript::SwitchPanel(int index) {
+    GameObject* previous = Panel(currentIndex);
+    GameObject* next = Panel(index);
+    Ref<DressUpScript> self(this);
+    auto zoom = [self, index] {
+        if (self) self->ZoomToCategory(index);
+    };
+    openedFromBackground = firstTime && bgPressed;
+    if (!firstTime || bgPressed) {
+        bgPressed = false;
+        previous->SetActive(false);
+        next->SetActive(true);
+        firstTime = true;
+        SlideItemList(kItemSlide, zoom);
+        return;
+    }
+    Ref<GameObject> prev(previous), nxt(next);
+    SlideItemList(-kItemSlide, [self, prev, nxt, zoom] {
+        if (!self) return;
+        if (prev) prev->SetActive(false);
+        if (nxt) nxt->SetActive(true);
+        self->SlideItemList(kItemSlide, zoom);
+    });
+}
+
+void DressUpScript::ZoomToCategory(int index) {
+    PlayEffect(zoomSound);
+    const Vector3 focus = At(cameraPosition, index, "cameraPosition")->transform()->position();
+    Ref<DressUpScript> self(this);
+    MoveCamera(At(orthoSize, index, "orthoSize"), {focus.x, focus.y, -10}, [self, index] {
+        if (self) self->ActivatePanel(index);
+    });
+}
+
+void DressUpScript::ActivatePanel(int index) {
+    GameObject* panel = Panel(index);
+    if (!Flag(contentScrolled, index, "contentScrolled")) {
+        Flag(contentScrolled, index, "contentScrolled") = true;
+        currentIndex = index;
+        if (panel->CompareTag("dress"))
+            StartCoroutine(StartScrolling());
+        else
+            ActivateButtons();
+        return;
+    }
+    OtherCategoriesLive(index, true);
+    const bool selected = Flag(itemSelected, index, "itemSelected");
+    const int last = At(previousIndex, index, "previousIndex");
+    const bool backgroundPanel = panel->name == "BackgroundContent";
+    const int count = panel->transform()->childCount();
+    for (int i = 0; i < count; ++i) {
+        GameObject* item = Child(panel, i);
+        if (selected) {
+            if (i != last) ApplyLockRule(item);
+        } else if (backgroundPanel && i == 0) {
+            Freeze(item);
+            if (openedFromBackground) dressup::SetPressable(item, true);
+        } else {
+            ApplyLockRule(item);
+        }
+    }
+    currentIndex = index;
+    ShowItemArrows(true);
+    Check();
+}
+
+Routine DressUpScript::StartScrolling() {
+    Scrollbar* bar = Need<Scrollbar>(Child(ItemScrollView(), 1), "item scroll bar");
+    for (;;) {
+        co_await Wait(0.01f);
+        bar->SetValue(bar->value() + 0.01f);
+        if (bar->value() < 1) continue;
+        bar->SetValue(0);
+        Need<ScrollRect>(ItemScrollView(), "item scroll view")->horizontal = true;
+        ShowItemArrows(true);
+        ActivateButtons();
+        co_return;
+    }
+}
+
+void DressUpScript::ActivateButtons() {
+    GameObject* panel = Panel(currentIndex);
+    const bool backgroundPanel = panel->name == "BackgroundContent";
+    const int count = panel->transform()->childCount();
+    for (int i = 0; i < count; ++i) {
+        GameObject* item = Child(panel, i);
+        if (backgroundPanel && i == 0) {
+            Freeze(item);
+            dressup::SetPressable(item, true);
+        } else {
+            ApplyLockRule(item);
+        }
+    }
+    OtherCategoriesLive(currentIndex, true);
+    Check();
+}
+
+void DressUpScript::ApplyLockRule(GameObject* item) {
+    if (item->transform()->childCount() != 1) {
+        SetLive(item);
+        return;
+    }
+    const int stored = StoredSettings::GetInt(Child(item, 0)->name, 0);
+    if (stored == 0) {
+        Freeze(item);
+        dressup::SetPressable(item, true);
+    } else if (stored == 1) {
+        SetLive(item);
+    }
+}
+
+void DressUpScript::OtherCategoriesLive(int except, bool live) {
+    const int count = CategoryButtons()->transform()->childCount();
+    for (int c = 0; c < count; ++c) {
+        if (c == except) continue;
+        GameObject* button = Child(CategoryButtons(), c);
+        if (live) {
+            SetLive(button);
+        } else {
+            dressup::SetPressable(button, false);
+            dressup::SetAnimated(button, false);
+        }
+    }
+}
+
+void DressUpScript::OnScrollValueChanged() {
+    SetArrows(selectionScrollObject.Get(),
+              Need<Scrollbar>(Child(CategoryScrollView(), 2), "category scroll bar")->value());
+}
+
+void DressUpScript::OnScrollValueChangedForOption() {
+    SetArrows(dressUpScrollObject.Get(),
+              Need<Scrollbar>(Child(ItemScrollView(), 2), "item arrow scroll bar")->value());
+}
+
+void DressUpScript::SetArrows(GameObject* list, float v) {
+    GameObject* first = Child(list, 1);
+    GameObject* second = Child(list, 2);
+    if (v <= 0.02f) {
+        dressup::SetAnimated(first, true);
+        Freeze(second);
+    } else if (v >= 0.99f) {
+        Freeze(first);
+        dressup::SetAnimated(second, true);
+    } else {
+        dressup::SetAnimated(first, true);
+        dressup::SetAnimated(second, true);
+    }
+}
+
+void DressUpScript::Check() {
+    auto entry = Flag(allContentSelected, currentIndex, "allContentSelected");
+    if (entry) return;
+    entry = true;
+    contentCount = 0;
+    for (bool visited : allContentSelected) {
+        if (!visited) continue;
+        ++contentCount;
+        Log::Message(std::to_string(contentCount) + " content number ");
+        if (contentCount == 4) {
+            ShowTick();
+            break;
+        }
+    }
+}
+
+void DressUpScript::ShowTick() {
+    Ref<GameObject> tick = tickButton;
+    Tweens::Scale(tickButton->transform(), 0.7f, GameManager::gameSpeed).OnComplete([tick] {
+        if (tick) SetLive(tick.Get());
+    });
+}
+
+GameObject* DressUpScript::CategoryScrollView() const {
+    return Child(selectionScrollObject.Get(), 0);
+}
+GameObject* DressUpScript::ItemScrollView() const {
+    return Child(dressUpScrollObject.Get(), 0);
+}
+
+GameObject* DressUpScript::CategoryButtons() const {
+    return Child(Child(CategoryScrollView(), 0), 0);
+}
+
+GameObject* DressUpScript::Panel(int index) const {
+    return Child(Child(Child(ItemScrollView(), 0), 0), index);
+}
+
+void DressUpScript::ShowItemArrows(bool shown) {
+    Child(dressUpScrollObject.Get(), 1)->SetActive(shown);
+    Child(dressUpScrollObject.Get(), 2)->SetActive(shown);
+}
+
+void DressUpScript::SlideItemList(float dy, std::function<void()> done) {
+    Transform* list = dressUpScrollObject->transform();
+    Tween& t = Tweens::LocalMoveY(list, list->localPosition().y + dy, GameManager::gameSpeed);
+    if (done) t.OnComplete(std::move(done));
+}
+
+void DressUpScript::MoveCamera(float size, Vector3 position, std::function<void()> done) {
+    Camera* camera = Camera::main();
+    if (!camera) throw EngineException("the dress-up has no main camera");
+    Tweens::OrthoSize(camera, size, GameManager::gameSpeed);
+    Tween& t = Tweens::CameraMove(camera, position, GameManager::gameSpeed);
+    if (done) t.OnComplete(std::move(done));
+}
+
+bool DressUpScript::CallMethod(std::string_view name, const int* arg) {
+    static const MethodTable<DressUpScript> table{
+        {"PopUpClose", &DressUpScript::PopUpClose},
+        {"ContentPressed", &DressUpScript::ContentPressed},
+        {"Delay", &DressUpScript::Delay},
+        {"TickButtonPressed", &DressUpScript::TickButtonPressed},
+        {"FinalButtonPressed", &DressUpScript::FinalButtonPressed},
+        {"TaskComplete", &DressUpScript::TaskComplete},
+        {"BackgroundButtonPressed", &DressUpScript::BackgroundButtonPressed},
+    };
+    return table.Call(*this, name, arg);
+}
+
+} // namespace game

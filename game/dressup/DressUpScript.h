@@ -1,0 +1,142 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Math.h"
+#include "engine/core/Signal.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/routine/Routine.h"
+
+namespace game {
+
+// The dress-up scene, on its main camera: the intro pop-up, the category list and the item
+// list, the camera moves between the full view and a close view per category, putting items
+// on (DressUpItems.cpp) and the finish (DressUpFinish.cpp).
+class DressUpScript : public engine::Behaviour {
+  public:
+    static constexpr const char* kDressUpScene = "4.DressUp Scene";
+    static constexpr const char* kMakeUpScene = "MakeUp Scene";
+    // The item list slides this far in or out, the category list this far sideways.
+    static constexpr float kItemSlide = 254;
+    static constexpr float kCategorySlide = 320;
+    static constexpr int kBackgroundCount = 7;
+    // The category the background control stands for.
+    static constexpr int kBackgroundCategory = 8;
+
+    engine::Ref<engine::GameObject> girl;
+    engine::Ref<engine::SpriteRenderer> body;
+    std::vector<engine::SpritePtr> body_Sprite;
+    engine::Ref<engine::GameObject> reloadBtn;
+    std::vector<engine::Ref<engine::GameObject>> defaultDressObject, defaultHairObject, defaultShoesObject;
+    engine::Ref<engine::GameObject> lens;
+    engine::Ref<engine::GameObject> eye_brow, eye_shade, blush_on;
+    std::vector<float> orthoSize;
+    std::vector<engine::Ref<engine::GameObject>> cameraPosition;
+    std::vector<engine::Ref<engine::GameObject>> dress, shirts, skirt, hairs, purse, hat, shoes, background;
+    std::vector<engine::SpritePtr> eyeSprite, eyeBrowSprite, eyeshadeSprite, blushSprite;
+    engine::Ref<engine::GameObject> defaultBackground;
+    engine::Ref<engine::GameObject> selectionScrollObject;
+    engine::Ref<engine::GameObject> dressUpScrollObject;
+    engine::AudioClipPtr completeSound, dressSound, popSound, zoomSound, taskCompleteSound, endSound;
+    engine::Ref<engine::ParticleSystem> completePS, taskCompletePS, final_particle, endPS;
+    engine::Ref<engine::GameObject> tickButton, homeButton, replayButton;
+    engine::Ref<engine::GameObject> boy;
+    engine::Ref<engine::GameObject> popUp;
+
+    int bgIndex = 0;
+    int dressIndex = 0, shirtIndex = 0, skirtIndex = 0;
+    int contentCount = 0;
+    std::vector<engine::Ref<engine::GameObject>> content;
+    std::vector<bool> contentScrolled;
+    std::vector<bool> allContentSelected;
+    std::vector<bool> itemSelected;
+    std::vector<int> previousIndex;
+    std::vector<engine::Ref<engine::GameObject>> dressUpContent;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+    void PopUpOpen();
+    void PopUpClose();
+    void CustomizeGirl();
+    void ContentPressed(int index);
+    void ActivateButtons();
+    void OnScrollValueChanged();
+    void OnScrollValueChangedForOption();
+    void Check();
+
+    void DressButtonPressed(int index);
+    void ShirtButtonPressed(int index);
+    void SkirtButtonPressed(int index);
+    void HairButtonPressed(int index);
+    void ShoesButtonPressed(int index);
+    void PurseButtonPressed(int index);
+    void HatButtonPressed(int index);
+    void EyeButtonPressed(int index);
+    void EyeBrowPressed(int index);
+    void EyeShadePressed(int index);
+    void BlushPressed(int index);
+    void BackgroundButtonPressed();
+
+    void TickButtonPressed();
+    void Delay();
+    void FinalButtonPressed(int sceneNumber);
+    void TaskComplete();
+    engine::Routine NextScene();
+
+    int openCategory() const { return currentIndex; }
+    bool backgroundMode() const { return bgPressed; }
+
+    bool CallMethod(std::string_view name, const int* arg) override;
+
+  private:
+    engine::Routine StartNewScrolling();
+    engine::Routine StartScrolling();
+    engine::Routine GoToNextScene(int number);
+    engine::Routine GoToNextScene();
+    void SwitchPanel(int index);
+    void ZoomToCategory(int index);
+    void ActivatePanel(int index);
+    void ShowTick();
+
+    // Child-number lookups of the scene layout; each throws when the layout lacks the child.
+    engine::GameObject* CategoryButtons() const;
+    engine::GameObject* CategoryScrollView() const;
+    engine::GameObject* ItemScrollView() const;
+    engine::GameObject* Panel(int index) const;
+    void SetArrows(engine::GameObject* list, float value);
+    void ShowItemArrows(bool shown);
+    void SlideItemList(float dy, std::function<void()> done = {});
+    void MoveCamera(float size, engine::Vector3 position, std::function<void()> done = {});
+    // The lock rule of a locked item (exactly one child, its name the stored key).
+    static void ApplyLockRule(engine::GameObject* item);
+    void OtherCategoriesLive(int except, bool live);
+
+    // The first steps of every item handler: the last item of the category pressable again,
+    // the pressed one frozen (the dress handler leaves it pressable).
+    void SwapButtons(int index, bool keepPressable = false);
+    int& PreviousOfOpen();
+    void Sparkle(engine::Vector3 at);
+    engine::Vector3 FocusOfOpen() const;
+    void ShowFaceItem(const engine::Ref<engine::GameObject>& display,
+                      const std::vector<engine::SpritePtr>& sprites, int index);
+    void SimpleSwap(std::vector<engine::Ref<engine::GameObject>>& list, int index);
+    void ApplyNextBackground();
+
+    int currentIndex = 0;
+    bool firstTime = false;
+    bool bgPressed = false;
+    // The panel now opening replaces background mode (its item 0 stays pressable then).
+    bool openedFromBackground = false;
+    engine::Connection loadedReport;
+};
+
+} // namespace game
