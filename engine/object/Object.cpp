@@ -14,8 +14,9 @@ struct SlotTable {
     std::size_t live = 0;
 };
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    // Never destroyed: handles held by other statics may still be read at exit.
+    static SlotTable* table = new SlotTable;
+    return *table;
 }
 } // namespace
 

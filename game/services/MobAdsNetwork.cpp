@@ -31,6 +31,11 @@ void MobAdsNetwork::OnDestroy() {
     bannerEvents.clear();
     interstitialEvents.clear();
     rewardedEvents.clear();
+    // The ads belong to the facade: they go with it, while the engine still runs.
+    if (bannerView) bannerView->Destroy();
+    bannerView.reset();
+    interstitial.reset();
+    rewardedAd.reset();
     instance.Reset();
 }
 
