@@ -40,7 +40,11 @@ void Input::QueueTouchMove(int id, Vector2 p) { S().queue.push_back({Kind::Touch
 void Input::QueueTouchUp(int id, Vector2 p) { S().queue.push_back({Kind::TouchUp, id, p}); }
 void Input::QueueTouchCancel(int id) { S().queue.push_back({Kind::TouchCancel, id, {}}); }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+    multiTouchEnabled = true;
+    blockedForGame = false;
+}
 
 void Input::BeginFrame() {
     State& s = S();
