@@ -212,7 +212,7 @@ void BuildRoom(Scene& scene, DressUpScript* s) {
 // Heart balloons that float in next to her when she is done.
 GameObject* BuildBalloons(Scene& scene) {
     GameObject* boy = scene.CreateGameObject("Boy");
-    boy->transform()->SetPosition({16, 0.53f, 0});
+    boy->transform()->SetPosition({30, 0.53f, 0}); // beyond the widest view until it is called in
     const Vector3 spots[] = {{0, 2.2f, 0}, {0.9f, 2.9f, 0}, {-0.7f, 3.2f, 0}};
     int order = 30;
     for (const Vector3& at : spots) {

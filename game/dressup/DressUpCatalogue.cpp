@@ -121,7 +121,7 @@ std::vector<Category> Build() {
     std::vector<Item> eyes;
     for (int row : {1, 2, 3, 4, 5, 0})
         eyes.push_back(Garment(Girl("girl_eyes.svg"), EyeRow(row), kEyes));
-    list.push_back({Kind::Eye, "Eyes", 2.0f, {300, 290}, eyes});
+    list.push_back({Kind::Eye, "Eyes", 2.6f, {300, 300}, eyes});
     std::vector<Item> rooms;
     for (int i = 0; i < 7; ++i)
         rooms.push_back(Garment(Own("bg_dressup.svg"), BackgroundLook(i), kRoom));
@@ -133,9 +133,9 @@ std::vector<Category> Build() {
     }
     for (int row : {1, 2, 3, 4, 5, 0})
         brows.push_back(Garment(Girl("girl_brows.svg"), HairRow(row), kBrows));
-    list.push_back({Kind::Blush, "Blush", 2.2f, {300, 320}, blush});
-    list.push_back({Kind::EyeShade, "Eye shadow", 2.0f, {300, 280}, shade});
-    list.push_back({Kind::EyeBrow, "Brows", 2.0f, {300, 270}, brows});
+    list.push_back({Kind::Blush, "Blush", 2.6f, {300, 310}, blush});
+    list.push_back({Kind::EyeShade, "Eye shadow", 2.6f, {300, 300}, shade});
+    list.push_back({Kind::EyeBrow, "Brows", 2.6f, {300, 290}, brows});
     return list;
 }
 } // namespace

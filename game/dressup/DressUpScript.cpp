@@ -16,6 +16,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
+#include "game/core/ScreenFader.h"
 #include "game/core/SoundManager.h"
 #include "game/dressup/ControlState.h"
 #include "game/services/AnalyticsReport.h"
@@ -90,12 +91,25 @@ void DressUpScript::PopUpOpen() {
     popUp->SetActive(true);
     Child(popUp.Get(), 0)->SetActive(true);
     PlayEffect(popSound);
-    Tweens::Scale(Child(popUp.Get(), 1)->transform(), 1.f, GameManager::gameSpeed).OnComplete([] {
-        Time::timeScale = 0;
+    popUpShown = true;
+    Ref<DressUpScript> self(this);
+    Tweens::Scale(Child(popUp.Get(), 1)->transform(), 1.f, GameManager::gameSpeed).OnComplete([self] {
+        if (self) self->StartCoroutine(self->FreezeUnderPopUp());
     });
 }
 
+Routine DressUpScript::FreezeUnderPopUp() {
+    // The fader runs on game time: freezing before the scene has faded in would leave the
+    // pop-up dimmed for as long as it is up.
+    co_await WaitUntil([] {
+        ScreenFader* fader = ScreenFader::instance.Get();
+        return !fader || fader->alpha() <= 0 || fader->direction() > 0;
+    });
+    if (popUpShown) Time::timeScale = 0;
+}
+
 void DressUpScript::PopUpClose() {
+    popUpShown = false;
     Time::timeScale = 1;
     Ref<DressUpScript> self(this);
     Tweens::Scale(Child(popUp.Get(), 1)->transform(), 0.f, GameManager::gameSpeed).OnComplete([self] {

@@ -98,6 +98,7 @@ class DressUpScript : public engine::Behaviour {
     bool CallMethod(std::string_view name, const int* arg) override;
 
   private:
+    engine::Routine FreezeUnderPopUp();
     engine::Routine StartNewScrolling();
     engine::Routine StartScrolling();
     engine::Routine GoToNextScene(int number);
@@ -136,6 +137,7 @@ class DressUpScript : public engine::Behaviour {
     bool bgPressed = false;
     // The panel now opening replaces background mode (its item 0 stays pressable then).
     bool openedFromBackground = false;
+    bool popUpShown = false;
     engine::Connection loadedReport;
 };
 

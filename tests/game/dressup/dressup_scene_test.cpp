@@ -9,6 +9,7 @@
 #include "DressUpFixture.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/core/ScreenFader.h"
 #include "game/dressup/GarmentFill.h"
 
 using namespace dresstest;
@@ -28,7 +29,10 @@ TEST_CASE("the intro freezes game time, and the category list goes live only at 
     DressUpFixture f;
     f.Open(kDressUp);
     f.Seconds(0.7f);
+    CHECK(Time::timeScale == 1); // the scene fades in first
+    f.Seconds(0.7f);
     CHECK(Time::timeScale == 0);
+    CHECK(ScreenFader::instance->alpha() == 0);
     CHECK(f.Shown("IntroPopUp"));
     CHECK_FALSE(f.Shown("SettingButton")); // the lock is taken while the pop-up is up
     DressUpScript* s = f.Script();
