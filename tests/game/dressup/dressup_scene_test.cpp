@@ -8,6 +8,7 @@
 
 #include "DressUpFixture.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/core/ScreenFader.h"
 #include "game/dressup/GarmentFill.h"
@@ -296,4 +297,25 @@ TEST_CASE("a locked item follows its stored unlock") {
         CHECK(gown->GetComponent<Animator>()->enabled() == c.animated);
         CHECK(f.OpenItem(4)->GetComponent<Selectable>()->interactable);
     }
+}
+
+TEST_CASE("a watched video unlocks a locked item in the open panel for good") {
+    DressUpFixture f;
+    f.Live();
+    f.OpenCategory(0);
+    f.Tap("DressUpItem0_5");
+    CHECK(f.Shown("VideoAdPopUp"));
+    CHECK_FALSE(f.Shown("SettingButton"));
+    f.Tap("VideoYesButton");
+    f.ads.lastRewarded->onUserEarnedReward.Emit();
+    f.Frame();
+    CHECK(StoredSettings::GetInt("DressUpItem0_5") == 1);
+    CHECK_FALSE(f.Shown("DressUpItem0_5"));
+    CHECK(f.Shown("SettingButton"));
+    GameObject* gown = f.OpenItem(5);
+    CHECK(gown->GetComponent<Selectable>()->interactable);
+    CHECK(gown->GetComponent<Animator>()->enabled());
+    CHECK(gown->GetComponent<Image>()->color == Color(1, 1, 1, 1));
+    f.Tap("Item5");
+    CHECK(f.Shown("Dress5"));
 }
