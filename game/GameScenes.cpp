@@ -5,6 +5,7 @@
 #include "game/core/SceneKit.h"
 #include "game/core/StandInScene.h"
 #include "game/dressup/DressUpBuilder.h"
+#include "game/cupcake/CakeDecorationBuilder.h"
 #include "game/menus/selection/ActivitySelectionBuilder.h"
 #include "game/menus/selection/GirlSelectionBuilder.h"
 #include "game/menus/mainmenu/MainMenuBuilder.h"
@@ -28,7 +29,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(LoadingScene::SceneName(2), BuildSpaScene);
     StandIn(engine, 3, 1);
     engine.RegisterScene(LoadingScene::SceneName(4), BuildDressUpScene);
-    StandIn(engine, 6, 1);
+    engine.RegisterScene(LoadingScene::SceneName(6), BuildCakeDecorationScene);
 }
 
 } // namespace game
