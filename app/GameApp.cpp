@@ -65,6 +65,11 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::Start(std::string& error) {
+    if (!options.logFile.empty()) {
+        std::size_t slash = options.logFile.rfind('/');
+        if (slash != std::string::npos && slash > 0)
+            platform::SdlAppServices::MakeFolders(options.logFile.substr(0, slash));
+    }
     if (!options.logFile.empty() && !Log::SetFile(options.logFile))
         Log::Error("cannot open the log file " + options.logFile + "; logging to stderr only");
     sdl = std::make_unique<platform::SdlPlatform>();
