@@ -47,8 +47,9 @@ constexpr int kTrayOrder = 50, kChipOrder = 52, kIconOrder = 53, kMarkOrder = 54
 
 const char* const kTitles[] = {"Pick a cup!", "Pick a cake!", "Add cream!", "Decorate!"};
 
-// The tray's panel position, for UI placed under it.
-Vector2 Canvas(Vector3 world) {
+// Where a world point lies on the canvas (the camera looks at the origin), for UI that sits on a
+// panel's resting place.
+Vector2 OnCanvas(Vector3 world) {
     return {world.x * kWorldToCanvas, world.y * kWorldToCanvas};
 }
 
@@ -346,7 +347,7 @@ void BuildCakeDecorationScene(Scene& scene) {
         step.title = title->rectTransform();
         steps->steps.push_back(step);
     }
-    const Vector2 trayUi = Canvas(CupCakeDeco::kCupgridPlace);
+    const Vector2 trayUi = OnCanvas(CupCakeDeco::kCupgridPlace);
     Image* yummy = kit::UIImage("DoneTitle", ui, "ui/plate_pink.svg", {trayUi.x, 230}, {480, 160});
     yummy->raycastTarget = false;
     kit::UIText("DoneTitleLabel", yummy->transform(), "Yummy!", {0, 4}, {400, 100}, 64, kit::colour::White);
