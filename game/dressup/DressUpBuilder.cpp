@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EnableDisableItems.h"
+#include "game/core/EyeScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneKit.h"
 #include "game/dressup/CameraScript.h"
@@ -53,6 +54,7 @@ enum Order {
     Eyes,
     Lens,
     Lashes,
+    Blink,
     Brows,
     BrowColour,
     Lips,
@@ -120,6 +122,10 @@ void BuildGirl(Scene& scene, DressUpScript* s) {
     Layer("Face", g, "girl/girl_face.svg", Face, own);
     Layer("Eyes", g, "girl/girl_eyes.svg", Eyes, own);
     Layer("Lashes", g, "girl/girl_lashes.svg", Lashes);
+    auto* lid = Layer("Blink", g, "girl/girl_blink.svg", Blink, own)->gameObject()->AddComponent<EyeScript>();
+    lid->IsSpriteBased = true;
+    lid->minDelay = 2.5f;
+    lid->maxDelay = 5;
     Layer("Brows", g, "girl/girl_brows.svg", Brows, own);
     Layer("Lips", g, "girl/girl_lips.svg", Lips, own);
 
