@@ -244,6 +244,9 @@ TEST_CASE("the tick grows at the fourth visited category, counting each category
     CHECK(tick->localScale().x == doctest::Approx(0.7f).epsilon(0.06)); // 0.7, then its pulse
     CHECK(f.Interactable("TickButton"));
     CHECK(f.Animated("TickButton"));
+    tick->SetLocalScale({0, 0, 1}); // every further visited category grows it again
+    f.OpenCategory(4);
+    CHECK(tick->localScale().x == doctest::Approx(0.7f).epsilon(0.06));
 
     // The celebration runs on game time: a time scale of 0 holds the way out.
     f.Tap("TickButton");
