@@ -201,7 +201,7 @@ void BuildGirl(Scene& scene, DressUpScript* s) {
     s->blush_on = FaceDisplay("Blush", g, Blush);
 }
 
-void BuildRoom(Scene& scene, DressUpScript* s) {
+void BuildRoom(DressUpScript* s) {
     auto room = [&](const std::string& name, int look, bool shown) {
         SpriteRenderer* sr = kit::Sprite(name, "dressup/bg_dressup.svg", nullptr, {0.8f, 0.8f, 0},
                                          "Background", -100, BackgroundLook(look));
@@ -212,7 +212,6 @@ void BuildRoom(Scene& scene, DressUpScript* s) {
     s->defaultBackground = room("DefaultBackground", -1, true);
     for (int i = 0; i < DressUpScript::kBackgroundCount; ++i)
         s->background.push_back(room("Background" + std::to_string(i), i, false));
-    (void)scene;
 }
 
 // Heart balloons that float in next to her when she is done.
@@ -278,7 +277,7 @@ void BuildDressUpScene(Scene& scene) {
     auto* s = camera->gameObject()->AddComponent<DressUpScript>();
     Ref<DressUpScript> sr(s);
 
-    BuildRoom(scene, s);
+    BuildRoom(s);
     BuildGirl(scene, s);
     s->boy = BuildBalloons(scene);
 

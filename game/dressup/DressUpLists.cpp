@@ -73,13 +73,11 @@ Scrollbar* Bar(const std::string& name, Transform* parent, bool vertical, bool v
     return bar;
 }
 
-GameObject* Arrow(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, float degrees,
-                  float bob) {
+GameObject* Arrow(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, float degrees) {
     Image* img = kit::UIImage(name, parent, "dressup/arrow.svg", at, {84, 84}, anchor);
     img->raycastTarget = false;
     img->transform()->SetLocalEulerZ(degrees);
     img->gameObject()->AddComponent<Animator>()->AddState("Idle", AnimationClips::Pulse(1.18f, 0.7f));
-    (void)bob;
     img->gameObject()->SetActive(false);
     return img->gameObject();
 }
@@ -188,8 +186,8 @@ GameObject* BuildCategoryList(Transform* canvas, DressUpScript* script) {
     bar->onValueChanged.AddListener([s](float) {
         if (s) s->OnScrollValueChanged();
     });
-    Arrow("CategoryArrowUp", list->transform(), kit::anchor::Top, {0, -30}, 0, 0);
-    Arrow("CategoryArrowDown", list->transform(), kit::anchor::Bottom, {0, 30}, 180, 0);
+    Arrow("CategoryArrowUp", list->transform(), kit::anchor::Top, {0, -30}, 0);
+    Arrow("CategoryArrowDown", list->transform(), kit::anchor::Bottom, {0, 30}, 180);
     return list->gameObject();
 }
 
@@ -249,8 +247,8 @@ GameObject* BuildItemList(Transform* canvas, DressUpScript* script, RewardedVide
     arrows->onValueChanged.AddListener([s](float) {
         if (s) s->OnScrollValueChangedForOption();
     });
-    Arrow("ItemArrowRight", list->transform(), kit::anchor::Right, {-36, 0}, -90, 0);
-    Arrow("ItemArrowLeft", list->transform(), kit::anchor::Left, {36, 0}, 90, 0);
+    Arrow("ItemArrowRight", list->transform(), kit::anchor::Right, {-36, 0}, -90);
+    Arrow("ItemArrowLeft", list->transform(), kit::anchor::Left, {36, 0}, 90);
     return list->gameObject();
 }
 
