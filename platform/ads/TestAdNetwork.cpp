@@ -145,24 +145,37 @@ GameObject* FullScreenAd(const std::string& name, const std::string& title, std:
 // Life token: callbacks scheduled by an ad hold it weakly and do nothing once the ad is gone.
 struct Alive {};
 
+// Answers a load after the network's delay: filled (then `onFilled`, then the loaded event)
+// or failed with the reason.
+template <class Ad>
+void AnswerLoad(const StatePtr& state, const std::shared_ptr<Alive>& alive, Ad* ad, bool* loaded,
+                std::function<void()> onFilled = {}) {
+    std::weak_ptr<Alive> weak = alive;
+    // The ad holds the state, so while the ad lives the state does (no owning capture: a
+    // pending timer must not keep its own network alive).
+    TestAdNetwork::State* network = state.get();
+    state->After(state->LoadDelay(), [network, weak, ad, loaded, onFilled] {
+        if (weak.expired()) return;
+        std::string failure = network->LoadFailure();
+        if (!failure.empty()) {
+            ad->onAdFailedToLoad.Emit(failure);
+            return;
+        }
+        *loaded = true;
+        if (onFilled) onFilled();
+        ad->onAdLoaded.Emit();
+    });
+}
+
 class TestBanner : public BannerAd {
 public:
     TestBanner(StatePtr s, std::string id) : state(std::move(s)), unit(std::move(id)) {}
     ~TestBanner() override { RemoveStrip(); }
 
     void Load(const AdRequest&) override {
-        std::weak_ptr<Alive> weak = alive;
-        state->After(state->LoadDelay(), [this, weak] {
-            if (weak.expired()) return;
-            std::string failure = state->LoadFailure();
-            if (!failure.empty()) {
-                onAdFailedToLoad.Emit(failure);
-                return;
-            }
-            loaded = true;
-            // As with real networks, a loaded banner shows itself unless it was hidden.
+        // As with real networks, a loaded banner shows itself unless it was hidden.
+        AnswerLoad(state, alive, this, &loaded, [this] {
             if (!hidden) MakeStrip();
-            onAdLoaded.Emit();
         });
     }
     void Show() override {
@@ -213,19 +226,7 @@ public:
     TestInterstitial(StatePtr s, std::string id) : state(std::move(s)), unit(std::move(id)) {}
     ~TestInterstitial() override { Close(false); }
 
-    void Load(const AdRequest&) override {
-        std::weak_ptr<Alive> weak = alive;
-        state->After(state->LoadDelay(), [this, weak] {
-            if (weak.expired()) return;
-            std::string failure = state->LoadFailure();
-            if (!failure.empty()) {
-                onAdFailedToLoad.Emit(failure);
-                return;
-            }
-            loaded = true;
-            onAdLoaded.Emit();
-        });
-    }
+    void Load(const AdRequest&) override { AnswerLoad(state, alive, this, &loaded); }
     bool IsLoaded() const override { return loaded; }
     void Show() override {
         if (!loaded || overlay) return;
@@ -278,19 +279,7 @@ public:
     TestRewarded(StatePtr s, std::string id) : state(std::move(s)), unit(std::move(id)) {}
     ~TestRewarded() override { Close(false); }
 
-    void Load(const AdRequest&) override {
-        std::weak_ptr<Alive> weak = alive;
-        state->After(state->LoadDelay(), [this, weak] {
-            if (weak.expired()) return;
-            std::string failure = state->LoadFailure();
-            if (!failure.empty()) {
-                onAdFailedToLoad.Emit(failure);
-                return;
-            }
-            loaded = true;
-            onAdLoaded.Emit();
-        });
-    }
+    void Load(const AdRequest&) override { AnswerLoad(state, alive, this, &loaded); }
     bool IsLoaded() const override { return loaded; }
     void Show() override {
         std::weak_ptr<Alive> weak = alive;
