@@ -27,6 +27,7 @@ void BuildLoadingScene(Scene& scene) {
     bar->type = Image::Type::Filled;
     bar->fillMethod = Image::FillMethod::Horizontal;
     bar->fillOrigin = Image::Left;
+    bar->SetFillAmount(0); // empty from the very first picture, before the screen starts
     Text* percent = kit::UIText("PercentageText", root, "0%", {0, -250}, {400, 70}, 52, kit::colour::Plum);
     Text* typed = kit::UIText("LoadingText", root, "", {0, -100}, {1200, 190}, 64, kit::colour::Plum);
 
