@@ -169,7 +169,15 @@ void Strip(SpaScript& spa) {
 }
 
 void Clock(SpaScript& spa) {
-    GameObject* clock = Tool("Clock", "spa/clock.svg", kClockHidden);
+    GameObject* clock = GameObject::Create("Clock");
+    clock->transform()->SetPosition(kClockHidden);
+    // The dial centre is (200, 200) of the drawing whether its canvas is square (pivot on the
+    // dial) or tall (pivot under the feet), so the body goes where that puts the dial on kClockDial.
+    SpritePtr body = ArtSprite("spa/clock.svg");
+    const float dialAbovePivot = body ? (body->rect.height / 2 - 200) / 100 : 0;
+    SpriteRenderer* drawing = Place("ClockBody", "spa/clock.svg", clock->transform(),
+                                    {0, kClockDial.y - dialAbovePivot, 0}, "Default_Layer", kToolOrder);
+    drawing->sprite = body;
     SpriteRenderer* hand = Place("MinuteHand", "spa/clock_minute_hand.svg", clock->transform(), kClockDial,
                                  "Default_Layer", kToolOrder + 2);
     Place("ClockLabelPlate", "spa/clock_label_plate.svg", clock->transform(), kClockPlate, "Default_Layer",
