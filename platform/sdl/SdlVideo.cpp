@@ -17,6 +17,7 @@ void SdlVideo::Close() {
     renderer = nullptr;
     surface = nullptr;
     window = nullptr;
+    software = false;
 }
 
 bool SdlVideo::Open(bool headless, int w, int h, std::string& error) {
@@ -44,9 +45,17 @@ bool SdlVideo::Open(bool headless, int w, int h, std::string& error) {
     }
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name) rendererName = info.name;
+    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     RefreshSize();
     return true;
+}
+
+SDL_Surface* SdlVideo::SoftwareSurface() const {
+    if (surface) return surface;
+    // The window's surface is what SDL's software renderer of a window draws on; it is
+    // made anew when the window changes size.
+    return software && window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 bool SdlVideo::RefreshSize() {

@@ -28,6 +28,9 @@ class SdlVideo {
     // Drawing size in pixels (a high-DPI window has more pixels than points).
     int Width() const { return width; }
     int Height() const { return height; }
+    // The surface a software renderer draws on (the off-screen one, or the window's), so
+    // pixels can be painted on it directly; null with a GPU renderer.
+    SDL_Surface* SoftwareSurface() const;
     // Call after a window size event; true when the size changed.
     bool RefreshSize();
     void Present();
@@ -41,6 +44,7 @@ class SdlVideo {
     SDL_Surface* surface = nullptr;
     int width = 0, height = 0;
     std::string rendererName;
+    bool software = false;
 };
 
 } // namespace platform

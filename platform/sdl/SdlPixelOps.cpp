@@ -1,0 +1,314 @@
+#include "platform/sdl/SdlPixelOps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/sdl/SdlImage.h"
+
+namespace platform {
+
+namespace {
+using u32 = std::uint32_t;
+constexpr u32 kOpaque = 0xff000000u;
+constexpr u32 kLanes = 0x00ff00ffu;
+
+// x / 255, rounded, in each of the two 16-bit lanes (each at most 255 * 255). The vector
+// kernels below compute exactly the same, so a pixel comes out alike whichever path it takes.
+inline u32 Div255Lanes(u32 v) {
+    v += 0x00800080u;
+    return ((v + ((v >> 8) & kLanes)) >> 8) & kLanes;
+}
+inline u32 Div255(u32 v) {
+    v += 128;
+    return (v + (v >> 8)) >> 8;
+}
+
+// A straight-alpha colour at alpha `a` over an opaque pixel.
+inline u32 Over(u32 p, u32 a, u32 d) {
+    const u32 na = 255 - a;
+    const u32 rb = Div255Lanes((p & kLanes) * a + (d & kLanes) * na);
+    const u32 g = Div255(((p >> 8) & 0xff) * a + ((d >> 8) & 0xff) * na);
+    return kOpaque | rb | (g << 8);
+}
+
+// A premultiplied colour (alpha in bits 24-31) over an opaque pixel.
+inline u32 OverPremultiplied(u32 s, u32 d) {
+    const u32 na = 255 - (s >> 24);
+    const u32 rb = (s & kLanes) + Div255Lanes((d & kLanes) * na);
+    const u32 g = ((s >> 8) & 0xff) + Div255(((d >> 8) & 0xff) * na);
+    return kOpaque | rb | (g << 8);
+}
+
+// Colour times `mod` (straight alpha); the result's alpha is in bits 24-31.
+inline u32 Modulate(u32 p, SDL_Color m) {
+    const u32 r = Div255(((p >> 16) & 0xff) * m.r), g = Div255(((p >> 8) & 0xff) * m.g);
+    const u32 b = Div255((p & 0xff) * m.b), a = Div255((p >> 24) * m.a);
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Premultiplied colour times `mod`: channels by their own factor and by the alpha factor.
+inline u32 ModulatePremultiplied(u32 s, SDL_Color m) {
+    const u32 r = Div255(Div255(((s >> 16) & 0xff) * m.r) * m.a);
+    const u32 g = Div255(Div255(((s >> 8) & 0xff) * m.g) * m.a);
+    const u32 b = Div255(Div255((s & 0xff) * m.b) * m.a);
+    const u32 a = Div255((s >> 24) * m.a);
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Two packed lanes mixed with weight w (0..255) towards `b`.
+inline u32 Mix(u32 a, u32 b, u32 w) {
+    const u32 rb = (((a & kLanes) * (256 - w) + (b & kLanes) * w) >> 8) & kLanes;
+    const u32 ag = ((((a >> 8) & kLanes) * (256 - w) + ((b >> 8) & kLanes) * w) >> 8) & kLanes;
+    return rb | (ag << 8);
+}
+
+inline u32* Row(const SdlPixelOps::Target& t, int y) {
+    return t.pixels + std::size_t(y) * std::size_t(t.pitch);
+}
+inline const u32* ImageRow(const SDL_Surface* s, int y) {
+    return reinterpret_cast<const u32*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                        std::size_t(y) * std::size_t(s->pitch));
+}
+
+bool IsWhite(SDL_Color c) {
+    return c.r == 255 && c.g == 255 && c.b == 255;
+}
+
+// out[i] = in[i] with `c` blended over it (c.a below 255).
+void BlendFillRow(u32* out, const u32* in, int n, SDL_Color c) {
+    const u32 a = c.a, na = 255 - a;
+    const u32 srb = (((u32(c.r) << 16) | c.b) & kLanes) * a, sg = u32(c.g) * a;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(kOpaque));
+    const __m128i nav = _mm_set1_epi16(short(na));
+    // Per 16-bit lane, in memory order B, G, R, A: the colour's share plus the rounding half.
+    const __m128i share =
+        _mm_setr_epi16(short(c.b * a + 128), short(c.g * a + 128), short(c.r * a + 128), 128,
+                       short(c.b * a + 128), short(c.g * a + 128), short(c.r * a + 128), 128);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), nav), share);
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), nav), share);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
+    }
+#endif
+    for (; i < n; ++i) {
+        const u32 p = in[i];
+        out[i] = kOpaque | Div255Lanes(srb + (p & kLanes) * na) | (Div255(sg + ((p >> 8) & 0xff) * na) << 8);
+    }
+}
+
+// Straight-alpha pixels over the target row.
+void OverRow(u32* out, const u32* in, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), alphaMask = _mm_set1_epi32(int(kOpaque));
+    const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i a = _mm_and_si128(s, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        auto blend = [&](__m128i s16, __m128i d16) {
+            __m128i a16 = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+            a16 = _mm_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
+            __m128i x =
+                _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a16)));
+            x = _mm_add_epi16(x, half);
+            return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+        };
+        const __m128i lo = blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_or_si128(_mm_packus_epi16(lo, hi), alphaMask));
+    }
+#endif
+    for (; i < n; ++i) {
+        const u32 p = in[i], a = p >> 24;
+        if (a == 255)
+            out[i] = p;
+        else if (a)
+            out[i] = Over(p, a, out[i]);
+    }
+}
+} // namespace
+
+void SdlPixelOps::Fill(const Target& t, const SDL_Rect& area, SDL_Color c, bool blend) {
+    const u32 rgb = (u32(c.r) << 16) | (u32(c.g) << 8) | c.b;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        u32* d = Row(t, y) + area.x;
+        if (!blend || c.a == 255)
+            std::fill_n(d, area.w, kOpaque | rgb);
+        else
+            BlendFillRow(d, d, area.w, c);
+    }
+}
+
+void SdlPixelOps::FillOver(const Target& t, const SDL_Rect& area, const Target& under, SDL_Color c) {
+    for (int y = area.y; y < area.y + area.h; ++y)
+        BlendFillRow(Row(t, y) + area.x, Row(under, y) + area.x, area.w, c);
+}
+
+void SdlPixelOps::Copy(const Target& t, const SDL_Rect& area, const SdlImage& image, int sx, int sy,
+                       SDL_Color mod, bool blend) {
+    const SDL_Surface* s = image.Pixels();
+    const bool plain = IsWhite(mod) && mod.a == 255;
+    const bool alphaOnly = IsWhite(mod) && mod.a != 255;
+    for (int row = 0; row < area.h; ++row) {
+        const int iy = sy + row;
+        int x0 = sx, x1 = sx + area.w; // image columns
+        if (blend) {
+            x0 = std::max(x0, image.RowFirst(iy));
+            x1 = std::min(x1, image.RowEnd(iy));
+            if (x0 >= x1) continue;
+        }
+        const u32* in = ImageRow(s, iy) + x0;
+        u32* out = Row(t, area.y + row) + (area.x + (x0 - sx)); // out[i] receives in[i]
+        const int n = x1 - x0;
+        if (!blend) {
+            if (plain) {
+                std::memcpy(out, in, std::size_t(n) * 4);
+            } else {
+                for (int i = 0; i < n; ++i)
+                    out[i] = kOpaque | Modulate(in[i], mod);
+            }
+        } else if (plain) {
+            OverRow(out, in, n);
+        } else if (alphaOnly) {
+            for (int i = 0; i < n; ++i) {
+                const u32 p = in[i], a = Div255((p >> 24) * mod.a);
+                if (a) out[i] = Over(p, a, out[i]);
+            }
+        } else {
+            for (int i = 0; i < n; ++i) {
+                const u32 p = Modulate(in[i], mod), a = p >> 24;
+                if (a) out[i] = Over(p, a, out[i]);
+            }
+        }
+    }
+}
+
+void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImage& image, const SDL_Rect& src,
+                            const SDL_FRect& box, double angle, SDL_RendererFlip flip, SDL_Color mod,
+                            bool linear) {
+    const u32* pixels = image.Premultiplied();
+    if (!pixels) return;
+    const std::size_t pitch = std::size_t(image.Width());
+    const double rad = angle * 3.14159265358979323846 / 180.0;
+    const double cs = angle == 0 ? 1 : std::cos(rad), sn = angle == 0 ? 0 : std::sin(rad);
+    const double cx = double(box.x) + double(box.w) / 2, cy = double(box.y) + double(box.h) / 2;
+    const double kx = double(src.w) / double(box.w), ky = double(src.h) / double(box.h);
+    // Picture coordinates (src pixels from its corner, 16.16 fixed point) of the centre of
+    // target pixel (px, py): u = uRow(py) + du * px, v = vRow(py) + dv * px. Whole numbers
+    // from here on, so a pixel's sample does not depend on where the painted area starts.
+    constexpr double kOne = 65536.0;
+    const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    const long long du = std::llround((flipX ? -cs : cs) * kx * kOne);
+    const long long dv = std::llround((flipY ? sn : -sn) * ky * kOne);
+    const long long wLimit = (long long)src.w << 16, hLimit = (long long)src.h << 16;
+    const bool plain = IsWhite(mod) && mod.a == 255;
+    const int w = src.w, h = src.h;
+    auto put = [&](u32* out, long long px, u32 p) {
+        if (!plain) p = ModulatePremultiplied(p, mod);
+        const u32 a = p >> 24;
+        if (a == 255)
+            out[px] = p;
+        else if (a)
+            out[px] = OverPremultiplied(p, out[px]);
+    };
+    auto rowOf = [&](double yc, long long& uRow, long long& vRow) {
+        double lx = sn * yc - cx * cs - cy * sn + double(box.w) / 2 + cs * 0.5;
+        double ly = cs * yc + cx * sn - cy * cs + double(box.h) / 2 - sn * 0.5;
+        if (flipX) lx = double(box.w) - lx;
+        if (flipY) ly = double(box.h) - ly;
+        uRow = std::llround(lx * kx * kOne);
+        vRow = std::llround(ly * ky * kOne);
+    };
+    if (angle == 0) {
+        // Upright: a column's u and a row's v are the same across the area, so the
+        // sampling positions are worked out once per column and once per row.
+        struct Column {
+            int x, xa, xb;
+            u32 wx;
+        };
+        thread_local std::vector<Column> columns;
+        columns.clear();
+        long long uRow = 0, vRow = 0;
+        rowOf(double(area.y) + 0.5, uRow, vRow);
+        for (int px = area.x; px < area.x + area.w; ++px) {
+            const long long u = uRow + du * px;
+            if (u < 0 || u >= wLimit) continue;
+            const long long fu = linear ? u - 32768 : u;
+            const int x0 = int(fu >> 16);
+            columns.push_back({px, std::clamp(x0, 0, w - 1), std::clamp(linear ? x0 + 1 : x0, 0, w - 1),
+                               linear ? u32(fu >> 8) & 0xff : 0});
+        }
+        for (int py = area.y; py < area.y + area.h; ++py) {
+            rowOf(double(py) + 0.5, uRow, vRow);
+            if (vRow < 0 || vRow >= hLimit) continue;
+            const long long fv = linear ? vRow - 32768 : vRow;
+            const int y0 = int(fv >> 16);
+            const u32 wy = linear ? u32(fv >> 8) & 0xff : 0;
+            const u32* r0 = pixels + std::size_t(src.y + std::clamp(y0, 0, h - 1)) * pitch + src.x;
+            const u32* r1 =
+                pixels + std::size_t(src.y + std::clamp(linear ? y0 + 1 : y0, 0, h - 1)) * pitch + src.x;
+            u32* out = Row(t, py);
+            for (const Column& c : columns) {
+                const u32 top = Mix(r0[c.xa], r0[c.xb], c.wx);
+                put(out, c.x, wy ? Mix(top, Mix(r1[c.xa], r1[c.xb], c.wx), wy) : top);
+            }
+        }
+        return;
+    }
+    for (int py = area.y; py < area.y + area.h; ++py) {
+        long long uRow = 0, vRow = 0;
+        rowOf(double(py) + 0.5, uRow, vRow);
+        // The columns whose centres fall inside the picture, found loosely, then tested exactly.
+        long long lo = area.x, hi = area.x + area.w;
+        auto within = [&](long long base, long long step, long long limit) {
+            if (step == 0) {
+                if (!(base >= 0 && base < limit)) hi = lo;
+                return;
+            }
+            double a = double(-base) / double(step), b = double(limit - base) / double(step);
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, (long long)std::floor(a) - 1);
+            hi = std::min(hi, (long long)std::ceil(b) + 1);
+        };
+        within(uRow, du, wLimit);
+        within(vRow, dv, hLimit);
+        if (hi <= lo) continue;
+        u32* out = Row(t, py);
+        long long u = uRow + du * lo, v = vRow + dv * lo;
+        for (long long px = lo; px < hi; ++px, u += du, v += dv) {
+            if (u < 0 || u >= wLimit || v < 0 || v >= hLimit) continue;
+            if (!linear) {
+                put(out, px,
+                    pixels[std::size_t(src.y + int(v >> 16)) * pitch + std::size_t(src.x + int(u >> 16))]);
+                continue;
+            }
+            const long long fu = u - 32768, fv = v - 32768;
+            const int x0 = int(fu >> 16), y0 = int(fv >> 16);
+            const u32 wx = u32(fu >> 8) & 0xff, wy = u32(fv >> 8) & 0xff;
+            const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
+            const u32* r0 = pixels + std::size_t(src.y + std::clamp(y0, 0, h - 1)) * pitch + src.x;
+            const u32* r1 = pixels + std::size_t(src.y + std::clamp(y0 + 1, 0, h - 1)) * pitch + src.x;
+            put(out, px, Mix(Mix(r0[xa], r0[xb], wx), Mix(r1[xa], r1[xb], wx), wy));
+        }
+    }
+}
+
+} // namespace platform

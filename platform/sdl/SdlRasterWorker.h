@@ -1,0 +1,58 @@
+#pragma once
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <tuple>
+
+#include "engine/assets/ColourSubstitution.h"
+
+namespace platform {
+
+// Rasterises drawings the art cache expects to need soon on a thread of its own, so a
+// growing button or a drawing that has just come to rest costs its frame nothing. A frame
+// that needs one takes it, waiting if it is not done yet: what is drawn never depends on how
+// fast the thread was, only how long the frame waited.
+class SdlRasterWorker {
+  public:
+    using Key = std::tuple<std::string, std::string, int, int>; // file, substitution, size
+
+    SdlRasterWorker() = default;
+    ~SdlRasterWorker();
+    SdlRasterWorker(const SdlRasterWorker&) = delete;
+    SdlRasterWorker& operator=(const SdlRasterWorker&) = delete;
+
+    void Request(const Key& key, std::string svg, engine::ColourSubstitution substitution);
+    bool Has(const Key& key);
+    // Waits for the request and hands over its surface (null, with the reason, if it failed).
+    SDL_Surface* Take(const Key& key, std::string& error);
+
+  private:
+    struct Job {
+        Key key;
+        std::string svg;
+        engine::ColourSubstitution substitution;
+    };
+    struct Result {
+        bool done = false;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+        std::uint64_t order = 0;
+    };
+    void Run();
+    void DropStale();
+
+    std::mutex mutex;
+    std::condition_variable wake, finished;
+    std::deque<Job> queue;
+    std::map<Key, Result> results;
+    std::thread thread;
+    std::uint64_t requests = 0;
+    bool stopping = false;
+};
+
+} // namespace platform

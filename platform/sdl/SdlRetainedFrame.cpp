@@ -1,0 +1,112 @@
+#include "platform/sdl/SdlRetainedFrame.h"
+
+#include <cstring>
+#include <utility>
+
+#include "platform/sdl/SdlDamage.h"
+#include "platform/sdl/SdlPixelOps.h"
+#include "platform/sdl/SdlRendererPainter.h"
+#include "platform/sdl/SdlSurfacePainter.h"
+#include "platform/sdl/SdlVideo.h"
+
+namespace platform {
+
+namespace {
+SdlPixelOps::Target TargetOf(SDL_Surface* s) {
+    return {static_cast<std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h};
+}
+} // namespace
+
+SdlRetainedFrame::~SdlRetainedFrame() {
+    if (under) SDL_FreeSurface(under);
+}
+
+void SdlRetainedFrame::Paint(SdlDrawList& list) {
+    SDL_Renderer* r = video.Renderer();
+    SDL_Surface* surface = video.SoftwareSurface();
+    SDL_SetRenderTarget(r, nullptr);
+    paintedUnder = false;
+    if (!SdlSurfacePainter::CanPaint(surface) || SDL_MUSTLOCK(surface)) {
+        SdlRendererPainter(r).Paint(list, {0, 0, list.Width(), list.Height()});
+        havePrevious = haveUnder = false;
+        pixelsPainted = (long long)list.Width() * list.Height();
+        regionsPainted = 1;
+        std::swap(previous, list);
+        return;
+    }
+    if (previousTarget != surface || surface->w != list.Width() || surface->h != list.Height())
+        havePrevious = haveUnder = false;
+    const std::size_t veils = list.TrailingVeils();
+    // Triangles are SDL's to draw, and SDL draws only on the target itself.
+    if (veils > 0 && veils < list.Commands().size() && !list.HasGeometry())
+        PaintUnderVeils(list, veils, surface);
+    else
+        PaintDirect(list, surface);
+    previousTarget = surface;
+    havePrevious = true;
+    std::swap(previous, list);
+}
+
+void SdlRetainedFrame::PaintChanges(SDL_Surface* surface, const SdlDrawList& before, const SdlDrawList& list,
+                                    bool whole) {
+    SdlSurfacePainter painter(video.Renderer(), surface);
+    std::vector<SDL_Rect> regions;
+    if (whole) {
+        regions.push_back({0, 0, list.Width(), list.Height()});
+    } else {
+        regions = SdlDamage::Between(before, list);
+        SdlDamage::Settle(regions, list, painter);
+    }
+    for (const SDL_Rect& region : regions)
+        painter.Paint(list, region);
+    pixelsPainted = SdlDamage::Area(regions);
+    regionsPainted = regions.size();
+}
+
+void SdlRetainedFrame::PaintUnderVeils(SdlDrawList& list, std::size_t veils, SDL_Surface* target) {
+    const std::size_t scene = list.Commands().size() - veils;
+    scratch.AssignPrefix(list, scene);
+    if (!under || under->w != target->w || under->h != target->h) {
+        if (under) SDL_FreeSurface(under);
+        under = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        haveUnder = false;
+        if (!under) {
+            PaintDirect(list, target);
+            return;
+        }
+    }
+    PaintChanges(under, underList, scratch, !haveUnder);
+    std::swap(underList, scratch);
+    haveUnder = true;
+    // The first veil blends the kept picture into the target, the others go on top.
+    const SdlPixelOps::Target out = TargetOf(target);
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    for (std::size_t k = scene; k < list.Commands().size(); ++k) {
+        const SDL_Color c = list.Commands()[k].color;
+        if (k == scene)
+            SdlPixelOps::FillOver(out, whole, TargetOf(under), c);
+        else
+            SdlPixelOps::Fill(out, whole, c, true);
+    }
+    shownUnder = true;
+    paintedUnder = true;
+}
+
+void SdlRetainedFrame::PaintDirect(SdlDrawList& list, SDL_Surface* target) {
+    if (shownUnder && haveUnder && havePrevious) {
+        // The fade is over: the kept picture is the scene as it was, a better start than
+        // the faded frame on the target.
+        SDL_RenderFlush(video.Renderer());
+        for (int y = 0; y < target->h; ++y)
+            std::memcpy(
+                static_cast<std::uint8_t*>(target->pixels) + std::size_t(y) * std::size_t(target->pitch),
+                static_cast<std::uint8_t*>(under->pixels) + std::size_t(y) * std::size_t(under->pitch),
+                std::size_t(target->w) * 4);
+        PaintChanges(target, underList, list, false);
+    } else {
+        PaintChanges(target, previous, list, !havePrevious);
+    }
+    shownUnder = false;
+}
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/sdl/SdlPainter.h"
+
+namespace platform {
+
+// Paints straight into the software renderer's target surface with our own pixel loops,
+// several times faster than SDL's generic blitters for blending, alpha and colour changes,
+// scaling and turning, and exact under any clip. Triangles still go through SDL's renderer,
+// which draws on the same surface.
+class SdlSurfacePainter : public SdlPainter {
+  public:
+    // `surface` is what `renderer` draws on.
+    SdlSurfacePainter(SDL_Renderer* renderer, SDL_Surface* surface) : renderer(renderer), surface(surface) {}
+    // 32-bit pixels with red in bits 16-23 and no other layout.
+    static bool CanPaint(const SDL_Surface* surface);
+
+    void Paint(const SdlDrawList& list, const SDL_Rect& region) override;
+    bool ClipsExactly(const SdlDrawCommand& c) const override {
+        return c.kind != SdlDrawCommand::Kind::Geometry;
+    }
+
+  private:
+    SDL_Renderer* renderer;
+    SDL_Surface* surface;
+};
+
+} // namespace platform
