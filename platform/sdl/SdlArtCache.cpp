@@ -4,28 +4,34 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/SdlSvgRaster.h"
 
 namespace platform {
 using engine::Log;
 
 namespace {
 constexpr int kMaxSide = 4096;
-constexpr int kSizesPerDrawing = 4;
+constexpr int kSizesPerDrawing = 6;
+constexpr std::uint64_t kForgetUsersAfter = 600;
+
+int PixelSize(float v) {
+    if (!(v >= 1)) return 1; // also NaN
+    return int(std::lround(std::min(v, float(1 << 20))));
+}
 } // namespace
 
-SdlArtCache::~SdlArtCache() {
-    Clear();
-}
+SdlArtCache::SdlArtCache(SDL_Renderer* r) : renderer(r), keepPixels(SdlImage::KeepsPixels(r)) {}
 
 void SdlArtCache::Clear() {
-    for (auto& [k, t] : textures)
-        if (t) SDL_DestroyTexture(t);
-    textures.clear();
+    rasters.clear();
+    users.clear();
+    bytes = 0;
 }
 
 bool SdlArtCache::IsSvg(const std::string& path) {
@@ -36,6 +42,17 @@ bool SdlArtCache::IsSvg(const std::string& path) {
 float SdlArtCache::QuantiseScale(float scale) {
     if (!(scale > 0)) return 1;
     return std::exp2(std::ceil(std::log2(scale) * 4.f - 1e-3f) / 4.f);
+}
+
+void SdlArtCache::BeginFrame() {
+    ++frame;
+    if (frame % kForgetUsersAfter != 0) return;
+    for (auto it = users.begin(); it != users.end();) {
+        if (it->second.seen + kForgetUsersAfter < frame)
+            it = users.erase(it);
+        else
+            ++it;
+    }
 }
 
 bool SdlArtCache::ReadText(const std::string& path, std::string& text) {
@@ -52,26 +69,28 @@ bool SdlArtCache::ReadText(const std::string& path, std::string& text) {
     return true;
 }
 
-SDL_Texture* SdlArtCache::Rasterise(const std::string& path, const engine::ColourSubstitution& substitution,
-                                    int w, int h) {
+std::unique_ptr<SdlImage> SdlArtCache::Rasterise(const Key& key,
+                                                 const engine::ColourSubstitution& substitution, bool svg) {
+    const std::string& path = std::get<0>(key);
     SDL_Surface* surface = nullptr;
-    if (IsSvg(path)) {
-        std::string text;
-        if (!ReadText(path, text)) {
-            Log::Error("art file " + path + " is missing; it is not drawn");
-            return nullptr;
+    if (svg) {
+        std::string error;
+        if (worker.Has(key)) {
+            surface = worker.Take(key, error);
+        } else {
+            std::string text;
+            if (!ReadText(path, text)) {
+                Log::Error("art file " + path + " is missing; it is not drawn");
+                return nullptr;
+            }
+            if (text.find("<svg") == std::string::npos || text.find("</svg>") == std::string::npos) {
+                Log::Error("art file " + path + " is not an SVG drawing; it is not drawn");
+                return nullptr;
+            }
+            surface = SdlSvgRaster::Rasterise(text, substitution, std::get<2>(key), std::get<3>(key), error);
         }
-        if (text.find("<svg") == std::string::npos || text.find("</svg>") == std::string::npos) {
-            Log::Error("art file " + path + " is not an SVG drawing; it is not drawn");
-            return nullptr;
-        }
-        std::string drawn = substitution.Apply(text);
-        SDL_RWops* rw = SDL_RWFromConstMem(drawn.data(), int(drawn.size()));
-        surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-        if (rw) SDL_RWclose(rw);
         if (!surface) {
-            Log::Error("art file " + path + " cannot be rasterised (" + IMG_GetError() +
-                       "); it is not drawn");
+            Log::Error("art file " + path + " cannot be rasterised (" + error + "); it is not drawn");
             return nullptr;
         }
     } else {
@@ -81,54 +100,135 @@ SDL_Texture* SdlArtCache::Rasterise(const std::string& path, const engine::Colou
             return nullptr;
         }
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    if (!t) {
+    auto image = SdlImage::FromSurface(renderer, surface, keepPixels);
+    if (!image) {
         Log::Error("art file " + path + ": no texture (" + SDL_GetError() + ")");
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     ++rasterisations;
-    return t;
+    return image;
 }
 
-SDL_Texture* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitution& substitution,
-                              int logicalWidth, int logicalHeight, float neededWidth, float neededHeight) {
-    int w = 0, h = 0;
-    if (IsSvg(path)) {
-        float lw = float(std::max(1, logicalWidth)), lh = float(std::max(1, logicalHeight));
-        float scale = QuantiseScale(std::max(neededWidth / lw, neededHeight / lh));
-        scale = std::min(scale, float(kMaxSide) / std::max(lw, lh));
-        w = std::max(1, int(std::lround(lw * scale)));
-        h = std::max(1, int(std::lround(lh * scale)));
+void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& substitution) {
+    if (rasters.count(key) || worker.Has(key)) return;
+    std::string text;
+    if (!ReadText(std::get<0>(key), text) || text.find("</svg>") == std::string::npos) return;
+    worker.Request(key, std::move(text), substitution);
+}
+
+bool SdlArtCache::Settled(const void* user, int w, int h, User*& state) {
+    state = nullptr;
+    if (!user) return true;
+    auto [it, fresh] = users.try_emplace(user, User{w, h, frame, frame, false, 0});
+    state = &it->second;
+    if (fresh) return true;
+    User& u = it->second;
+    if (u.width != w || u.height != h) {
+        u.growth = w > u.width ? 1 : w < u.width ? -1 : u.growth;
+        u.width = w;
+        u.height = h;
+        u.since = frame;
+        u.moving = true;
+    } else if (u.moving && frame - u.since >= kSettleFrames) {
+        u.moving = false;
     }
-    const std::string subst = substitution.Key();
-    const std::string fileKey = path + "|" + subst;
-    if (unreadable.count(fileKey)) return nullptr;
-    Key key{path, w, h, subst};
-    auto it = textures.find(key);
-    if (it != textures.end()) return it->second;
-    SDL_Texture* t = Rasterise(path, substitution, w, h);
-    if (!t) {
-        unreadable[fileKey] = true;
+    u.seen = frame;
+    return !u.moving;
+}
+
+SdlImage* SdlArtCache::Find(const Key& key) {
+    auto it = rasters.find(key);
+    if (it == rasters.end()) return nullptr;
+    it->second.lastUse = frame;
+    return it->second.image.get();
+}
+
+SdlImage* SdlArtCache::Make(const Key& key, const engine::ColourSubstitution& substitution, bool svg) {
+    auto image = Rasterise(key, substitution, svg);
+    if (!image) {
+        unreadable[std::get<0>(key) + "|" + std::get<1>(key)] = true;
         return nullptr;
     }
-    // Keep a few sizes of one drawing (a tween passes through several), not every one.
-    int sizes = 0;
-    for (auto& [k, tex] : textures)
-        if (std::get<0>(k) == path && std::get<3>(k) == subst) ++sizes;
-    if (sizes >= kSizesPerDrawing)
-        for (auto i = textures.begin(); i != textures.end();) {
-            if (std::get<0>(i->first) == path && std::get<3>(i->first) == subst) {
-                SDL_DestroyTexture(i->second);
-                i = textures.erase(i);
-            } else {
-                ++i;
-            }
+    bytes += std::size_t(image->Width()) * std::size_t(image->Height()) * 4;
+    SdlImage* result = image.get();
+    rasters[key] = Raster{std::move(image), frame};
+    Evict(key);
+    return result;
+}
+
+void SdlArtCache::Evict(const Key& added) {
+    auto forget = [&](std::map<Key, Raster>::iterator it) {
+        bytes -= std::size_t(it->second.image->Width()) * std::size_t(it->second.image->Height()) * 4;
+        rasters.erase(it);
+    };
+    // Pictures handed out this frame are still to be painted: only older ones may go.
+    const Key first{std::get<0>(added), std::get<1>(added), INT_MIN, INT_MIN};
+    for (;;) {
+        int sizes = 0;
+        auto oldest = rasters.end();
+        for (auto it = rasters.lower_bound(first);
+             it != rasters.end() && std::get<0>(it->first) == std::get<0>(added) &&
+             std::get<1>(it->first) == std::get<1>(added);
+             ++it) {
+            ++sizes;
+            if (it->second.lastUse < frame &&
+                (oldest == rasters.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
         }
-    textures.emplace(key, t);
-    return t;
+        if (sizes <= kSizesPerDrawing || oldest == rasters.end()) break;
+        forget(oldest);
+    }
+    while (bytes > limit) {
+        auto oldest = rasters.end();
+        for (auto it = rasters.begin(); it != rasters.end(); ++it)
+            if (it->second.lastUse < frame &&
+                (oldest == rasters.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        if (oldest == rasters.end()) break;
+        forget(oldest);
+    }
+}
+
+SdlArtCache::Key SdlArtCache::Step(const std::string& path, const std::string& subst, int logicalWidth,
+                                   int logicalHeight, float scale) const {
+    const float lw = float(std::max(1, logicalWidth)), lh = float(std::max(1, logicalHeight));
+    scale = std::min(QuantiseScale(scale), float(kMaxSide) / std::max(lw, lh));
+    return {path, subst, std::max(1, int(std::lround(lw * scale))),
+            std::max(1, int(std::lround(lh * scale)))};
+}
+
+SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitution& substitution,
+                           int logicalWidth, int logicalHeight, float neededWidth, float neededHeight,
+                           const void* user) {
+    const std::string subst = substitution.Key();
+    if (unreadable.count(path + "|" + subst)) return nullptr;
+    if (!IsSvg(path)) {
+        Key key{path, subst, 0, 0};
+        if (SdlImage* i = Find(key)) return i;
+        return Make(key, substitution, false);
+    }
+    const int w = PixelSize(neededWidth), h = PixelSize(neededHeight);
+    const bool fits = std::max(w, h) <= kMaxSide;
+    User* u = nullptr;
+    const bool settled = Settled(user, w, h, u);
+    Key exact{path, subst, w, h};
+    if (fits) {
+        if (SdlImage* i = Find(exact)) return i;
+        if (settled) return Make(exact, substitution, true);
+    }
+    const float lw = float(std::max(1, logicalWidth)), lh = float(std::max(1, logicalHeight));
+    const float scale = std::max(neededWidth / lw, neededHeight / lh);
+    if (u && u->moving) {
+        // Halfway to rest, the exact size is started; while growing or shrinking, the next step.
+        if (fits && frame - u->since >= kSettleFrames / 2)
+            Prefetch(exact, substitution);
+        else if (u->growth != 0)
+            Prefetch(Step(path, subst, logicalWidth, logicalHeight, scale * (u->growth > 0 ? 1.19f : 0.84f)),
+                     substitution);
+    }
+    Key step = Step(path, subst, logicalWidth, logicalHeight, scale);
+    if (SdlImage* i = Find(step)) return i;
+    return Make(step, substitution, true);
 }
 
 } // namespace platform

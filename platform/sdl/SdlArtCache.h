@@ -1,52 +1,91 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/assets/ColourSubstitution.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "platform/sdl/SdlImage.h"
+#include "platform/sdl/SdlRasterWorker.h"
 
 namespace platform {
 
-// Art files drawn by the GPU: an SVG is rasterised at the pixel size the screen needs (with
-// its colour substitution applied to the SVG text first), a PNG is loaded once at its own
-// size. Cached by file, size and substitution. A missing or malformed file logs one error
-// naming it and draws nothing.
+// Art files as pictures the renderer draws: an SVG is rasterised at the pixel size the screen
+// needs (with its colour substitution applied to the SVG text first), a PNG is loaded once at
+// its own size. Cached by file, size and substitution, within a memory budget. A missing or
+// malformed file logs one error naming it and draws nothing.
+//
+// A drawing that keeps its size on screen is rasterised at exactly that size, so it is copied
+// pixel for pixel; one whose size is animating gets quarter-octave steps, rasterised a few
+// times over a tween rather than every frame, until it has kept still for a moment. The next
+// step of a growing drawing and the exact size of one coming to rest are rasterised ahead on
+// a worker thread.
 class SdlArtCache {
   public:
-    explicit SdlArtCache(SDL_Renderer* renderer) : renderer(renderer) {}
-    ~SdlArtCache();
+    explicit SdlArtCache(SDL_Renderer* renderer);
     SdlArtCache(const SdlArtCache&) = delete;
     SdlArtCache& operator=(const SdlArtCache&) = delete;
 
-    // `logicalWidth/Height` is the drawing's size at scale 1; `neededWidth/Height` the pixels
-    // it covers on screen. Null when the file cannot be drawn.
-    SDL_Texture* Get(const std::string& path, const engine::ColourSubstitution& substitution,
-                     int logicalWidth, int logicalHeight, float neededWidth, float neededHeight);
+    // Call before each frame's lookups; pictures handed out stay valid until the next call.
+    void BeginFrame();
 
-    // Scale steps of a quarter octave: a drawing that grows in a tween is rasterised a few
-    // times, not every frame, and never more than 19% larger than it shows.
+    // `logicalWidth/Height` is the drawing's size at scale 1; `neededWidth/Height` the pixels
+    // it covers on screen; `user` is what draws it (a renderer, a graphic), whose size history
+    // decides between an exact size and a step. Null when the file cannot be drawn.
+    SdlImage* Get(const std::string& path, const engine::ColourSubstitution& substitution, int logicalWidth,
+                  int logicalHeight, float neededWidth, float neededHeight, const void* user = nullptr);
+
+    // Scale steps of a quarter octave: never more than 19% larger than the drawing shows.
     static float QuantiseScale(float scale);
     static bool IsSvg(const std::string& path);
+    // Frames a user's size must stay the same before it is rasterised at that size again.
+    static constexpr std::uint64_t kSettleFrames = 12;
 
     std::uint64_t Rasterisations() const { return rasterisations; }
-    std::size_t Size() const { return textures.size(); }
+    std::size_t Size() const { return rasters.size(); }
+    std::size_t Bytes() const { return bytes; }
+    void SetMemoryLimit(std::size_t limitBytes) { limit = limitBytes; }
     void Clear();
 
   private:
-    SDL_Texture* Rasterise(const std::string& path, const engine::ColourSubstitution& substitution, int w,
-                           int h);
-    bool ReadText(const std::string& path, std::string& text);
+    struct Raster {
+        std::unique_ptr<SdlImage> image;
+        std::uint64_t lastUse = 0;
+    };
+    struct User {
+        int width, height;
+        std::uint64_t since, seen;
+        bool moving;
+        int growth; // sign of the last change of width
+    };
+    using Key = std::tuple<std::string, std::string, int, int>; // file, substitution, size
 
-    using Key = std::tuple<std::string, int, int, std::string>;
+    // Whether `user` has shown the drawing at this size long enough for an exact raster.
+    bool Settled(const void* user, int width, int height, User*& state);
+    Key Step(const std::string& path, const std::string& subst, int logicalWidth, int logicalHeight,
+             float scale) const;
+    // Starts rasterising a picture the coming frames will likely ask for.
+    void Prefetch(const Key& key, const engine::ColourSubstitution& substitution);
+    SdlImage* Find(const Key& key);
+    SdlImage* Make(const Key& key, const engine::ColourSubstitution& substitution, bool exact);
+    std::unique_ptr<SdlImage> Rasterise(const Key& key, const engine::ColourSubstitution& substitution,
+                                        bool svg);
+    bool ReadText(const std::string& path, std::string& text);
+    void Evict(const Key& added);
+
     SDL_Renderer* renderer;
-    std::map<Key, SDL_Texture*> textures;
+    bool keepPixels;
+    std::map<Key, Raster> rasters;
+    std::unordered_map<const void*, User> users;
     std::map<std::string, std::string> svgText; // file text, read once
     std::map<std::string, bool> unreadable;     // by file and substitution: logged once, never retried
+    SdlRasterWorker worker;
+    std::uint64_t frame = 0;
     std::uint64_t rasterisations = 0;
+    std::size_t bytes = 0;
+    std::size_t limit = std::size_t(256) << 20;
 };
 
 } // namespace platform

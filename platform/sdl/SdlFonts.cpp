@@ -40,7 +40,8 @@ std::string SdlFonts::FindFont(bool bold, const std::string& fontRoot) {
     return fallback;
 }
 
-SdlFonts::SdlFonts(SDL_Renderer* r, const std::string& fontRoot) : renderer(r) {
+SdlFonts::SdlFonts(SDL_Renderer* r, const std::string& fontRoot)
+    : renderer(r), keepPixels(SdlImage::KeepsPixels(r)) {
     if (TTF_Init() != 0) {
         engine::Log::Error(std::string("the font library would not start (") + TTF_GetError() +
                            "); no text is drawn");
@@ -57,8 +58,7 @@ SdlFonts::SdlFonts(SDL_Renderer* r, const std::string& fontRoot) : renderer(r) {
 }
 
 SdlFonts::~SdlFonts() {
-    for (auto& [k, c] : lines)
-        SDL_DestroyTexture(c.texture);
+    lines.clear();
     for (auto& [k, f] : fonts)
         if (f) TTF_CloseFont(f);
     if (ttfStarted) TTF_Quit();
@@ -89,44 +89,40 @@ int SdlFonts::LineSkip(int pixelSize, bool bold) const {
     return f ? TTF_FontLineSkip(f) : 0;
 }
 
-SDL_Texture* SdlFonts::Line(const std::string& utf8, int pixelSize, bool bold, int& width, int& height) {
-    width = height = 0;
+SdlImage* SdlFonts::Line(const std::string& utf8, int pixelSize, bool bold, SDL_Color colour) {
     if (utf8.empty()) return nullptr;
     TTF_Font* f = Font(pixelSize, bold);
     if (!f) return nullptr;
-    auto key = std::make_tuple(utf8, pixelSize, bold);
+    const std::uint32_t rgb = (std::uint32_t(colour.r) << 16) | (std::uint32_t(colour.g) << 8) | colour.b;
+    auto key = std::make_tuple(utf8, pixelSize, bold, rgb);
     auto it = lines.find(key);
     if (it == lines.end()) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        // Rendered in its colour, so drawing it needs no colour change per pixel.
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
         if (!s) return nullptr;
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-        int w = s->w, h = s->h;
-        SDL_FreeSurface(s);
-        if (!t) return nullptr;
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        auto image = SdlImage::FromSurface(renderer, s, keepPixels);
+        if (!image) return nullptr;
         ++renders;
         if (lines.size() >= kMaxCachedLines) {
-            // Texts that change every frame (a countdown) must not pile up: drop the stalest half.
+            // Texts that change every frame (a countdown) must not pile up: drop the stalest
+            // half of those not drawn in this frame.
             std::vector<std::uint64_t> uses;
             for (auto& [k, c] : lines)
                 uses.push_back(c.lastUse);
             std::nth_element(uses.begin(), uses.begin() + long(uses.size() / 2), uses.end());
-            std::uint64_t cut = uses[uses.size() / 2];
+            const std::uint64_t cut = std::min(uses[uses.size() / 2], frameStart);
             for (auto i = lines.begin(); i != lines.end();) {
-                if (i->second.lastUse <= cut) {
-                    SDL_DestroyTexture(i->second.texture);
+                if (i->second.lastUse <= cut)
                     i = lines.erase(i);
-                } else {
+                else
                     ++i;
-                }
             }
         }
-        it = lines.emplace(key, Cached{t, w, h, 0}).first;
+        it = lines.emplace(key, Cached{std::move(image), 0}).first;
     }
     it->second.lastUse = ++useClock;
-    width = it->second.width;
-    height = it->second.height;
-    return it->second.texture;
+    return it->second.image.get();
 }
 
 } // namespace platform

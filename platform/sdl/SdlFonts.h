@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/ui/TextMeasurer.h"
+#include "platform/sdl/SdlImage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -28,9 +29,11 @@ class SdlFonts : public engine::TextMeasurer {
     float MeasureWidth(const std::string& utf8, int fontSize, bool bold) const override;
     // Line advance in pixels at that size (0 without a font).
     int LineSkip(int pixelSize, bool bold) const;
-    // A white picture of one line (colour it with a texture colour mod); null when there is no
-    // font or nothing to draw. Cached by text, size and weight.
-    SDL_Texture* Line(const std::string& utf8, int pixelSize, bool bold, int& width, int& height);
+    // A picture of one line in `colour` (its alpha is left to the drawing); null when there is
+    // no font or nothing to draw. Cached by text, size, weight and colour; a picture used since
+    // the last BeginFrame stays valid until the next one.
+    SdlImage* Line(const std::string& utf8, int pixelSize, bool bold, SDL_Color colour);
+    void BeginFrame() { frameStart = useClock; }
 
     std::uint64_t Renders() const { return renders; }
 
@@ -44,12 +47,12 @@ class SdlFonts : public engine::TextMeasurer {
     std::string regularPath, boldPath;
     mutable std::map<std::pair<int, bool>, TTF_Font*> fonts;
     struct Cached {
-        SDL_Texture* texture;
-        int width, height;
+        std::unique_ptr<SdlImage> image;
         std::uint64_t lastUse;
     };
-    std::map<std::tuple<std::string, int, bool>, Cached> lines;
-    std::uint64_t useClock = 0;
+    std::map<std::tuple<std::string, int, bool, std::uint32_t>, Cached> lines;
+    bool keepPixels;
+    std::uint64_t useClock = 0, frameStart = 0;
     std::uint64_t renders = 0;
     bool ttfStarted = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Guarded.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -17,6 +18,9 @@
 #include "engine/ui/UIVertex.h"
 #include "platform/sdl/SdlArtCache.h"
 #include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlImage.h"
+#include "platform/sdl/SdlQuad.h"
+#include "platform/sdl/SdlRendererPainter.h"
 #include "platform/sdl/SdlTextureCache.h"
 #include "platform/sdl/SdlVideo.h"
 
@@ -24,6 +28,8 @@ namespace platform {
 using namespace engine;
 
 namespace {
+constexpr std::uint64_t kSweepEvery = 600;
+
 Uint8 ToByte(float v) {
     return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
@@ -46,83 +52,60 @@ SDL_Rect ClipFromScreen(const Rect& r, int targetHeight) {
 }
 
 // How many screen pixels a texture's whole area covers, from a piece of geometry that shows
-// part of it: the geometry's extent divided by its uv extent.
-void CoverSize(const SDL_Vertex* v, std::size_t n, float& w, float& h) {
+// part of it: the geometry's extent divided by its uv extent. A quad is measured along its
+// sides, so turning it does not change the size it asks for.
+void CoverSize(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx, float& w, float& h) {
+    SdlQuad q;
+    if (SdlQuad::From(v, idx, q)) {
+        w = q.box.w / std::max(q.u1 - q.u0, 1e-3f);
+        h = q.box.h / std::max(q.v1 - q.v0, 1e-3f);
+        return;
+    }
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
     float minU = 1e30f, maxU = -1e30f, minV = 1e30f, maxV = -1e30f;
-    for (std::size_t i = 0; i < n; ++i) {
-        minX = std::min(minX, v[i].position.x);
-        maxX = std::max(maxX, v[i].position.x);
-        minY = std::min(minY, v[i].position.y);
-        maxY = std::max(maxY, v[i].position.y);
-        minU = std::min(minU, v[i].tex_coord.x);
-        maxU = std::max(maxU, v[i].tex_coord.x);
-        minV = std::min(minV, v[i].tex_coord.y);
-        maxV = std::max(maxV, v[i].tex_coord.y);
+    for (const SDL_Vertex& p : v) {
+        minX = std::min(minX, p.position.x);
+        maxX = std::max(maxX, p.position.x);
+        minY = std::min(minY, p.position.y);
+        maxY = std::max(maxY, p.position.y);
+        minU = std::min(minU, p.tex_coord.x);
+        maxU = std::max(maxU, p.tex_coord.x);
+        minV = std::min(minV, p.tex_coord.y);
+        maxV = std::max(maxV, p.tex_coord.y);
     }
-    // A rotated quad's box is larger than its sides; the diagonal keeps the estimate generous.
     float du = std::max(maxU - minU, 1e-3f), dv = std::max(maxV - minV, 1e-3f);
     w = (maxX - minX) / du;
     h = (maxY - minY) / dv;
 }
-// A textured rectangle in any rotation or mirror, as SDL's copy call draws it. SDL's
-// software triangle filler mis-draws large textured triangles, and every sprite is such a
-// rectangle, so they all go this way; only other shapes are drawn as triangles.
-struct Quad {
-    SDL_FRect dst;
-    SDL_FPoint centre;
-    double angle;
-    SDL_RendererFlip flip;
-    float u0, v0, u1, v1; // SDL texture coordinates, v downwards
-    SDL_Color color;
-};
 
-bool AsQuad(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx, Quad& q) {
+// An untextured upright rectangle in one colour: a fill.
+bool AsFill(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx, SDL_Rect& r) {
     if (v.size() != 4 || idx.size() != 6) return false;
-    float u0 = 1e30f, u1 = -1e30f, t0 = 1e30f, t1 = -1e30f;
+    float xs[2] = {v[0].position.x, v[0].position.x}, ys[2] = {v[0].position.y, v[0].position.y};
     for (const SDL_Vertex& p : v) {
-        u0 = std::min(u0, p.tex_coord.x);
-        u1 = std::max(u1, p.tex_coord.x);
-        t0 = std::min(t0, p.tex_coord.y);
-        t1 = std::max(t1, p.tex_coord.y);
-    }
-    if (!(u1 > u0) || !(t1 > t0)) return false;
-    const float um = (u0 + u1) / 2, tm = (t0 + t1) / 2;
-    const SDL_Vertex* corner[4] = {}; // top-left, top-right, bottom-right, bottom-left of the picture
-    for (const SDL_Vertex& p : v) {
-        bool right = p.tex_coord.x > um, low = p.tex_coord.y > tm;
-        int k = low ? (right ? 2 : 3) : (right ? 1 : 0);
-        if (corner[k]) return false;
-        corner[k] = &p;
-    }
-    for (const SDL_Vertex& p : v)
         if (std::memcmp(&p.color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
-    const SDL_FPoint tl = corner[0]->position, tr = corner[1]->position, br = corner[2]->position,
-                     bl = corner[3]->position;
-    const float ax = tr.x - tl.x, ay = tr.y - tl.y, bx = bl.x - tl.x, by = bl.y - tl.y;
-    const float w = std::hypot(ax, ay), h = std::hypot(bx, by);
-    if (!(w > 0) || !(h > 0)) return false;
-    if (std::fabs(tl.x + br.x - tr.x - bl.x) > 0.5f || std::fabs(tl.y + br.y - tr.y - bl.y) > 0.5f)
-        return false;
-    if (std::fabs(ax * bx + ay * by) > 1e-3f * w * h) return false; // skewed: not a rectangle
-    const bool mirrored = ax * by - ay * bx < 0;
-    const float dx = mirrored ? -ax : ax, dy = mirrored ? -ay : ay;
-    q.centre = {w / 2, h / 2};
-    const float cx = (tl.x + br.x) / 2, cy = (tl.y + br.y) / 2;
-    q.dst = {cx - w / 2, cy - h / 2, w, h};
-    q.angle = double(std::atan2(dy, dx)) * 180.0 / 3.14159265358979;
-    q.flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    q.u0 = u0;
-    q.u1 = u1;
-    q.v0 = t0;
-    q.v1 = t1;
-    q.color = v[0].color;
+        if (p.position.x != xs[0] && p.position.x != xs[1]) {
+            if (xs[0] != xs[1]) return false;
+            xs[1] = p.position.x;
+        }
+        if (p.position.y != ys[0] && p.position.y != ys[1]) {
+            if (ys[0] != ys[1]) return false;
+            ys[1] = p.position.y;
+        }
+    }
+    const int x0 = int(std::lround(std::min(xs[0], xs[1]))), x1 = int(std::lround(std::max(xs[0], xs[1])));
+    const int y0 = int(std::lround(std::min(ys[0], ys[1]))), y1 = int(std::lround(std::max(ys[0], ys[1])));
+    r = {x0, y0, x1 - x0, y1 - y0};
     return true;
+}
+
+int Round(float v) {
+    return int(std::lround(std::clamp(v, -1e8f, 1e8f)));
 }
 } // namespace
 
 SdlRenderer::SdlRenderer(SdlVideo& v, SdlTextureCache& t, SdlArtCache& a, SdlFonts& f)
-    : video(v), textures(t), art(a), fonts(f) {}
+    : video(v), textures(t), art(a), fonts(f), frame(v) {}
 
 std::uint64_t SdlRenderer::Uploads() const {
     return textures.Uploads() + art.Rasterisations() + fonts.Renders();
@@ -134,98 +117,136 @@ void SdlRenderer::RenderFrame() {
     video.Present();
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const Texture2DPtr& texture, float screenW, float screenH) {
+SdlImage* SdlRenderer::ImageFor(const Texture2DPtr& texture, float screenW, float screenH, const void* user) {
     if (!texture || !texture->isValid()) return nullptr;
     if (!texture->sourcePath.empty() && !texture->isReadable())
         return art.Get(texture->sourcePath, texture->substitution, texture->Width(), texture->Height(),
-                       screenW, screenH);
+                       screenW, screenH, user);
     return textures.Get(texture);
 }
 
-void SdlRenderer::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v,
-                           const std::vector<int>& idx) {
+void SdlRenderer::Emit(SdlDrawList& out, SdlImage* image, const std::vector<SDL_Vertex>& v,
+                       const std::vector<int>& idx, bool linear, const SDL_Rect* clip) {
     if (v.empty() || idx.empty()) return;
-    SDL_Renderer* r = video.Renderer();
-    Quad q;
-    if (texture && AsQuad(v, idx, q)) {
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        int x0 = int(std::lround(q.u0 * float(tw))), x1 = int(std::lround(q.u1 * float(tw)));
-        int y0 = int(std::lround(q.v0 * float(th))), y1 = int(std::lround(q.v1 * float(th)));
-        SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-        SDL_SetTextureColorMod(texture, q.color.r, q.color.g, q.color.b);
-        SDL_SetTextureAlphaMod(texture, q.color.a);
-        SDL_RenderCopyExF(r, texture, &src, &q.dst, q.angle, &q.centre, q.flip);
+    SdlQuad q;
+    constexpr float kEdge = 1e-4f;
+    if (image && SdlQuad::From(v, idx, q) && q.u0 >= -kEdge && q.v0 >= -kEdge && q.u1 <= 1 + kEdge &&
+        q.v1 <= 1 + kEdge) {
+        const int tw = image->Width(), th = image->Height();
+        const int x0 = std::clamp(Round(q.u0 * float(tw)), 0, tw - 1),
+                  x1 = std::clamp(Round(q.u1 * float(tw)), 1, tw);
+        const int y0 = std::clamp(Round(q.v0 * float(th)), 0, th - 1),
+                  y1 = std::clamp(Round(q.v1 * float(th)), 1, th);
+        const SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+        if (!q.Upright()) {
+            out.Transform(*image, src, q.box, q.angle, q.flip, q.color, linear, clip);
+            return;
+        }
+        // Within a pixel of the picture's own size, the copy is made pixel for pixel.
+        const SDL_FRect& b = q.box;
+        SDL_Rect dst;
+        if (std::fabs(b.w - float(src.w)) < 1 && std::fabs(b.h - float(src.h)) < 1)
+            dst = {Round(b.x), Round(b.y), src.w, src.h};
+        else
+            dst = {Round(b.x), Round(b.y), Round(b.x + b.w) - Round(b.x), Round(b.y + b.h) - Round(b.y)};
+        out.Copy(*image, src, dst, q.color, linear, clip);
         return;
     }
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Rect r;
+    if (!image && AsFill(v, idx, r)) {
+        out.Fill(r, v[0].color, clip);
+        return;
     }
-    SDL_RenderGeometry(r, texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    out.Geometry(image, v.data(), v.size(), idx.data(), idx.size(), linear, clip);
 }
 
 void SdlRenderer::DrawFrame() {
-    SDL_Renderer* r = video.Renderer();
+    if (framesDrawn % kSweepEvery == 0) textures.Sweep();
+    art.BeginFrame();
+    fonts.BeginFrame();
     Target target{video.Width(), video.Height()};
+    list.Reset(target.width, target.height);
     Camera* cam = Camera::main();
     SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::black());
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(r);
-    if (cam) DrawWorld(*cam, target);
+    bg.a = 255;
+    list.Fill({0, 0, target.width, target.height}, bg);
+    Engine* engine = Engine::Current();
+    const void* scene = engine ? &engine->ActiveScene() : nullptr;
+    if (cam && scene != lastScene) Prewarm(*cam, target);
+    lastScene = scene;
+    if (cam) BuildWorld(list, *cam, target);
     Canvas::ForceUpdateCanvases();
-    DrawUI(target, false);
-    DrawGuiCommands(GUI::SortedCommands());
+    BuildUI(list, target, false);
+    BuildGuiCommands(list, GUI::SortedCommands());
     std::vector<GUI::DrawCommand> extra;
     for (auto& o : overlays)
         Guarded("overlay", [&] { o(extra); });
-    DrawGuiCommands(extra);
-    DrawUI(target, true);
-    SDL_RenderSetClipRect(r, nullptr);
+    BuildGuiCommands(list, extra);
+    BuildUI(list, target, true);
+    list.DropHidden();
+    commandsDrawn = list.Commands().size();
+    frame.Paint(list);
     ++framesDrawn;
-    if (framesDrawn % 600 == 0) textures.Sweep();
 }
 
-void SdlRenderer::DrawWorld(const Camera& camera, Target target) {
+void SdlRenderer::BuildWorld(SdlDrawList& out, const Camera& camera, Target target) {
     RenderQueue::Collect(&camera, entries);
     for (const RenderEntry& e : entries)
-        DrawEntry(e, camera, target);
-    SDL_RenderSetClipRect(video.Renderer(), nullptr);
+        BuildEntry(out, e, camera, target);
 }
 
-void SdlRenderer::DrawEntry(const RenderEntry& e, const Camera& camera, Target target) {
-    SDL_Renderer* r = video.Renderer();
+bool SdlRenderer::EntryGeometry(const RenderEntry& e, const Camera& camera, Target target) {
     auto toScreen = [&](Vector2 w) {
         Vector3 s = camera.WorldToScreenPoint(Vector3(w));
         return SDL_FPoint{s.x, float(target.height) - s.y};
     };
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
+    std::vector<SDL_Vertex>& v = vertexScratch;
+    std::vector<int>& idx = indexScratch;
+    v.clear();
+    idx.clear();
     if (e.kind == RenderKind::Sprite || e.kind == RenderKind::Particle) {
         SDL_Color c = ToSdl(e.color);
         for (int i = 0; i < 4; ++i)
             v.push_back({toScreen(e.corners[std::size_t(i)]), c, Uv(e.uvs[std::size_t(i)])});
-        idx = {0, 1, 2, 0, 2, 3};
+        idx.assign({0, 1, 2, 0, 2, 3});
     } else {
         for (const RenderVertex& rv : e.vertices)
             v.push_back({toScreen(rv.position), ToSdl(Multiply(rv.color, e.color)), Uv(rv.uv)});
-        idx = e.indices;
+        idx.assign(e.indices.begin(), e.indices.end());
     }
-    SDL_Texture* tex = nullptr;
+    return !v.empty();
+}
+
+void SdlRenderer::Prewarm(const Camera& camera, Target target) {
+    // Hidden renderers too: a blink or a sprite that is switched on later.
+    std::vector<RenderEntry> all;
+    Renderer::All().ForEach([&](Renderer* r) {
+        all.clear();
+        Guarded("preparing art", [&] { r->AppendEntries(all); });
+        for (const RenderEntry& e : all) {
+            if (!e.texture || !EntryGeometry(e, camera, target)) continue;
+            float w = 0, h = 0;
+            CoverSize(vertexScratch, indexScratch, w, h);
+            ImageFor(e.texture, w, h, r);
+        }
+    });
+}
+
+void SdlRenderer::BuildEntry(SdlDrawList& out, const RenderEntry& e, const Camera& camera, Target target) {
+    if (!EntryGeometry(e, camera, target)) return;
+    const std::vector<SDL_Vertex>& v = vertexScratch;
+    const std::vector<int>& idx = indexScratch;
+    SdlImage* image = nullptr;
     if (e.texture) {
         float w = 0, h = 0;
-        CoverSize(v.data(), v.size(), w, h);
-        tex = TextureFor(e.texture, w, h);
-        if (!tex) return; // a texture that failed to load draws nothing
-        SDL_SetTextureScaleMode(tex, e.filterMode == FilterMode::Point ? SDL_ScaleModeNearest
-                                                                       : SDL_ScaleModeLinear);
+        CoverSize(v, idx, w, h);
+        image = ImageFor(e.texture, w, h, e.renderer);
+        if (!image) return; // a texture that failed to load draws nothing
     }
+    const bool linear = e.filterMode != FilterMode::Point;
     if (e.maskInteraction == SpriteMaskInteraction::None || !e.hasMask) {
         if (e.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) return;
-        SDL_RenderSetClipRect(r, nullptr);
-        Geometry(tex, v, idx);
+        Emit(out, image, v, idx, linear, nullptr);
         return;
     }
     Vector3 a = camera.WorldToScreenPoint(Vector3(e.maskRect.x, e.maskRect.y));
@@ -233,64 +254,58 @@ void SdlRenderer::DrawEntry(const RenderEntry& e, const Camera& camera, Target t
     SDL_Rect m = ClipFromScreen({a.x, a.y, b.x - a.x, b.y - a.y}, target.height);
     if (e.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
         if (m.w <= 0 || m.h <= 0) return;
-        SDL_RenderSetClipRect(r, &m);
-        Geometry(tex, v, idx);
-    } else {
-        // Outside a rectangle is up to four rectangles around it.
-        const SDL_Rect parts[4] = {{0, 0, target.width, std::max(0, m.y)},
-                                   {0, m.y + m.h, target.width, std::max(0, target.height - m.y - m.h)},
-                                   {0, m.y, std::max(0, m.x), m.h},
-                                   {m.x + m.w, m.y, std::max(0, target.width - m.x - m.w), m.h}};
-        for (const SDL_Rect& p : parts) {
-            if (p.w <= 0 || p.h <= 0) continue;
-            SDL_RenderSetClipRect(r, &p);
-            Geometry(tex, v, idx);
-        }
+        Emit(out, image, v, idx, linear, &m);
+        return;
     }
-    SDL_RenderSetClipRect(r, nullptr);
+    // Outside a rectangle is up to four rectangles around it.
+    const SDL_Rect parts[4] = {{0, 0, target.width, std::max(0, m.y)},
+                               {0, m.y + m.h, target.width, std::max(0, target.height - m.y - m.h)},
+                               {0, m.y, std::max(0, m.x), m.h},
+                               {m.x + m.w, m.y, std::max(0, target.width - m.x - m.w), m.h}};
+    for (const SDL_Rect& p : parts)
+        if (p.w > 0 && p.h > 0) Emit(out, image, v, idx, linear, &p);
 }
 
-void SdlRenderer::DrawUI(Target target, bool overlayLayers) {
+void SdlRenderer::BuildUI(SdlDrawList& out, Target target, bool overlayLayers) {
     for (Canvas* layer : Canvas::LayersInDrawOrder()) {
         if ((layer->renderOrder() >= kOverlayCanvasOrder) != overlayLayers) continue;
         for (Graphic* g : layer->GraphicsInDrawOrder())
-            Guarded("drawing UI", [&] { DrawGraphic(*g, target); });
+            Guarded("drawing UI", [&] { BuildGraphic(out, *g, target); });
     }
-    SDL_RenderSetClipRect(video.Renderer(), nullptr);
 }
 
-void SdlRenderer::DrawGraphic(const Graphic& g, Target target) {
-    SDL_Renderer* r = video.Renderer();
-    Rect clip;
-    if (g.ClipRect(clip)) {
-        SDL_Rect c = ClipFromScreen(clip, target.height);
-        if (c.w <= 0 || c.h <= 0) return;
-        SDL_RenderSetClipRect(r, &c);
-    } else {
-        SDL_RenderSetClipRect(r, nullptr);
+void SdlRenderer::BuildGraphic(SdlDrawList& out, const Graphic& g, Target target) {
+    Rect clipRect;
+    SDL_Rect clip{};
+    const bool clipped = g.ClipRect(clipRect);
+    if (clipped) {
+        clip = ClipFromScreen(clipRect, target.height);
+        if (clip.w <= 0 || clip.h <= 0) return;
     }
     if (auto* t = dynamic_cast<const Text*>(&g)) {
-        DrawText(*t, target);
+        BuildText(out, *t, target, clipped ? &clip : nullptr);
         return;
     }
     UIMesh mesh;
     g.PopulateMesh(mesh);
     if (mesh.vertices.empty()) return;
-    std::vector<SDL_Vertex> v;
-    v.reserve(mesh.vertices.size());
+    std::vector<SDL_Vertex>& v = vertexScratch;
+    v.clear();
     for (const UIVertex& u : mesh.vertices)
         v.push_back({{u.position.x, float(target.height) - u.position.y}, ToSdl(u.color), Uv(u.uv)});
-    SDL_Texture* tex = nullptr;
+    SdlImage* image = nullptr;
+    bool linear = true;
     if (mesh.texture) {
         float w = 0, h = 0;
-        CoverSize(v.data(), v.size(), w, h);
-        tex = TextureFor(mesh.texture, w, h);
-        if (!tex) return;
+        CoverSize(v, mesh.indices, w, h);
+        image = ImageFor(mesh.texture, w, h, &g);
+        if (!image) return;
+        linear = mesh.texture->filterMode != FilterMode::Point;
     }
-    Geometry(tex, v, mesh.indices);
+    Emit(out, image, v, mesh.indices, linear, clipped ? &clip : nullptr);
 }
 
-void SdlRenderer::DrawText(const Text& t, Target target) {
+void SdlRenderer::BuildText(SdlDrawList& out, const Text& t, Target target, const SDL_Rect* clip) {
     if (t.text.empty() || !fonts.Available()) return;
     Canvas* c = t.canvas();
     float scale = c ? c->rootCanvas()->scaleFactor() : 1.f;
@@ -311,38 +326,34 @@ void SdlRenderer::DrawText(const Text& t, Target target) {
     // Screen y from the top of the target.
     float top = float(target.height) - box.yMax();
     float y = row == 0 ? top : row == 1 ? top + (box.height - blockH) / 2 : top + box.height - blockH;
-    SDL_Color col = ToSdl(t.DrawColor());
+    const SDL_Color col = ToSdl(t.DrawColor());
     for (const std::string& line : lineTexts) {
-        int w = 0, h = 0;
-        SDL_Texture* tex = fonts.Line(line, px, bold, w, h);
-        if (tex) {
-            float x = column == 0   ? box.x
-                      : column == 1 ? box.x + (box.width - float(w)) / 2
-                                    : box.xMax() - float(w);
-            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-            SDL_SetTextureAlphaMod(tex, col.a);
-            SDL_FRect dst{std::round(x), std::round(y), float(w), float(h)};
-            SDL_RenderCopyF(video.Renderer(), tex, nullptr, &dst);
+        if (SdlImage* image = fonts.Line(line, px, bold, col)) {
+            const float w = float(image->Width());
+            const float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - w) / 2 : box.xMax() - w;
+            const SDL_Rect src{0, 0, image->Width(), image->Height()};
+            out.Copy(*image, src, {Round(x), Round(y), src.w, src.h}, {255, 255, 255, col.a}, true, clip);
         }
         y += skip;
     }
 }
 
-void SdlRenderer::DrawGuiCommands(const std::vector<GUI::DrawCommand>& commands) {
-    SDL_RenderSetClipRect(video.Renderer(), nullptr);
+void SdlRenderer::BuildGuiCommands(SdlDrawList& out, const std::vector<GUI::DrawCommand>& commands) {
+    std::vector<SDL_Vertex>& v = vertexScratch;
+    const std::vector<int> idx = {0, 1, 2, 0, 2, 3};
     for (const auto& cmd : commands) {
-        SDL_Texture* tex = nullptr;
+        SdlImage* image = nullptr;
         if (cmd.texture) {
-            tex = TextureFor(cmd.texture, cmd.rect.width, cmd.rect.height);
-            if (!tex) continue;
+            image = ImageFor(cmd.texture, cmd.rect.width, cmd.rect.height, cmd.texture.get());
+            if (!image) continue;
         }
         SDL_Color col = ToSdl(cmd.color);
         const float x0 = cmd.rect.x, y0 = cmd.rect.y, x1 = cmd.rect.xMax(), y1 = cmd.rect.yMax();
-        std::vector<SDL_Vertex> v = {{{x0, y0}, col, {0, 0}},
-                                     {{x1, y0}, col, {1, 0}},
-                                     {{x1, y1}, col, {1, 1}},
-                                     {{x0, y1}, col, {0, 1}}};
-        Geometry(tex, v, {0, 1, 2, 0, 2, 3});
+        v = {{{x0, y0}, col, {0, 0}},
+             {{x1, y0}, col, {1, 0}},
+             {{x1, y1}, col, {1, 1}},
+             {{x0, y1}, col, {0, 1}}};
+        Emit(out, image, v, idx, !cmd.texture || cmd.texture->filterMode != FilterMode::Point, nullptr);
     }
 }
 
@@ -359,15 +370,23 @@ bool SdlRenderer::RenderCamera(const Camera& camera, Texture2D& target) {
         if (rt) SDL_DestroyTexture(rt);
         return false;
     }
+    art.BeginFrame();
+    cameraList.Reset(w, h);
     SDL_Color bg = ToSdl(camera.backgroundColor);
+    // The clear keeps the background's own alpha, which a fill would blend.
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(r);
-    DrawWorld(camera, {w, h});
+    BuildWorld(cameraList, camera, {w, h});
+    SdlRendererPainter(r).Paint(cameraList, {0, 0, w, h});
     std::vector<std::uint8_t> rows(std::size_t(w) * std::size_t(h) * 4);
     bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), w * 4) == 0;
     SDL_SetRenderTarget(r, nullptr);
     SDL_DestroyTexture(rt);
+    // A software frame draws from the pictures' pixels: the textures made for this go again.
+    if (SdlImage::KeepsPixels(r))
+        for (const SdlDrawCommand& c : cameraList.Commands())
+            if (c.image) c.image->ReleaseTexture();
     if (!ok) {
         Log::Error(std::string("cannot read the off-screen picture back: ") + SDL_GetError());
         return false;

@@ -7,9 +7,9 @@
 #include "engine/render/GUI.h"
 #include "engine/render/RenderEntry.h"
 #include "engine/runtime/Engine.h"
+#include "platform/sdl/SdlDrawList.h"
+#include "platform/sdl/SdlRetainedFrame.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
@@ -23,10 +23,13 @@ class SdlVideo;
 class SdlTextureCache;
 class SdlArtCache;
 class SdlFonts;
+class SdlImage;
 
 // Draws the engine's model with an SDL renderer, back to front: the main camera's world
 // (sorting layer, order, hierarchy), the UI canvases, OnGUI overlays by depth, then the
-// overlays the app adds (the ad network's) last.
+// overlays the app adds (the ad network's) last. A frame is first gathered into a draw list
+// in screen pixels, which leaves out what cannot show, and then painted; on a software
+// target only where it differs from the frame before.
 class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRenderer {
   public:
     using Overlay = std::function<void(std::vector<engine::GUI::DrawCommand>&)>;
@@ -49,22 +52,35 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     std::uint64_t FramesDrawn() const { return framesDrawn; }
     // Every transfer of pixels to the GPU so far: texture uploads, art rasterisations, text.
     std::uint64_t Uploads() const;
+    // The last drawn frame: how many operations it had, and how many pixels were painted.
+    std::size_t CommandsDrawn() const { return commandsDrawn; }
+    long long PixelsPainted() const { return frame.PixelsPainted(); }
+    const SdlDrawList& LastFrame() const { return frame.Shown(); }
+    // The next frame is painted whole, as if nothing were on the target.
+    void ForgetFrame() { frame.Forget(); }
 
   private:
     struct Target {
         int width, height;
     };
-    void DrawWorld(const engine::Camera& camera, Target target);
-    void DrawEntry(const engine::RenderEntry& e, const engine::Camera& camera, Target target);
-    void DrawUI(Target target, bool overlayLayers);
-    void DrawGraphic(const engine::Graphic& g, Target target);
-    void DrawText(const engine::Text& t, Target target);
-    void DrawGuiCommands(const std::vector<engine::GUI::DrawCommand>& commands);
-    // The GPU picture of a texture; `screenW/H` is how many pixels its whole area would
-    // cover, which sets the rasterisation size of SVG art.
-    SDL_Texture* TextureFor(const engine::Texture2DPtr& texture, float screenW, float screenH);
-    void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                  const std::vector<int>& indices);
+    void BuildWorld(SdlDrawList& list, const engine::Camera& camera, Target target);
+    // An entry's geometry in target pixels; false when it has nothing to draw.
+    bool EntryGeometry(const engine::RenderEntry& e, const engine::Camera& camera, Target target);
+    // Rasterises the art of every renderer of a scene that has just loaded, on screen or
+    // not yet, so a drawing gliding in later costs its frame nothing.
+    void Prewarm(const engine::Camera& camera, Target target);
+    void BuildEntry(SdlDrawList& list, const engine::RenderEntry& e, const engine::Camera& camera,
+                    Target target);
+    void BuildUI(SdlDrawList& list, Target target, bool overlayLayers);
+    void BuildGraphic(SdlDrawList& list, const engine::Graphic& g, Target target);
+    void BuildText(SdlDrawList& list, const engine::Text& t, Target target, const SDL_Rect* clip);
+    void BuildGuiCommands(SdlDrawList& list, const std::vector<engine::GUI::DrawCommand>& commands);
+    // The picture of a texture; `screenW/H` is how many pixels its whole area would cover,
+    // which sets the rasterisation size of SVG art; `user` is what draws it.
+    SdlImage* ImageFor(const engine::Texture2DPtr& texture, float screenW, float screenH, const void* user);
+    // A copy when the geometry is a textured rectangle, a fill for a plain one, else triangles.
+    void Emit(SdlDrawList& list, SdlImage* image, const std::vector<SDL_Vertex>& vertices,
+              const std::vector<int>& indices, bool linear, const SDL_Rect* clip);
 
     SdlVideo& video;
     SdlTextureCache& textures;
@@ -72,7 +88,13 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     SdlFonts& fonts;
     std::vector<Overlay> overlays;
     std::vector<engine::RenderEntry> entries;
+    std::vector<SDL_Vertex> vertexScratch;
+    std::vector<int> indexScratch;
+    SdlDrawList list, cameraList;
+    SdlRetainedFrame frame;
     std::uint64_t framesDrawn = 0;
+    std::size_t commandsDrawn = 0;
+    const void* lastScene = nullptr;
 };
 
 } // namespace platform

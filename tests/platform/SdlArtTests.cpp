@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/sdl/SdlAssetLoader.h"
+#include "platform/sdl/SdlSvgRaster.h"
+#include "platform/sdl/SdlSvgSizer.h"
 #include "tests/platform/RendererFixture.h"
 
 using namespace engine;
@@ -21,6 +23,11 @@ std::string WriteArt(const std::string& name, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
+// Mostly one colour, with a darker corner so it is not a plain fill.
+const char* kTwoTone =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\" viewBox=\"0 0 100 50\">"
+    "<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" fill=\"#ffdcc7\"/>"
+    "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#802010\"/></svg>";
 const char* kSquare =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\" viewBox=\"0 0 100 50\">"
     "<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" fill=\"#ffdcc7\"/></svg>";
@@ -57,9 +64,10 @@ TEST_CASE("an SVG's logical size comes from its root element; unusable text is r
     }
 }
 
-TEST_CASE("SVG art is rasterised once per size step and substitution, and drawn in the substituted colour") {
+TEST_CASE(
+    "SVG art is rasterised at the size it shows, in steps while that size moves, and exactly once it rests") {
     RendererFixture f;
-    std::string path = WriteArt("square.svg", kSquare);
+    std::string path = WriteArt("twotone.svg", kTwoTone);
     SdlAssetLoader loader;
     auto plain = loader.LoadTexture(path, {});
     auto blue = loader.LoadTexture(path, {{"#ffdcc7", "#3366cc"}});
@@ -71,23 +79,118 @@ TEST_CASE("SVG art is rasterised once per size step and substitution, and drawn 
     auto* sr = go->AddComponent<SpriteRenderer>();
     sr->sprite = Sprite::Create(blue);
     go->transform()->SetLocalScale({4, 4, 1}); // 4x2 units: 72x36 px around the centre
+    auto shown = [&]() -> const platform::SdlDrawCommand& {
+        REQUIRE(f.renderer->LastFrame().Commands().size() == 2); // the clear, then the drawing
+        return f.renderer->LastFrame().Commands()[1];
+    };
     CHECK(f.PixelAfterDraw(160, 90) == 0x3366cc);
-    CHECK(f.Pixel(130, 90) == 0x3366cc);
-    CHECK(f.Pixel(120, 90) == 0x000000);
-    const auto once = f.art->Rasterisations();
-    CHECK(once == 1);
+    CHECK(f.Pixel(124, 90) == 0x3366cc);
+    CHECK(f.Pixel(123, 90) == 0x000000);
+    CHECK(f.Pixel(195, 72) == 0x3366cc);
+    CHECK(f.Pixel(196, 90) == 0x000000);
+    CHECK(f.art->Rasterisations() == 1);
+    // Copied pixel for pixel and, being opaque, without blending.
+    CHECK(shown().SameSizeCopy());
+    CHECK(shown().dst.w == 72);
+    CHECK(shown().dst.h == 36);
+    CHECK_FALSE(shown().blend);
     f.renderer->DrawFrame();
-    CHECK(f.art->Rasterisations() == once);          // the same size again: from the cache
-    go->transform()->SetLocalScale({4.1f, 4.1f, 1}); // within the same quarter-octave step
+    CHECK(f.art->Rasterisations() == 1);
+
+    // Growing: a quarter-octave step serves the sizes within it.
+    go->transform()->SetLocalScale({4.1f, 4.1f, 1});
     f.renderer->DrawFrame();
-    CHECK(f.art->Rasterisations() == once);
+    CHECK(f.art->Rasterisations() == 2);
+    CHECK_FALSE(shown().SameSizeCopy());
+    go->transform()->SetLocalScale({4.2f, 4.2f, 1});
+    f.renderer->DrawFrame();
+    CHECK(f.art->Rasterisations() == 2);
+    // At rest long enough: the exact size again.
+    for (std::uint64_t i = 0; i < SdlArtCache::kSettleFrames; ++i)
+        f.renderer->DrawFrame();
+    CHECK(f.art->Rasterisations() == 3);
+    CHECK(shown().SameSizeCopy());
+    CHECK(shown().dst.w == 76);
+
     sr->sprite = Sprite::Create(plain);
     CHECK(f.PixelAfterDraw(160, 90) == 0xffdcc7);
-    CHECK(f.art->Rasterisations() == once + 1);
+    CHECK(f.art->Rasterisations() == 4);
+    // A drawing of one colour throughout is a plain fill.
+    sr->sprite = Sprite::Create(loader.LoadTexture(WriteArt("square.svg", kSquare), {}));
+    CHECK(f.PixelAfterDraw(160, 90) == 0xffdcc7);
+    CHECK(shown().kind == platform::SdlDrawCommand::Kind::Fill);
 
     CHECK(SdlArtCache::QuantiseScale(1) == doctest::Approx(1));
     CHECK(SdlArtCache::QuantiseScale(0.7f) == doctest::Approx(0.7071f).epsilon(0.001));
     CHECK(SdlArtCache::QuantiseScale(1.01f) == doctest::Approx(1.1892f).epsilon(0.001));
+}
+
+TEST_CASE("art that has not been drawn lately gives way when the cache is over its memory budget") {
+    RendererFixture f;
+    SdlAssetLoader loader;
+    std::string path = WriteArt("square.svg", kSquare);
+    GameObject* go = GameObject::Create("art");
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    go->transform()->SetLocalScale({4, 4, 1});
+    f.art->SetMemoryLimit(72 * 36 * 4 * 2); // room for two pictures of this size
+    const char* colours[] = {"#111111", "#222222", "#333333", "#444444"};
+    for (const char* c : colours) {
+        sr->sprite = Sprite::Create(loader.LoadTexture(path, {{"#ffdcc7", c}}));
+        f.renderer->DrawFrame();
+    }
+    CHECK(f.art->Rasterisations() == 4);
+    CHECK(f.art->Size() == 2);
+    CHECK(f.art->Bytes() <= std::size_t(72 * 36 * 4 * 2));
+    CHECK(f.PixelAfterDraw(160, 90) == 0x444444);
+}
+
+TEST_CASE("an SVG root is resized so the rasteriser stretches the drawing to exactly the size asked for") {
+    struct Case {
+        const char* svg;
+        bool ok;
+        const char* expect; // the new root tag
+    };
+    const Case cases[] = {
+        {"<svg xmlns='http://www.w3.org/2000/svg' width=\"100\" height=\"50\" viewBox=\"0 0 200 "
+         "100\"><g/></svg>",
+         true,
+         "<svg xmlns='http://www.w3.org/2000/svg' viewBox=\"0 0 200 100\" width=\"60\" height=\"90\" "
+         "preserveAspectRatio=\"none\">"},
+        {"<svg width=\"100px\" height=\"50px\" preserveAspectRatio=\"xMidYMid\"><g/></svg>", true,
+         "<svg viewBox=\"0 0 100 50\" width=\"60\" height=\"90\" preserveAspectRatio=\"none\">"},
+        {"<svg viewBox=\"0,0,10,20\"/>", true,
+         "<svg viewBox=\"0,0,10,20\" width=\"60\" height=\"90\" preserveAspectRatio=\"none\"/>"},
+        // A viewBox of another shape than the size would be drawn differently by a stretch.
+        {"<svg width=\"100\" height=\"50\" viewBox=\"0 0 100 100\"></svg>", false, ""},
+        {"<svg width=\"100\" height=\"50></svg>", false, ""},
+        {"<html></html>", false, ""},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.svg);
+        std::string out;
+        CHECK(platform::SdlSvgSizer::Stretch(c.svg, 60, 90, out) == c.ok);
+        if (c.ok) CHECK(out.substr(0, out.find('>') + 1) == c.expect);
+    }
+    // And the rasteriser then fills exactly that size, stretched.
+    const std::string halves = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\">"
+                               "<rect width=\"50\" height=\"50\" fill=\"#ff0000\"/>"
+                               "<rect x=\"50\" width=\"50\" height=\"50\" fill=\"#0000ff\"/></svg>";
+    std::string error;
+    SDL_Surface* s = platform::SdlSvgRaster::Rasterise(halves, {}, 61, 90, error);
+    REQUIRE(s);
+    CHECK(s->w == 61);
+    CHECK(s->h == 90);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    auto at = [&](int x, int y) {
+        return static_cast<const std::uint32_t*>(
+            argb->pixels)[std::size_t(y) * std::size_t(argb->pitch / 4) + std::size_t(x)];
+    };
+    CHECK(at(5, 80) == 0xffff0000u);
+    CHECK(at(28, 45) == 0xffff0000u);
+    CHECK(at(33, 45) == 0xff0000ffu);
+    CHECK(at(60, 0) == 0xff0000ffu);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
 }
 
 TEST_CASE("a missing or broken drawing logs one error naming the file and gives an invalid texture") {

@@ -121,3 +121,31 @@ TEST_CASE("without the game's font one error is logged and text draws nothing, t
     CHECK(f.fonts->MeasureWidth("Petal", 200, false) == 0);
     CHECK(log.Count("no game font found") == 1);
 }
+
+TEST_CASE("a line of text is rendered once, then reused while only its alpha changes") {
+    RendererFixture f;
+    REQUIRE(f.fonts->Available());
+    auto* t = Element<Text>("label", {0, 0}, {1200, 300});
+    t->text = "Petal";
+    t->fontSize = 200;
+    t->color = Color(0, 1, 0, 1);
+    f.Draw();
+    const auto renders = f.fonts->Renders();
+    CHECK(renders == 1);
+    for (int i = 0; i < 3; ++i)
+        f.Draw();
+    t->color = Color(0, 1, 0, 0.5f); // a fade
+    f.Draw();
+    CHECK(f.fonts->Renders() == renders);
+    int half = 0;
+    for (int y = 65; y < 115; ++y)
+        for (int x = 60; x < 260; ++x)
+            half += f.Pixel(x, y) == 0x008000;
+    CHECK(half > 20);
+    t->color = Color(1, 0, 0, 1); // another colour is another picture
+    f.Draw();
+    CHECK(f.fonts->Renders() == renders + 1);
+    t->text = "Salon";
+    f.Draw();
+    CHECK(f.fonts->Renders() == renders + 2);
+}
