@@ -12,3 +12,7 @@ if(TARGET canvas_bench)
     message(WARNING "cairo not found: canvas_bench is built without BM_Stamp_Cairo (install libcairo2-dev)")
   endif()
 endif()
+# render_bench draws frames with the SDL renderer, so it needs the platform layer.
+if(TARGET render_bench)
+  target_link_libraries(render_bench PRIVATE platform)
+endif()
