@@ -42,23 +42,23 @@ def pan(name, base, light, deep, size, comment):
 def trays():
     # blush compact: 4 pans in a row
     body = slab(10, 20, 540, 180, 60, "pink") + "\n" + "\n".join(seat(90 + 127 * i, 110, 54) for i in range(4))
-    write("tray_blush.svg", body, 560, 230, comment="Blush compact (item 0 tray). Pan seats centred at x 90, 217, 344, 471, y 110: place pan_blush.svg there, one per blush table row.")
+    write("tray_blush.svg", body, 560, 420, comment="Blush compact (item 0 tray). Pan seats centred at x 90, 217, 344, 471, y 110: place pan_blush.svg there, one per blush table row.")
     pan("pan_blush.svg", BLUSH[0], BLUSH[1], "#e9578f", 120,
         "Blush pan, the button of one blush colour (paintButtonPressed). Colour keys: blush base/light.")
     body = slab(10, 20, 700, 180, 60, "lilac") + "\n" + "\n".join(seat(90 + 135 * i, 110, 52, "lilac") for i in range(5))
-    write("tray_eyeshadow.svg", body, 720, 230, comment="Eye-shadow palette (item 1 tray). Pan seats centred at x 90, 225, 360, 495, 630, y 110 for pan_eyeshadow.svg (makePallet).")
+    write("tray_eyeshadow.svg", body, 720, 420, comment="Eye-shadow palette (item 1 tray). Pan seats centred at x 90, 225, 360, 495, 630, y 110 for pan_eyeshadow.svg (makePallet).")
     pan("pan_eyeshadow.svg", SHADOW[0], SHADOW[2], SHADOW[1], 116,
         "Eye-shadow pan (one of makePallet, with a collider the size of the canvas). Colour keys: shadow base/deep/light.")
     # lipstick stand: four sockets on a pill, lipsticks stand in them
     body = slab(10, 90, 620, 110, 55, "sun") + "\n" + "\n".join(
         '<rect x="%g" y="96" width="100" height="34" rx="14" fill="#f3a833" stroke="%s" stroke-width="4"/>' % (35 + 145 * i, PLUM) for i in range(4))
-    write("tray_lipstick.svg", body, 640, 220, comment="Lipstick stand (item 3 tray). Each tool_lipstick.svg stands with its bottom centre on (85 + 145 i, 110), i = 0..3.")
+    write("tray_lipstick.svg", body, 640, 420, comment="Lipstick stand (item 3 tray). Each tool_lipstick.svg stands with its bottom centre on (85 + 145 i, 110), i = 0..3.")
     body = slab(10, 80, 500, 110, 55, "mint") + "\n" + "\n".join(
         '<ellipse cx="%g" cy="96" rx="36" ry="14" fill="#35b08f" stroke="%s" stroke-width="4"/>' % (100 + 160 * i, PLUM) for i in range(3))
-    write("tray_tools.svg", body, 520, 210, comment="Stand for the eyeliner, spoolie and mascara. Each tool stands with its bottom centre on (100 + 160 i, 100).")
+    write("tray_tools.svg", body, 520, 400, comment="Stand for the eyeliner, spoolie and mascara. Each tool stands with its bottom centre on (100 + 160 i, 100).")
     # colour swatch tray for the colours of the brow, liner and mascara tools
     body = slab(10, 20, 740, 170, 85, "sky")
-    write("tray_colors.svg", body, 760, 220, comment="Colour tray: up to five swatch_*.svg at x 95 + 142.5 i, y 105.")
+    write("tray_colors.svg", body, 760, 400, comment="Colour tray: up to five swatch_*.svg at x 95 + 142.5 i, y 105.")
     for name, key, what in (("brow", BROWFILL, "brow fill"), ("liner", LINER, "liner"), ("mascara", MASCARA, "mascara")):
         body = ('<circle cx="60" cy="64" r="50" fill="%s" opacity="0.25"/>\n'
                 '<circle cx="60" cy="58" r="50" fill="#ffffff" stroke="%s" stroke-width="6"/>\n'
@@ -122,9 +122,8 @@ def star_bar():
             '<rect x="10" y="24" width="980" height="170" rx="85" fill="%s" %s/>\n'
             '<rect x="10" y="10" width="980" height="170" rx="85" fill="%s" %s/>\n'
             '<rect x="26" y="26" width="948" height="138" rx="69" fill="%s"/>\n'
-            '<path d="M80 22 L460 22" fill="none" stroke="#ffffff" stroke-width="8" opacity="0.7" %s/>\n%s'
-            % (PLUM, d, S, CREAM, S, l, ROUND,
-               "\n".join('<circle cx="%d" cy="95" r="58" fill="%s" opacity="0.5"/>' % (140 + 180 * i, l) for i in range(5))))
+            '<path d="M80 22 L460 22" fill="none" stroke="#ffffff" stroke-width="8" opacity="0.7" %s/>'
+            % (PLUM, d, S, CREAM, S, l, ROUND))
     write("star_bar.svg", body, 1000, 220, comment="Star bar. Five star slots at x 140 + 180 i, y 95; put ui/star_lit or star_unlit there at scale 0.7 (140 px). With four stars use x 230 + 180 i.")
 
 
