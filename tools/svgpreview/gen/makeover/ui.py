@@ -104,9 +104,12 @@ def menu():
             k = 150.0 / max(w, h) * (1.15 if h == 440 else 1.0)
             inner = embed(tool, "translate(100 96) rotate(35) scale(%.3f) translate(%g %g)" % (k, -w / 2, -h / 2))
         elif name == "lens":
-            inner = embed("thumb_lens.svg", "translate(100 96) scale(0.62) translate(-100 -96)")
+            t = open(os.path.join(OUT, "thumb_lens.svg")).read()
+            iris = t[t.index('<circle cx="100" cy="96" r="52"'):t.rindex('<path d="M46 58')]
+            inner = '<g transform="translate(100 96) scale(1.15) translate(-100 -96)">\n%s</g>' % iris
         else:
-            inner = embed("thumb_hair_1.svg", "translate(100 96) scale(0.7) translate(-100 -96)")
+            t = open(os.path.join(OUT, "thumb_hair_1.svg")).read()
+            inner = t[t.index('<g transform="translate('):t.rindex('<path d="M46 58')]
         body = ('<ellipse cx="100" cy="186" rx="70" ry="10" fill="%s" opacity="0.2"/>\n'
                 '<circle cx="100" cy="104" r="86" fill="%s"/>\n'
                 '<circle cx="100" cy="96" r="86" fill="%s" stroke="%s" stroke-width="6"/>\n'
