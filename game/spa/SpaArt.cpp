@@ -48,6 +48,14 @@ GameObject* ColliderChild(const std::string& name, Transform* parent, Vector3 lo
     return go;
 }
 
+AnimationClip Glow(float low, float period) {
+    AnimationClip clip;
+    clip.name = "glow";
+    clip.duration = period;
+    clip.Track(AnimatedProperty::Alpha, {{0, low}, {period / 2, 1}, {period, low}}, Interpolation::Smooth);
+    return clip;
+}
+
 void Animate(GameObject* go, const std::string& state, AnimationClip clip, bool enabled) {
     Animator* anim = go->GetComponent<Animator>();
     if (!anim) anim = go->AddComponent<Animator>();

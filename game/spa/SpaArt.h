@@ -31,6 +31,10 @@ engine::BoxCollider2D* Box(engine::GameObject* go, engine::Vector2 worldSize,
 engine::GameObject* ColliderChild(const std::string& name, engine::Transform* parent,
                                   engine::Vector3 localPosition, engine::Vector2 size, bool trigger = false);
 
+// A soft glow: alpha from `low` to 1 and back every `period` seconds. The spa's hints glow
+// rather than swell, so their drawings keep one size on screen.
+engine::AnimationClip Glow(float low = 0.45f, float period = 0.9f);
+
 // An animator with one state that starts switched off (the code switches it on).
 void Animate(engine::GameObject* go, const std::string& state, engine::AnimationClip clip,
              bool enabled = false);

@@ -82,11 +82,11 @@ GameObject* Hint(const std::string& name, const std::string& art, Transform* par
     return sr->gameObject();
 }
 
-AnimationClip SmallPulse() {
-    return AnimationClips::Pulse(1.15f, 0.8f);
+AnimationClip SmallGlow() {
+    return Glow(0.35f, 0.8f);
 }
-AnimationClip FacePulse() {
-    return AnimationClips::Pulse(1.03f, 1.0f);
+AnimationClip FaceGlow() {
+    return Glow(0.45f, 1.0f);
 }
 } // namespace
 
@@ -155,7 +155,7 @@ void BuildSpaFace(SpaScript& spa) {
     GameObject* ringLinks = GameObject::Create("PimpleRingLinks");
     for (const SpaScript::ObjectRef& pimple : spa.pimples) {
         GameObject* ring = Hint(pimple->name + "Ring", "spa/indicator_ring_s.svg", pimple->transform(),
-                                {0, 0, 0}, 0.8f / kPimpleScale, SmallPulse());
+                                {0, 0, 0}, 0.8f / kPimpleScale, SmallGlow());
         FollowActive* link = ringLinks->AddComponent<FollowActive>();
         link->source = spa.pimpleRemoverIndicator;
         link->target = ring;
@@ -175,6 +175,14 @@ void BuildSpaFace(SpaScript& spa) {
     spa.faceCream = cream->gameObject();
     spa.faceCreamSprite = {ArtSprite("spa/cream_face_mint.svg"), ArtSprite("spa/cream_face_pink.svg"),
                            ArtSprite("spa/cream_face_sun.svg")};
+    // Each cream the brush may bring, on a renderer that never shows: the renderer prepares
+    // the drawings of every renderer when the scene loads, so the first stroke costs nothing.
+    for (std::size_t i = 0; i < spa.faceCreamSprite.size(); ++i) {
+        SpriteRenderer* sample = Place("CreamSample" + std::to_string(i), "spa/cream_face_pink.svg", girl,
+                                       {0, 0, 0}, "Default", Cream);
+        sample->sprite = spa.faceCreamSprite[i];
+        sample->gameObject()->SetActive(false);
+    }
 
     Layer("Brows", "girl_brows.svg", girl, Brows, colours);
     GameObject* mask = GameObject::Create("BrowMask", girl);
@@ -190,7 +198,7 @@ void BuildSpaFace(SpaScript& spa) {
         spa.hairArea.push_back(hair->gameObject());
         spa.eyeHairIndicator.push_back(Hint("EyeHairIndicator" + std::to_string(i),
                                             "spa/indicator_ring_s.svg", girl, FaceLocal(t.cx, t.cy), 0.6f,
-                                            SmallPulse()));
+                                            SmallGlow()));
     }
 
     Layer("Lips", "girl_lips.svg", girl, Lips, colours);
@@ -203,24 +211,20 @@ void BuildSpaFace(SpaScript& spa) {
                                      "Default", CucumberAreas);
         area->color.a = 0;
         Box(area->gameObject(), {t.w, t.h});
-        AnimationClip glow;
-        glow.name = "glow";
-        glow.duration = 0.9f;
-        glow.Track(AnimatedProperty::Alpha, {{0, 0.35f}, {0.45f, 1}, {0.9f, 0.35f}}, Interpolation::Smooth);
-        Animate(area->gameObject(), "Glow", glow);
+        Animate(area->gameObject(), "Glow", Glow(0.35f, 0.9f));
         spa.cucumberArea.push_back(area->gameObject());
     }
 
     // The hints over the face for the soap, the shower, the brush and the strip.
     Transform* skin = faceSkin->transform();
     spa.soapIndicator =
-        Hint("SoapIndicator", "spa/indicator_face.svg", skin, FaceLocal(500, 510), 1, FacePulse());
+        Hint("SoapIndicator", "spa/indicator_face.svg", skin, FaceLocal(500, 510), 1, FaceGlow());
     spa.showerIndicator =
-        Hint("ShowerIndicator", "spa/indicator_face.svg", skin, FaceLocal(500, 510), 1, FacePulse());
+        Hint("ShowerIndicator", "spa/indicator_face.svg", skin, FaceLocal(500, 510), 1, FaceGlow());
     spa.brushIndicator =
-        Hint("BrushIndicator", "spa/indicator_face.svg", skin, FaceLocal(500, 510), 1, FacePulse());
+        Hint("BrushIndicator", "spa/indicator_face.svg", skin, FaceLocal(500, 510), 1, FaceGlow());
     spa.perfumeIndicator =
-        Hint("PerfumeIndicator", "spa/indicator_ring_m.svg", girl, FaceLocal(500, 652), 0.7f, SmallPulse());
+        Hint("PerfumeIndicator", "spa/indicator_ring_m.svg", girl, FaceLocal(500, 652), 0.7f, SmallGlow());
 }
 
 } // namespace game

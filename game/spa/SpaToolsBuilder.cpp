@@ -56,7 +56,8 @@ ParticleSystem* Burst(const std::string& name, const std::string& art, int count
     ps->startRotation = {0, 360};
     ps->angularVelocity = {-180, 180};
     ps->gravity = {0, -2};
-    ps->endSizeMultiplier = 0.4f;
+    // They fade rather than shrink, so each sparkle keeps its size and its drawing.
+    ps->endSizeMultiplier = 1;
     return ps;
 }
 
@@ -125,7 +126,7 @@ void CreamTray(SpaScript& spa) {
         SpriteRenderer* hint = Place("BowlIndicator" + std::to_string(i), "spa/indicator_ring_m.svg",
                                      pot->transform(), {0, 0.3f, 0}, "Default_Layer", kHintOrder);
         hint->transform()->SetLocalScale({0.7f, 0.7f, 1});
-        Animate(hint->gameObject(), "Hint", AnimationClips::Pulse(1.12f, 0.8f), true);
+        Animate(hint->gameObject(), "Hint", Glow(0.35f, 0.8f), true);
         hint->gameObject()->SetActive(false);
         spa.bowlIndicator.push_back(hint->gameObject());
         spa.brushSprite.push_back(ArtSprite("spa/brush_tip_" + c + ".svg"));
@@ -151,8 +152,8 @@ void Cucumbers(SpaScript& spa) {
             plate->transform(), {sliceX[i], 1.75f, 0}, "Default_Layer", kToolOrder + 1 + i, kSliceScale);
         Box(slice->gameObject(), {2.0f, 2.0f}, {0, 0}, kSliceScale);
         Animate(slice->gameObject(), "Idle", AnimationClips::Bob(0.1f, 1.1f));
-        // After the clock: "take me off", a wiggle that leaves scale and colour to the code.
-        slice->GetComponent<Animator>()->AddState("itemNewAnimation", AnimationClips::Wiggle(8, 0.6f));
+        // After the clock: "take me off", a little hop that leaves scale and colour to the code.
+        slice->GetComponent<Animator>()->AddState("itemNewAnimation", AnimationClips::Bob(0.18f, 0.5f));
     }
     spa.cucumber = plate;
 }
@@ -186,7 +187,12 @@ void Clock(SpaScript& spa) {
     AnimationClip still;
     still.name = "still";
     anim->AddState("Idle", still);
-    anim->AddState("clockAnimation", AnimationClips::Wiggle(7, 0.16f));
+    // Ringing: a quick shake from side to side (a shift, not a turn, so it stays cheap to draw).
+    AnimationClip ring;
+    ring.name = "ring";
+    ring.duration = 0.12f;
+    ring.Track(AnimatedProperty::PositionX, {{0, 0}, {0.03f, 0.09f}, {0.09f, -0.09f}, {0.12f, 0}});
+    anim->AddState("clockAnimation", ring);
     anim->SetDefaultState("Idle");
     spa.clock = clock;
     spa.minuteHand = hand->gameObject();
