@@ -109,8 +109,18 @@ std::unique_ptr<SdlImage> SdlArtCache::Rasterise(const Key& key,
     return image;
 }
 
-void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& substitution) {
+std::uint64_t SdlArtCache::SettleFrames(int w, int h) {
+    // About a frame more per 20000 pixels: rasterising takes roughly 20-40 ns a pixel.
+    return 12 + std::uint64_t(std::max(0, w) / 10) * std::uint64_t(std::max(0, h) / 10) / 200;
+}
+
+void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& substitution, User* user) {
     if (rasters.count(key) || worker.Has(key)) return;
+    if (user) {
+        // A guess the drawing has moved past is not worth the worker's time any more.
+        if (user->ahead != Key{} && user->ahead != key) worker.CancelQueued(user->ahead);
+        user->ahead = key;
+    }
     std::string text;
     if (!ReadText(std::get<0>(key), text) || text.find("</svg>") == std::string::npos) return;
     worker.Request(key, std::move(text), substitution);
@@ -119,7 +129,7 @@ void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& sub
 bool SdlArtCache::Settled(const void* user, int w, int h, User*& state) {
     state = nullptr;
     if (!user) return true;
-    auto [it, fresh] = users.try_emplace(user, User{w, h, frame, frame, false, 0});
+    auto [it, fresh] = users.try_emplace(user, User{w, h, frame, frame, false, 0, {}});
     state = &it->second;
     if (fresh) return true;
     User& u = it->second;
@@ -129,7 +139,7 @@ bool SdlArtCache::Settled(const void* user, int w, int h, User*& state) {
         u.height = h;
         u.since = frame;
         u.moving = true;
-    } else if (u.moving && frame - u.since >= kSettleFrames) {
+    } else if (u.moving && frame - u.since >= SettleFrames(w, h)) {
         u.moving = false;
     }
     u.seen = frame;
@@ -161,22 +171,24 @@ void SdlArtCache::Evict(const Key& added) {
         bytes -= std::size_t(it->second.image->Width()) * std::size_t(it->second.image->Height()) * 4;
         rasters.erase(it);
     };
-    // Pictures handed out this frame are still to be painted: only older ones may go.
+    // Pictures handed out this frame are still to be painted: only older ones may go. Of one
+    // drawing's sizes the smallest goes first, being the cheapest to make again.
     const Key first{std::get<0>(added), std::get<1>(added), INT_MIN, INT_MIN};
+    auto area = [](const Key& k) { return (long long)std::get<2>(k) * std::get<3>(k); };
     for (;;) {
         int sizes = 0;
-        auto oldest = rasters.end();
+        auto victim = rasters.end();
         for (auto it = rasters.lower_bound(first);
              it != rasters.end() && std::get<0>(it->first) == std::get<0>(added) &&
              std::get<1>(it->first) == std::get<1>(added);
              ++it) {
             ++sizes;
             if (it->second.lastUse < frame &&
-                (oldest == rasters.end() || it->second.lastUse < oldest->second.lastUse))
-                oldest = it;
+                (victim == rasters.end() || area(it->first) < area(victim->first)))
+                victim = it;
         }
-        if (sizes <= kSizesPerDrawing || oldest == rasters.end()) break;
-        forget(oldest);
+        if (sizes <= kSizesPerDrawing || victim == rasters.end()) break;
+        forget(victim);
     }
     while (bytes > limit) {
         auto oldest = rasters.end();
@@ -199,7 +211,7 @@ SdlArtCache::Key SdlArtCache::Step(const std::string& path, const std::string& s
 
 SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitution& substitution,
                            int logicalWidth, int logicalHeight, float neededWidth, float neededHeight,
-                           const void* user) {
+                           const void* user, float restWidth, float restHeight) {
     const std::string subst = substitution.Key();
     if (unreadable.count(path + "|" + subst)) return nullptr;
     if (!IsSvg(path)) {
@@ -216,16 +228,23 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
         if (SdlImage* i = Find(exact)) return i;
         if (settled) return Make(exact, substitution, true);
     }
+    // Moving: soon at rest, the exact size is started on the worker.
+    if (fits && u && frame - u->since >= 2) Prefetch(exact, substitution, u);
+    // Around its rest size (a pop-in past its first half, a pulse), the rest picture serves.
+    const int rw = PixelSize(restWidth), rh = PixelSize(restHeight);
+    if (restWidth > 0 && restHeight > 0 && std::max(rw, rh) <= kMaxSide) {
+        const float ratio = std::max(neededWidth / float(rw), neededHeight / float(rh));
+        if (ratio >= 0.5f && ratio <= 1.19f) {
+            Key rest{path, subst, rw, rh};
+            if (SdlImage* i = Find(rest)) return i;
+            return Make(rest, substitution, true);
+        }
+    }
     const float lw = float(std::max(1, logicalWidth)), lh = float(std::max(1, logicalHeight));
     const float scale = std::max(neededWidth / lw, neededHeight / lh);
-    if (u && u->moving) {
-        // Halfway to rest, the exact size is started; while growing or shrinking, the next step.
-        if (fits && frame - u->since >= kSettleFrames / 2)
-            Prefetch(exact, substitution);
-        else if (u->growth != 0)
-            Prefetch(Step(path, subst, logicalWidth, logicalHeight, scale * (u->growth > 0 ? 1.19f : 0.84f)),
-                     substitution);
-    }
+    if (u && frame - u->since < 2 && u->growth != 0)
+        Prefetch(Step(path, subst, logicalWidth, logicalHeight, scale * (u->growth > 0 ? 1.19f : 0.84f)),
+                 substitution, u);
     Key step = Step(path, subst, logicalWidth, logicalHeight, scale);
     if (SdlImage* i = Find(step)) return i;
     return Make(step, substitution, true);

@@ -33,15 +33,19 @@ class SdlArtCache {
 
     // `logicalWidth/Height` is the drawing's size at scale 1; `neededWidth/Height` the pixels
     // it covers on screen; `user` is what draws it (a renderer, a graphic), whose size history
-    // decides between an exact size and a step. Null when the file cannot be drawn.
+    // decides between an exact size and a step. `restWidth/Height`, when known, is the size it
+    // has without the scale animations on it (a UI element's own rect): a pop-in or a pulse
+    // around it is drawn from that one picture. Null when the file cannot be drawn.
     SdlImage* Get(const std::string& path, const engine::ColourSubstitution& substitution, int logicalWidth,
-                  int logicalHeight, float neededWidth, float neededHeight, const void* user = nullptr);
+                  int logicalHeight, float neededWidth, float neededHeight, const void* user = nullptr,
+                  float restWidth = 0, float restHeight = 0);
 
     // Scale steps of a quarter octave: never more than 19% larger than the drawing shows.
     static float QuantiseScale(float scale);
     static bool IsSvg(const std::string& path);
-    // Frames a user's size must stay the same before it is rasterised at that size again.
-    static constexpr std::uint64_t kSettleFrames = 12;
+    // Frames a user's size must stay the same before it is rasterised at that size again; a
+    // larger picture waits longer, so the worker has it ready in time.
+    static std::uint64_t SettleFrames(int width, int height);
 
     std::uint64_t Rasterisations() const { return rasterisations; }
     std::size_t Size() const { return rasters.size(); }
@@ -54,20 +58,20 @@ class SdlArtCache {
         std::unique_ptr<SdlImage> image;
         std::uint64_t lastUse = 0;
     };
+    using Key = std::tuple<std::string, std::string, int, int>; // file, substitution, size
     struct User {
         int width, height;
         std::uint64_t since, seen;
         bool moving;
         int growth; // sign of the last change of width
+        Key ahead;  // what was last asked of the worker for it
     };
-    using Key = std::tuple<std::string, std::string, int, int>; // file, substitution, size
-
     // Whether `user` has shown the drawing at this size long enough for an exact raster.
     bool Settled(const void* user, int width, int height, User*& state);
     Key Step(const std::string& path, const std::string& subst, int logicalWidth, int logicalHeight,
              float scale) const;
     // Starts rasterising a picture the coming frames will likely ask for.
-    void Prefetch(const Key& key, const engine::ColourSubstitution& substitution);
+    void Prefetch(const Key& key, const engine::ColourSubstitution& substitution, User* user);
     SdlImage* Find(const Key& key);
     SdlImage* Make(const Key& key, const engine::ColourSubstitution& substitution, bool exact);
     std::unique_ptr<SdlImage> Rasterise(const Key& key, const engine::ColourSubstitution& substitution,

@@ -38,6 +38,16 @@ bool SdlRasterWorker::Has(const Key& key) {
     return results.count(key) != 0;
 }
 
+void SdlRasterWorker::CancelQueued(const Key& key) {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto it = queue.begin(); it != queue.end(); ++it)
+        if (it->key == key) {
+            results.erase(key);
+            queue.erase(it);
+            return;
+        }
+}
+
 SDL_Surface* SdlRasterWorker::Take(const Key& key, std::string& error) {
     std::unique_lock<std::mutex> lock(mutex);
     auto it = results.find(key);

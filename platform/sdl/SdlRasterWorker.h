@@ -28,6 +28,8 @@ class SdlRasterWorker {
 
     void Request(const Key& key, std::string svg, engine::ColourSubstitution substitution);
     bool Has(const Key& key);
+    // Forgets a request the thread has not started on.
+    void CancelQueued(const Key& key);
     // Waits for the request and hands over its surface (null, with the reason, if it failed).
     SDL_Surface* Take(const Key& key, std::string& error);
 

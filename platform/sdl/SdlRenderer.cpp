@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIVertex.h"
@@ -99,6 +100,20 @@ bool AsFill(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx, SDL_R
     return true;
 }
 
+// The pixels an image's whole texture covers without the scale animations on it: its rect on
+// the canvas. False when that cannot be told.
+bool RestSize(const Graphic& g, float& w, float& h) {
+    auto* img = dynamic_cast<const Image*>(&g);
+    if (!img || !img->sprite || !img->sprite->texture) return false;
+    Canvas* c = img->canvas();
+    const Rect r = img->DrawingRect(), sr = img->sprite->rect;
+    if (!c || r.width <= 0 || r.height <= 0 || sr.width <= 0 || sr.height <= 0) return false;
+    const float scale = c->rootCanvas()->scaleFactor();
+    w = r.width * scale * float(img->sprite->texture->Width()) / sr.width;
+    h = r.height * scale * float(img->sprite->texture->Height()) / sr.height;
+    return true;
+}
+
 int Round(float v) {
     return int(std::lround(std::clamp(v, -1e8f, 1e8f)));
 }
@@ -117,11 +132,12 @@ void SdlRenderer::RenderFrame() {
     video.Present();
 }
 
-SdlImage* SdlRenderer::ImageFor(const Texture2DPtr& texture, float screenW, float screenH, const void* user) {
+SdlImage* SdlRenderer::ImageFor(const Texture2DPtr& texture, float screenW, float screenH, const void* user,
+                                float restW, float restH) {
     if (!texture || !texture->isValid()) return nullptr;
     if (!texture->sourcePath.empty() && !texture->isReadable())
         return art.Get(texture->sourcePath, texture->substitution, texture->Width(), texture->Height(),
-                       screenW, screenH, user);
+                       screenW, screenH, user, restW, restH);
     return textures.Get(texture);
 }
 
@@ -230,6 +246,31 @@ void SdlRenderer::Prewarm(const Camera& camera, Target target) {
             ImageFor(e.texture, w, h, r);
         }
     });
+    // And every image, shown or not yet (a pop-up's): at the size it has, or, when it is
+    // scaled far down to pop in later, at its rest size too.
+    for (Image* img : FindObjectsOfType<Image>(true)) {
+        Guarded("preparing art", [&] {
+            float rw = 0, rh = 0;
+            const bool rest = RestSize(*img, rw, rh);
+            UIMesh mesh;
+            img->PopulateMesh(mesh);
+            const Texture2DPtr& texture = mesh.texture  ? mesh.texture
+                                          : img->sprite ? img->sprite->texture
+                                                        : mesh.texture;
+            if (!texture) return;
+            if (mesh.vertices.empty()) {
+                if (rest) ImageFor(texture, rw, rh, img, rw, rh);
+                return;
+            }
+            vertexScratch.clear();
+            for (const UIVertex& u : mesh.vertices)
+                vertexScratch.push_back({{u.position.x, float(target.height) - u.position.y}, {}, Uv(u.uv)});
+            float w = 0, h = 0;
+            CoverSize(vertexScratch, mesh.indices, w, h);
+            ImageFor(texture, w, h, img, rw, rh);
+            if (rest && std::max(w / rw, h / rh) < 0.5f) ImageFor(texture, rw, rh, nullptr);
+        });
+    }
 }
 
 void SdlRenderer::BuildEntry(SdlDrawList& out, const RenderEntry& e, const Camera& camera, Target target) {
@@ -298,7 +339,9 @@ void SdlRenderer::BuildGraphic(SdlDrawList& out, const Graphic& g, Target target
     if (mesh.texture) {
         float w = 0, h = 0;
         CoverSize(v, mesh.indices, w, h);
-        image = ImageFor(mesh.texture, w, h, &g);
+        float rw = 0, rh = 0;
+        RestSize(g, rw, rh);
+        image = ImageFor(mesh.texture, w, h, &g, rw, rh);
         if (!image) return;
         linear = mesh.texture->filterMode != FilterMode::Point;
     }

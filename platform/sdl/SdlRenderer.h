@@ -66,8 +66,9 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     void BuildWorld(SdlDrawList& list, const engine::Camera& camera, Target target);
     // An entry's geometry in target pixels; false when it has nothing to draw.
     bool EntryGeometry(const engine::RenderEntry& e, const engine::Camera& camera, Target target);
-    // Rasterises the art of every renderer of a scene that has just loaded, on screen or
-    // not yet, so a drawing gliding in later costs its frame nothing.
+    // Rasterises the art of every renderer and image of a scene that has just loaded, on
+    // screen or not yet, hidden or shown, so a drawing gliding or popping in later costs its
+    // frame nothing.
     void Prewarm(const engine::Camera& camera, Target target);
     void BuildEntry(SdlDrawList& list, const engine::RenderEntry& e, const engine::Camera& camera,
                     Target target);
@@ -76,8 +77,10 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     void BuildText(SdlDrawList& list, const engine::Text& t, Target target, const SDL_Rect* clip);
     void BuildGuiCommands(SdlDrawList& list, const std::vector<engine::GUI::DrawCommand>& commands);
     // The picture of a texture; `screenW/H` is how many pixels its whole area would cover,
-    // which sets the rasterisation size of SVG art; `user` is what draws it.
-    SdlImage* ImageFor(const engine::Texture2DPtr& texture, float screenW, float screenH, const void* user);
+    // which sets the rasterisation size of SVG art; `user` is what draws it; `restW/H` the
+    // size it has without scale animations, when known.
+    SdlImage* ImageFor(const engine::Texture2DPtr& texture, float screenW, float screenH, const void* user,
+                       float restW = 0, float restH = 0);
     // A copy when the geometry is a textured rectangle, a fill for a plain one, else triangles.
     void Emit(SdlDrawList& list, SdlImage* image, const std::vector<SDL_Vertex>& vertices,
               const std::vector<int>& indices, bool linear, const SDL_Rect* clip);

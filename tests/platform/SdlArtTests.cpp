@@ -5,6 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/sdl/SdlAssetLoader.h"
 #include "platform/sdl/SdlSvgRaster.h"
 #include "platform/sdl/SdlSvgSizer.h"
@@ -106,7 +109,7 @@ TEST_CASE(
     f.renderer->DrawFrame();
     CHECK(f.art->Rasterisations() == 2);
     // At rest long enough: the exact size again.
-    for (std::uint64_t i = 0; i < SdlArtCache::kSettleFrames; ++i)
+    for (std::uint64_t i = 0; i < SdlArtCache::SettleFrames(76, 38); ++i)
         f.renderer->DrawFrame();
     CHECK(f.art->Rasterisations() == 3);
     CHECK(shown().SameSizeCopy());
@@ -211,4 +214,55 @@ TEST_CASE("a missing or broken drawing logs one error naming the file and gives 
     for (int i = 0; i < 3; ++i)
         CHECK(f.PixelAfterDraw(160, 90) == 0x000000);
     CHECK(log.Count("art file " + gone + " is missing") == 1);
+}
+
+TEST_CASE(
+    "art of hidden sprites and pop-ups is ready at scene load; a pop-in past half size needs no new raster") {
+    RendererFixture f;
+    SdlAssetLoader loader;
+    auto art = loader.LoadTexture(WriteArt("twotone.svg", kTwoTone), {});
+    // A sprite switched on later (a blink).
+    GameObject* blink = GameObject::Create("blink");
+    auto* sr = blink->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create(art);
+    blink->transform()->SetLocalScale({2, 2, 1});
+    sr->SetEnabled(false);
+    // A pop-up panel, hidden and scaled to nothing until it pops in: 600x300 canvas units.
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = GameObject::Create("Panel", canvas->transform());
+    panel->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 300});
+    panel->AddComponent<Image>()->sprite = Sprite::Create(art);
+    panel->transform()->SetLocalScale({0, 0, 1});
+    panel->SetActive(false);
+
+    f.Draw(); // the scene's first frame
+    const auto prepared = f.art->Rasterisations();
+    sr->SetEnabled(true);
+    f.Draw();
+    CHECK(f.art->Rasterisations() == prepared);
+
+    panel->SetActive(true);
+    std::uint64_t beforeHalf = 0;
+    for (int i = 1; i <= 20; ++i) {
+        const float s = float(i) / 20;
+        panel->transform()->SetLocalScale({s, s, 1});
+        if (i == 10) beforeHalf = f.art->Rasterisations();
+        f.Draw();
+    }
+    CHECK(f.art->Rasterisations() == beforeHalf);
+    // At rest it is the prepared picture, copied pixel for pixel: 100x50 px.
+    const platform::SdlDrawCommand* shown = nullptr;
+    for (const auto& c : f.renderer->LastFrame().Commands())
+        if (c.image && c.image->Width() == 100) shown = &c;
+    REQUIRE(shown);
+    CHECK(shown->SameSizeCopy());
+    CHECK(f.Pixel(161, 90) == 0xffdcc7);
+    // A pulse around the rest size draws from the same picture.
+    for (int i = 0; i < 8; ++i) {
+        const float s = 1.f + 0.01f * float(i);
+        panel->transform()->SetLocalScale({s, s, 1});
+        f.Draw();
+    }
+    CHECK(f.art->Rasterisations() == beforeHalf);
 }
