@@ -123,10 +123,32 @@ def lens_state(s):
     s.chrome(3)
 
 
+def liner_state(s):
+    """Eye line, lashes and brows: the tool stand with its colour swatches, the eye-line shapes above."""
+    layers = faceview.face_stack(liner=1, brow=1, lash=0, hair=0)
+    s.face(layers)
+    tx, ty = -2.2, -5.42
+    s.put(m("tray_tools.svg"), tx, ty, 520, 400)
+    for i, (t, tip) in enumerate((("tool_eyeliner.svg", 18), ("tool_spoolie.svg", 76), ("tool_mascara.svg", 68))):
+        # bottom end at y 428 of the tool canvas stands on (100 + 160 i, 100) of the stand
+        s.put(m(t), tx + (100 + 160 * i - 260) / 100.0, ty + 1.0 + (428 - 220) / 100.0 * 0.65, 80, 440, scale=0.65)
+    cx, cy = 2.6, -5.42
+    s.put(m("tray_colors.svg"), cx, cy, 760, 400, scale=0.7)
+    for i in range(4):
+        s.put(m("swatch_liner.svg"), cx + (95 + 142.5 * i - 380) / 100.0 * 0.7, cy + (200 - 105) / 100.0 * 0.7, 120, 120,
+              scale=0.7, sub=subs("liner", i))
+    px = s.sw / 2
+    py = 330
+    s.ui(m("panel_options.svg"), px + s.sw * 0.5 - 30 - 370 * 0.6, py, 740, 270, 0.6)
+    for i in range(3):
+        s.ui(m("thumb_liner_%d.svg" % i), px + s.sw * 0.5 - 30 - 370 * 0.6 + (140 + 230 * i - 370) * 0.6, py + (120 - 135) * 0.6, 200, 200, 0.6)
+    s.chrome(2)
+
+
 if __name__ == "__main__":
     os.makedirs(DIR, exist_ok=True)
     for tag, w in (("16x9", 1920), ("20x9", 2400), ("4x3", 1440)):
-        for name, fn in (("blush", blush_state), ("lipstick", lipstick_state), ("lens", lens_state)):
+        for name, fn in (("blush", blush_state), ("lipstick", lipstick_state), ("lens", lens_state), ("liner", liner_state)):
             s = Screen(w)
             fn(s)
             s.background()
