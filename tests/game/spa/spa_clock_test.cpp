@@ -174,3 +174,39 @@ TEST_CASE(
     // 0.5 s of shrink, then 0.8 s and the fader's 0.8 s.
     CHECK(frames / 60.f == doctest::Approx(2.1f).epsilon(0.05));
 }
+
+TEST_CASE("the settings panel stops the clock, its hand and the strip countdown until it closes") {
+    SpaFixture f;
+    f.Open();
+    SpaBot bot(f);
+    SpaScript& spa = f.Spa();
+    REQUIRE(bot.PlayUntil(7));
+    while (!spa.State().startTimer)
+        f.Frame();
+    f.Seconds(1);
+    f.Tap("SettingButton");
+    REQUIRE(GameManager::gamePaused);
+    const std::string label = Label(spa);
+    const float hand = spa.minuteHand->transform()->eulerZ();
+    const int ticks = Plays(f, "tick");
+    f.Seconds(3);
+    CHECK(Label(spa) == label);
+    CHECK(spa.minuteHand->transform()->eulerZ() == hand);
+    CHECK(Plays(f, "tick") == ticks);
+    f.Tap("CrossButton");
+    f.Seconds(1);
+    CHECK(Label(spa) != label);
+    CHECK(spa.minuteHand->transform()->eulerZ() != hand);
+
+    REQUIRE(bot.PlayUntil(10));
+    while (!spa.State().pattiBool && SpaStep(spa) == 10)
+        bot.Act();
+    f.Seconds(1.5f);
+    const std::string digits = spa.pattiText->text;
+    f.Tap("SettingButton");
+    f.Seconds(3);
+    CHECK(spa.pattiText->text == digits);
+    f.Tap("CrossButton");
+    f.Seconds(1.1f);
+    CHECK(spa.pattiText->text != digits);
+}
