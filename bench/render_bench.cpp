@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlArtCache.h"
 #include "platform/sdl/SdlAssetLoader.h"
 #include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlPaintPool.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlRendererPainter.h"
@@ -204,31 +205,37 @@ void BM_AnimatedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimatedFrame)->Unit(benchmark::kMillisecond);
 
-// The fader's alpha moves every frame while the scene under it keeps still.
+// The fader's alpha moves every frame while the scene under it keeps still. The argument is
+// how many helper threads paint besides the caller.
 void BM_FadeFrame(benchmark::State& state) {
     if (!Ready(state)) return;
     Frame& f = Shared();
+    platform::SdlPaintPool::Shared().Limit(int(state.range(0)));
     int i = 0;
     for (auto _ : state) {
         f.Overlay(0.05f + 0.9f * float(++i % 64) / 64.f);
         f.renderer->DrawFrame();
     }
     f.Report(state);
+    platform::SdlPaintPool::Shared().Limit(3);
 }
-BENCHMARK(BM_FadeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FadeFrame)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// Everything painted as if the target held nothing (the first frame of a scene).
+// Everything painted as if the target held nothing (the first frame of a scene), by the caller
+// alone and with helpers.
 void BM_WholeFrame(benchmark::State& state) {
     if (!Ready(state)) return;
     Frame& f = Shared();
+    platform::SdlPaintPool::Shared().Limit(int(state.range(0)));
     f.Overlay(0);
     for (auto _ : state) {
         f.renderer->ForgetFrame();
         f.renderer->DrawFrame();
     }
     f.Report(state);
+    platform::SdlPaintPool::Shared().Limit(3);
 }
-BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFrame)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // The same whole frame through SDL's software renderer calls instead of our pixel loops.
 void BM_WholeFrameSdlBlitters(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/sdl/SdlDamage.h"
+#include "platform/sdl/SdlPaintPool.h"
 #include "platform/sdl/SdlPixelOps.h"
 #include "platform/sdl/SdlRendererPainter.h"
 #include "platform/sdl/SdlSurfacePainter.h"
@@ -81,13 +82,20 @@ void SdlRetainedFrame::PaintUnderVeils(SdlDrawList& list, std::size_t veils, SDL
     // The first veil blends the kept picture into the target, the others go on top.
     const SdlPixelOps::Target out = TargetOf(target);
     const SDL_Rect whole{0, 0, target->w, target->h};
-    for (std::size_t k = scene; k < list.Commands().size(); ++k) {
-        const SDL_Color c = list.Commands()[k].color;
-        if (k == scene)
-            SdlPixelOps::FillOver(out, whole, TargetOf(under), c);
-        else
-            SdlPixelOps::Fill(out, whole, c, true);
-    }
+    const SdlPixelOps::Target kept = TargetOf(under);
+    SdlPaintPool& pool = SdlPaintPool::Shared();
+    const int bands = pool.Width() * 2;
+    pool.Run(bands, [&](int b) {
+        const int y0 = whole.h * b / bands, y1 = whole.h * (b + 1) / bands;
+        const SDL_Rect band{0, y0, whole.w, y1 - y0};
+        for (std::size_t k = scene; k < list.Commands().size(); ++k) {
+            const SDL_Color c = list.Commands()[k].color;
+            if (k == scene)
+                SdlPixelOps::FillOver(out, band, kept, c);
+            else
+                SdlPixelOps::Fill(out, band, c, true);
+        }
+    });
     shownUnder = true;
     paintedUnder = true;
 }

@@ -1,7 +1,10 @@
 #include "platform/sdl/SdlSurfacePainter.h"
 
+#include <algorithm>
+
 #include "platform/sdl/SdlDrawList.h"
 #include "platform/sdl/SdlImage.h"
+#include "platform/sdl/SdlPaintPool.h"
 #include "platform/sdl/SdlPixelOps.h"
 #include "platform/sdl/SdlRendererPainter.h"
 
@@ -13,53 +16,87 @@ bool SdlSurfacePainter::CanPaint(const SDL_Surface* s) {
            s->pitch % 4 == 0;
 }
 
+namespace {
+// Regions smaller than this are painted by one thread: handing out bands would cost more.
+constexpr long long kBandedArea = 48 * 1024;
+constexpr int kMinBandRows = 24;
+
+bool NeedsSdl(const SdlDrawCommand& c) {
+    return c.kind == SdlDrawCommand::Kind::Geometry ||
+           (c.kind != SdlDrawCommand::Kind::Fill && !c.image->Pixels());
+}
+
+void PaintDirect(const SdlPixelOps::Target& target, const SdlDrawCommand& c, const SDL_Rect& area) {
+    switch (c.kind) {
+    case SdlDrawCommand::Kind::Fill:
+        SdlPixelOps::Fill(target, area, c.color, c.blend);
+        break;
+    case SdlDrawCommand::Kind::Copy:
+        if (c.SameSizeCopy())
+            SdlPixelOps::Copy(target, area, *c.image, c.src.x + area.x - c.dst.x, c.src.y + area.y - c.dst.y,
+                              c.color, c.blend);
+        else
+            SdlPixelOps::Transform(target, area, *c.image, c.src,
+                                   {float(c.dst.x), float(c.dst.y), float(c.dst.w), float(c.dst.h)}, 0,
+                                   SDL_FLIP_NONE, c.color, c.linear);
+        break;
+    case SdlDrawCommand::Kind::Transform:
+        SdlPixelOps::Transform(target, area, *c.image, c.src, c.box, c.angle, c.flip, c.color, c.linear);
+        break;
+    case SdlDrawCommand::Kind::Geometry:
+        break;
+    }
+}
+} // namespace
+
 void SdlSurfacePainter::Paint(const SdlDrawList& list, const SDL_Rect& region) {
     // SDL queues its own drawing: what it has queued must land before we write pixels.
     SDL_RenderFlush(renderer);
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     const SdlPixelOps::Target target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4,
                                      surface->w, surface->h};
-    bool queued = false;
-    for (const SdlDrawCommand& c : list.Commands()) {
-        SDL_Rect area;
-        if (SDL_IntersectRect(&c.bounds, &region, &area) != SDL_TRUE) continue;
-        if (c.clipped && SDL_IntersectRect(&c.clip, &area, &area) != SDL_TRUE) continue;
-        const bool direct = c.kind == SdlDrawCommand::Kind::Fill ||
-                            (c.image && c.image->Pixels() && c.kind != SdlDrawCommand::Kind::Geometry);
-        if (!direct) {
-            SDL_Rect clip = region;
-            if (c.clipped) SDL_IntersectRect(&c.clip, &region, &clip);
-            SDL_RenderSetClipRect(renderer, &clip);
-            SdlRendererPainter::Draw(renderer, list, c);
-            queued = true;
-            continue;
+    bool sdl = false;
+    for (const SdlDrawCommand& c : list.Commands())
+        sdl = sdl || NeedsSdl(c);
+    SdlPaintPool& pool = SdlPaintPool::Shared();
+    const int bands = std::min(pool.Width() * 2, region.h / kMinBandRows);
+    if (!sdl && bands > 1 && (long long)region.w * region.h >= kBandedArea) {
+        // What the loops make on first use must exist before the threads share it.
+        for (const SdlDrawCommand& c : list.Commands())
+            if (c.image && !c.SameSizeCopy()) c.image->Premultiplied();
+        pool.Run(bands, [&](int b) {
+            const int y0 = region.y + region.h * b / bands, y1 = region.y + region.h * (b + 1) / bands;
+            const SDL_Rect band{region.x, y0, region.w, y1 - y0};
+            for (const SdlDrawCommand& c : list.Commands()) {
+                SDL_Rect area;
+                if (SDL_IntersectRect(&c.bounds, &band, &area) != SDL_TRUE) continue;
+                if (c.clipped && SDL_IntersectRect(&c.clip, &area, &area) != SDL_TRUE) continue;
+                PaintDirect(target, c, area);
+            }
+        });
+    } else {
+        bool queued = false;
+        for (const SdlDrawCommand& c : list.Commands()) {
+            SDL_Rect area;
+            if (SDL_IntersectRect(&c.bounds, &region, &area) != SDL_TRUE) continue;
+            if (c.clipped && SDL_IntersectRect(&c.clip, &area, &area) != SDL_TRUE) continue;
+            if (NeedsSdl(c)) {
+                SDL_Rect clip = region;
+                if (c.clipped) SDL_IntersectRect(&c.clip, &region, &clip);
+                SDL_RenderSetClipRect(renderer, &clip);
+                SdlRendererPainter::Draw(renderer, list, c);
+                queued = true;
+                continue;
+            }
+            if (queued) {
+                SDL_RenderFlush(renderer);
+                queued = false;
+            }
+            PaintDirect(target, c, area);
         }
-        if (queued) {
-            SDL_RenderFlush(renderer);
-            queued = false;
-        }
-        switch (c.kind) {
-        case SdlDrawCommand::Kind::Fill:
-            SdlPixelOps::Fill(target, area, c.color, c.blend);
-            break;
-        case SdlDrawCommand::Kind::Copy:
-            if (c.SameSizeCopy())
-                SdlPixelOps::Copy(target, area, *c.image, c.src.x + area.x - c.dst.x,
-                                  c.src.y + area.y - c.dst.y, c.color, c.blend);
-            else
-                SdlPixelOps::Transform(target, area, *c.image, c.src,
-                                       {float(c.dst.x), float(c.dst.y), float(c.dst.w), float(c.dst.h)}, 0,
-                                       SDL_FLIP_NONE, c.color, c.linear);
-            break;
-        case SdlDrawCommand::Kind::Transform:
-            SdlPixelOps::Transform(target, area, *c.image, c.src, c.box, c.angle, c.flip, c.color, c.linear);
-            break;
-        case SdlDrawCommand::Kind::Geometry:
-            break;
-        }
+        if (queued) SDL_RenderFlush(renderer);
+        SDL_RenderSetClipRect(renderer, nullptr);
     }
-    if (queued) SDL_RenderFlush(renderer);
-    SDL_RenderSetClipRect(renderer, nullptr);
     if (locked) SDL_UnlockSurface(surface);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "platform/sdl/SdlDamage.h"
 #include "platform/sdl/SdlDrawList.h"
+#include "platform/sdl/SdlPaintPool.h"
 #include "tests/platform/RendererFixture.h"
 
 using namespace engine;
@@ -100,6 +101,24 @@ TEST_CASE("a frame painted only where it changed has the pixels of a frame paint
     }
     CHECK(partial > 9); // most frames really were painted in part
     GUI::BeginFrame();
+}
+
+TEST_CASE("painting in bands on several threads gives the pixels of one thread painting it all") {
+    RendererFixture f(640, 360);
+    for (int i = 0; i < 6; ++i) {
+        SpriteRenderer* sr = Put("s", Gradient(200 + 40 * i, 150, i % 2 == 1),
+                                 {-6.f + 2.3f * float(i), 0.3f * float(i), 0}, i);
+        sr->transform()->SetEulerZ(17.f * float(i));
+        sr->color = Color(1, 1, 1, 1 - 0.1f * float(i));
+    }
+    platform::SdlPaintPool& pool = platform::SdlPaintPool::Shared();
+    pool.Limit(0);
+    f.Draw();
+    const std::vector<std::uint8_t> alone = f.frame;
+    pool.Limit(3);
+    f.renderer->ForgetFrame();
+    f.Draw();
+    CHECK(alone == f.frame);
 }
 
 TEST_CASE("an unchanged frame paints nothing; a moved sprite repaints where it was and where it is") {

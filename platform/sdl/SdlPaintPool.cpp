@@ -1,0 +1,104 @@
+#include "platform/sdl/SdlPaintPool.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace platform {
+
+namespace {
+// How long an idle helper keeps looking for the next job before it sleeps: frames come
+// back to back, so a helper that stays awake this long usually catches the next one.
+constexpr auto kStayAwake = std::chrono::microseconds(3000);
+// The task half of `state` once a job is over: no task number reaches it.
+constexpr std::uint32_t kClosed = 0xffffffffu;
+
+std::uint64_t State(std::uint32_t generation, std::uint32_t task) {
+    return (std::uint64_t(generation) << 32) | task;
+}
+} // namespace
+
+SdlPaintPool& SdlPaintPool::Shared() {
+    static SdlPaintPool pool(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 3));
+    return pool;
+}
+
+SdlPaintPool::SdlPaintPool(int helpers) : active(std::max(0, helpers)) {
+    state = State(0, kClosed);
+    for (int i = 0; i < active; ++i)
+        threads.emplace_back([this, i] { Work(i); });
+}
+
+SdlPaintPool::~SdlPaintPool() {
+    {
+        std::lock_guard<std::mutex> lock(sleepMutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    for (std::thread& t : threads)
+        t.join();
+}
+
+void SdlPaintPool::Limit(int helpers) {
+    active = std::clamp(helpers, 0, int(threads.size()));
+}
+
+void SdlPaintPool::Help(std::uint32_t gen) {
+    for (;;) {
+        std::uint64_t s = state.load(std::memory_order_acquire);
+        const std::uint32_t task = std::uint32_t(s);
+        if (std::uint32_t(s >> 32) != gen || task == kClosed || int(task) >= count.load()) return;
+        const std::function<void(int)>* fn = job.load();
+        // Taking the task only succeeds while the job is still the one `fn` belongs to.
+        if (!state.compare_exchange_weak(s, s + 1, std::memory_order_acq_rel)) continue;
+        (*fn)(int(task));
+        unfinished.fetch_sub(1, std::memory_order_acq_rel);
+    }
+}
+
+void SdlPaintPool::Run(int n, const std::function<void(int)>& fn) {
+    if (n <= 0) return;
+    if (active.load() == 0 || n == 1) {
+        for (int i = 0; i < n; ++i)
+            fn(i);
+        return;
+    }
+    const std::uint32_t gen = ++generation;
+    job = &fn;
+    count = n;
+    unfinished = n;
+    state.store(State(gen, 0), std::memory_order_release);
+    {
+        std::lock_guard<std::mutex> lock(sleepMutex);
+        if (sleepers > 0) wake.notify_all();
+    }
+    Help(gen);
+    while (unfinished.load(std::memory_order_acquire) > 0)
+        std::this_thread::yield();
+    state.store(State(gen, kClosed), std::memory_order_release);
+}
+
+void SdlPaintPool::Work(int index) {
+    std::uint32_t seen = std::uint32_t(state.load() >> 32);
+    auto idleSince = std::chrono::steady_clock::now();
+    auto current = [&] { return std::uint32_t(state.load(std::memory_order_acquire) >> 32); };
+    while (!stopping.load()) {
+        const std::uint32_t gen = current();
+        if (gen != seen) {
+            seen = gen;
+            if (index < active.load()) Help(gen);
+            idleSince = std::chrono::steady_clock::now();
+            continue;
+        }
+        if (std::chrono::steady_clock::now() - idleSince < kStayAwake) {
+            std::this_thread::yield();
+            continue;
+        }
+        std::unique_lock<std::mutex> lock(sleepMutex);
+        ++sleepers;
+        wake.wait(lock, [&] { return stopping.load() || current() != seen; });
+        --sleepers;
+        idleSince = std::chrono::steady_clock::now();
+    }
+}
+
+} // namespace platform
