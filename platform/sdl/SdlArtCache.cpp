@@ -26,7 +26,8 @@ int PixelSize(float v) {
 }
 } // namespace
 
-SdlArtCache::SdlArtCache(SDL_Renderer* r) : renderer(r), keepPixels(SdlImage::KeepsPixels(r)) {}
+SdlArtCache::SdlArtCache(SDL_Renderer* r)
+    : renderer(r), keepPixels(SdlImage::KeepsPixels(r)), worker(SdlImage::KeepsPixels(r)) {}
 
 void SdlArtCache::Clear() {
     rasters.clear();
@@ -76,7 +77,13 @@ std::unique_ptr<SdlImage> SdlArtCache::Rasterise(const Key& key,
     if (svg) {
         std::string error;
         if (worker.Has(key)) {
-            surface = worker.Take(key, error);
+            SdlRasterWorker::Output out = worker.Take(key);
+            if (out.image) {
+                ++rasterisations;
+                return std::move(out.image);
+            }
+            surface = out.surface;
+            error = out.error;
         } else {
             std::string text;
             if (!ReadText(path, text)) {
@@ -110,11 +117,13 @@ std::unique_ptr<SdlImage> SdlArtCache::Rasterise(const Key& key,
 }
 
 std::uint64_t SdlArtCache::SettleFrames(int w, int h) {
-    // About a frame more per 20000 pixels: rasterising takes roughly 20-40 ns a pixel.
-    return 12 + std::uint64_t(std::max(0, w) / 10) * std::uint64_t(std::max(0, h) / 10) / 200;
+    // A frame more per 5000 pixels: a detailed drawing takes up to 200 ns a pixel to
+    // rasterise, and a headless run does a frame in about a millisecond.
+    return 12 + std::uint64_t(std::max(0, w) / 10) * std::uint64_t(std::max(0, h) / 10) / 50;
 }
 
-void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& substitution, User* user) {
+void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& substitution, User* user,
+                           bool scaled) {
     if (rasters.count(key) || worker.Has(key)) return;
     if (user) {
         // A guess the drawing has moved past is not worth the worker's time any more.
@@ -123,13 +132,13 @@ void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& sub
     }
     std::string text;
     if (!ReadText(std::get<0>(key), text) || text.find("</svg>") == std::string::npos) return;
-    worker.Request(key, std::move(text), substitution);
+    worker.Request(key, std::move(text), substitution, scaled);
 }
 
 bool SdlArtCache::Settled(const void* user, int w, int h, User*& state) {
     state = nullptr;
     if (!user) return true;
-    auto [it, fresh] = users.try_emplace(user, User{w, h, frame, frame, false, 0, {}});
+    auto [it, fresh] = users.try_emplace(user, User{w, h, frame, frame, false, false, 0, {}});
     state = &it->second;
     if (fresh) return true;
     User& u = it->second;
@@ -139,6 +148,7 @@ bool SdlArtCache::Settled(const void* user, int w, int h, User*& state) {
         u.height = h;
         u.since = frame;
         u.moving = true;
+        u.moved = true;
     } else if (u.moving && frame - u.since >= SettleFrames(w, h)) {
         u.moving = false;
     }
@@ -224,30 +234,66 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
     User* u = nullptr;
     const bool settled = Settled(user, w, h, u);
     Key exact{path, subst, w, h};
-    if (fits) {
+    if (fits)
         if (SdlImage* i = Find(exact)) return i;
-        if (settled) return Make(exact, substitution, true);
-    }
-    // Moving: soon at rest, the exact size is started on the worker.
-    if (fits && u && frame - u->since >= 2) Prefetch(exact, substitution, u);
-    // Around its rest size (a pop-in past its first half, a pulse), the rest picture serves.
+    // Once it has been animated around its rest size (a pop-in, a pulse), the rest picture
+    // serves, below half of it its halvings; it stays with them when the animation ends, so
+    // no large drawing is rasterised in the middle of play.
     const int rw = PixelSize(restWidth), rh = PixelSize(restHeight);
-    if (restWidth > 0 && restHeight > 0 && std::max(rw, rh) <= kMaxSide) {
-        const float ratio = std::max(neededWidth / float(rw), neededHeight / float(rh));
-        if (ratio >= 0.5f && ratio <= 1.19f) {
-            Key rest{path, subst, rw, rh};
-            if (SdlImage* i = Find(rest)) return i;
-            return Make(rest, substitution, true);
-        }
+    const float ratio =
+        restWidth > 0 && restHeight > 0 ? std::max(neededWidth / float(rw), neededHeight / float(rh)) : 0.f;
+    const bool aroundRest = ratio > 0 && ratio <= 1.19f && std::max(rw, rh) <= kMaxSide;
+    if (aroundRest && u && u->moved) {
+        Key rest{path, subst, rw, rh};
+        SdlImage* image = Find(rest);
+        if (!image) image = Make(rest, substitution, true);
+        if (image && ratio < 0.5f && image->Pixels()) image = Shrunk(rest, *image, ratio);
+        if (image) return image;
     }
+    if (fits && settled) return Make(exact, substitution, true);
+    // Moving: soon at rest, the exact size is started on the worker.
+    if (fits && u && frame - u->since >= 2) Prefetch(exact, substitution, u, false);
     const float lw = float(std::max(1, logicalWidth)), lh = float(std::max(1, logicalHeight));
     const float scale = std::max(neededWidth / lw, neededHeight / lh);
     if (u && frame - u->since < 2 && u->growth != 0)
         Prefetch(Step(path, subst, logicalWidth, logicalHeight, scale * (u->growth > 0 ? 1.19f : 0.84f)),
-                 substitution, u);
+                 substitution, u, true);
     Key step = Step(path, subst, logicalWidth, logicalHeight, scale);
     if (SdlImage* i = Find(step)) return i;
-    return Make(step, substitution, true);
+    SdlImage* made = Make(step, substitution, true);
+    if (made) made->Premultiplied();
+    return made;
+}
+
+void SdlArtCache::PrepareRest(const std::string& path, const engine::ColourSubstitution& substitution,
+                              float restWidth, float restHeight) {
+    const std::string subst = substitution.Key();
+    if (!IsSvg(path) || unreadable.count(path + "|" + subst)) return;
+    const int rw = PixelSize(restWidth), rh = PixelSize(restHeight);
+    if (std::max(rw, rh) > kMaxSide) return;
+    Key rest{path, subst, rw, rh};
+    SdlImage* image = Find(rest);
+    if (!image) image = Make(rest, substitution, true);
+    if (image && image->Pixels()) Shrunk(rest, *image, 1.f / float(std::max(rw, rh)));
+}
+
+SdlImage* SdlArtCache::Shrunk(const Key& rest, SdlImage& image, float ratio) {
+    SdlImage* level = &image;
+    for (int n = 1; ratio < 0.5f && level->Width() > 1 && level->Height() > 1; ++n, ratio *= 2) {
+        const Key key{std::get<0>(rest), std::get<1>(rest) + "@half" + std::to_string(n), std::get<2>(rest),
+                      std::get<3>(rest)};
+        if (SdlImage* found = Find(key)) {
+            level = found;
+            continue;
+        }
+        std::unique_ptr<SdlImage> half = level->Halved();
+        if (!half) break;
+        bytes += std::size_t(half->Width()) * std::size_t(half->Height()) * 4;
+        level = half.get();
+        rasters[key] = Raster{std::move(half), frame};
+        Evict(key);
+    }
+    return level;
 }
 
 } // namespace platform

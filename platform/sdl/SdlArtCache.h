@@ -40,6 +40,11 @@ class SdlArtCache {
                   int logicalHeight, float neededWidth, float neededHeight, const void* user = nullptr,
                   float restWidth = 0, float restHeight = 0);
 
+    // Readies the rest picture of something that will be drawn scaled down and up around it (a
+    // pop-up's part that pops in), with its premultiplied pixels and halvings.
+    void PrepareRest(const std::string& path, const engine::ColourSubstitution& substitution, float restWidth,
+                     float restHeight);
+
     // Scale steps of a quarter octave: never more than 19% larger than the drawing shows.
     static float QuantiseScale(float scale);
     static bool IsSvg(const std::string& path);
@@ -62,16 +67,18 @@ class SdlArtCache {
     struct User {
         int width, height;
         std::uint64_t since, seen;
-        bool moving;
-        int growth; // sign of the last change of width
-        Key ahead;  // what was last asked of the worker for it
+        bool moving, moved; // its size is changing; it has changed since it was first seen
+        int growth;         // sign of the last change of width
+        Key ahead;          // what was last asked of the worker for it
     };
     // Whether `user` has shown the drawing at this size long enough for an exact raster.
     bool Settled(const void* user, int width, int height, User*& state);
     Key Step(const std::string& path, const std::string& subst, int logicalWidth, int logicalHeight,
              float scale) const;
     // Starts rasterising a picture the coming frames will likely ask for.
-    void Prefetch(const Key& key, const engine::ColourSubstitution& substitution, User* user);
+    void Prefetch(const Key& key, const engine::ColourSubstitution& substitution, User* user, bool scaled);
+    // The halving of the rest picture `image` closest above `ratio` of its size.
+    SdlImage* Shrunk(const Key& rest, SdlImage& image, float ratio);
     SdlImage* Find(const Key& key);
     SdlImage* Make(const Key& key, const engine::ColourSubstitution& substitution, bool exact);
     std::unique_ptr<SdlImage> Rasterise(const Key& key, const engine::ColourSubstitution& substitution,

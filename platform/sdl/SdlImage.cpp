@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlImage.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -129,6 +130,40 @@ const std::uint32_t* SdlImage::Premultiplied() const {
         }
     }
     return premultiplied.data();
+}
+
+std::unique_ptr<SdlImage> SdlImage::Halved() const {
+    const std::uint32_t* pm = Premultiplied();
+    if (!pm) return nullptr;
+    const int w = std::max(1, (width + 1) / 2), h = std::max(1, (height + 1) / 2);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* r0 = pm + std::size_t(std::min(2 * y, height - 1)) * std::size_t(width);
+        const std::uint32_t* r1 = pm + std::size_t(std::min(2 * y + 1, height - 1)) * std::size_t(width);
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                     std::size_t(y) * std::size_t(s->pitch));
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            const std::uint32_t q[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
+            std::uint32_t c[4] = {0, 0, 0, 0}; // a, r, g, b
+            for (std::uint32_t p : q)
+                for (int k = 0; k < 4; ++k)
+                    c[k] += (p >> (24 - 8 * k)) & 0xff;
+            const std::uint32_t a = (c[0] + 2) / 4;
+            std::uint32_t value = 0;
+            if (a > 0) {
+                // Back to straight alpha: the average colour is divided by the average cover.
+                value = a << 24;
+                for (int k = 1; k < 4; ++k)
+                    value |= std::min<std::uint32_t>(255, (c[k] * 255 + c[0] / 2) / c[0]) << (24 - 8 * k);
+            }
+            out[x] = value;
+        }
+    }
+    auto image = FromSurface(nullptr, s, true);
+    if (image) image->Premultiplied();
+    return image;
 }
 
 bool SdlImage::Upload(SDL_Renderer* renderer) {

@@ -48,6 +48,10 @@ class SdlImage {
     // scaling and turning interpolate (made on first use); null without kept pixels.
     const std::uint32_t* Premultiplied() const;
 
+    // Half the size each way (rounded up), each pixel the average of the four it covers: what
+    // a drawing shown at a fraction of its size is sampled from. Null without kept pixels.
+    std::unique_ptr<SdlImage> Halved() const;
+
     // The picture as a texture of `renderer` (made from the kept pixels on first use).
     SDL_Texture* Texture(SDL_Renderer* renderer);
     // Frees a texture made from kept pixels (they stay); the next Texture() makes it again.

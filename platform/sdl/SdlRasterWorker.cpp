@@ -18,16 +18,17 @@ SdlRasterWorker::~SdlRasterWorker() {
     wake.notify_all();
     if (thread.joinable()) thread.join();
     for (auto& [k, r] : results)
-        if (r.surface) SDL_FreeSurface(r.surface);
+        if (r.output.surface) SDL_FreeSurface(r.output.surface);
 }
 
-void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSubstitution substitution) {
+void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSubstitution substitution,
+                              bool scaled) {
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (results.count(key)) return;
         DropStale();
         results[key].order = ++requests;
-        queue.push_back({key, std::move(svg), std::move(substitution)});
+        queue.push_back({key, std::move(svg), std::move(substitution), scaled});
         if (!thread.joinable()) thread = std::thread([this] { Run(); });
     }
     wake.notify_one();
@@ -48,15 +49,14 @@ void SdlRasterWorker::CancelQueued(const Key& key) {
         }
 }
 
-SDL_Surface* SdlRasterWorker::Take(const Key& key, std::string& error) {
+SdlRasterWorker::Output SdlRasterWorker::Take(const Key& key) {
     std::unique_lock<std::mutex> lock(mutex);
     auto it = results.find(key);
-    if (it == results.end()) return nullptr;
+    if (it == results.end()) return {};
     finished.wait(lock, [&] { return it->second.done; });
-    SDL_Surface* s = it->second.surface;
-    error = it->second.error;
+    Output out = std::move(it->second.output);
     results.erase(it);
-    return s;
+    return out;
 }
 
 void SdlRasterWorker::DropStale() {
@@ -68,7 +68,7 @@ void SdlRasterWorker::DropStale() {
         for (auto it = results.begin(); it != results.end(); ++it)
             if (it->second.done && (oldest == results.end() || it->second.order < oldest->second.order))
                 oldest = it;
-        if (oldest->second.surface) SDL_FreeSurface(oldest->second.surface);
+        if (oldest->second.output.surface) SDL_FreeSurface(oldest->second.output.surface);
         results.erase(oldest);
         --done;
     }
@@ -82,14 +82,22 @@ void SdlRasterWorker::Run() {
         Job job = std::move(queue.front());
         queue.pop_front();
         lock.unlock();
-        std::string error;
-        SDL_Surface* s = SdlSvgRaster::Rasterise(job.svg, job.substitution, std::get<2>(job.key),
-                                                 std::get<3>(job.key), error);
+        Output out;
+        out.surface = SdlSvgRaster::Rasterise(job.svg, job.substitution, std::get<2>(job.key),
+                                              std::get<3>(job.key), out.error);
+        if (out.surface && makePictures) {
+            // No renderer is touched: the picture keeps its pixels and makes no texture.
+            out.image = SdlImage::FromSurface(nullptr, out.surface, true);
+            out.surface = nullptr;
+            if (!out.image)
+                out.error = SDL_GetError();
+            else if (job.scaled)
+                out.image->Premultiplied();
+        }
         lock.lock();
         Result& r = results[job.key];
         r.done = true;
-        r.surface = s;
-        r.error = error;
+        r.output = std::move(out);
         finished.notify_all();
     }
 }

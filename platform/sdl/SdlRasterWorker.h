@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "engine/assets/ColourSubstitution.h"
+#include "platform/sdl/SdlImage.h"
 
 namespace platform {
 
@@ -21,28 +22,37 @@ class SdlRasterWorker {
   public:
     using Key = std::tuple<std::string, std::string, int, int>; // file, substitution, size
 
-    SdlRasterWorker() = default;
+    // `makePictures`: the thread also turns the surface into a picture with its pixels kept
+    // and premultiplied, ready for the software painter (with a GPU renderer the texture must
+    // be made on the main thread).
+    explicit SdlRasterWorker(bool makePictures = false) : makePictures(makePictures) {}
     ~SdlRasterWorker();
     SdlRasterWorker(const SdlRasterWorker&) = delete;
     SdlRasterWorker& operator=(const SdlRasterWorker&) = delete;
 
-    void Request(const Key& key, std::string svg, engine::ColourSubstitution substitution);
+    // `scaled`: the picture will be drawn scaled, so its premultiplied pixels are made too.
+    void Request(const Key& key, std::string svg, engine::ColourSubstitution substitution, bool scaled);
     bool Has(const Key& key);
     // Forgets a request the thread has not started on.
     void CancelQueued(const Key& key);
-    // Waits for the request and hands over its surface (null, with the reason, if it failed).
-    SDL_Surface* Take(const Key& key, std::string& error);
+    struct Output {
+        SDL_Surface* surface = nullptr;  // without makePictures
+        std::unique_ptr<SdlImage> image; // with it
+        std::string error;               // when both are null
+    };
+    // Waits for the request and hands over what it made.
+    Output Take(const Key& key);
 
   private:
     struct Job {
         Key key;
         std::string svg;
         engine::ColourSubstitution substitution;
+        bool scaled;
     };
     struct Result {
         bool done = false;
-        SDL_Surface* surface = nullptr;
-        std::string error;
+        Output output;
         std::uint64_t order = 0;
     };
     void Run();
@@ -55,6 +65,7 @@ class SdlRasterWorker {
     std::thread thread;
     std::uint64_t requests = 0;
     bool stopping = false;
+    const bool makePictures;
 };
 
 } // namespace platform

@@ -268,7 +268,9 @@ void SdlRenderer::Prewarm(const Camera& camera, Target target) {
             float w = 0, h = 0;
             CoverSize(vertexScratch, mesh.indices, w, h);
             ImageFor(texture, w, h, img, rw, rh);
-            if (rest && std::max(w / rw, h / rh) < 0.5f) ImageFor(texture, rw, rh, nullptr);
+            if (rest && std::max(w / rw, h / rh) < 0.5f && !texture->sourcePath.empty() &&
+                !texture->isReadable())
+                art.PrepareRest(texture->sourcePath, texture->substitution, rw, rh);
         });
     }
 }

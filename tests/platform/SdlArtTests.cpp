@@ -217,7 +217,7 @@ TEST_CASE("a missing or broken drawing logs one error naming the file and gives 
 }
 
 TEST_CASE(
-    "art of hidden sprites and pop-ups is ready at scene load; a pop-in past half size needs no new raster") {
+    "art of hidden sprites and pop-ups is ready at scene load; a pop-in and a pulse need no new raster") {
     RendererFixture f;
     SdlAssetLoader loader;
     auto art = loader.LoadTexture(WriteArt("twotone.svg", kTwoTone), {});
@@ -243,14 +243,14 @@ TEST_CASE(
     CHECK(f.art->Rasterisations() == prepared);
 
     panel->SetActive(true);
-    std::uint64_t beforeHalf = 0;
     for (int i = 1; i <= 20; ++i) {
         const float s = float(i) / 20;
         panel->transform()->SetLocalScale({s, s, 1});
-        if (i == 10) beforeHalf = f.art->Rasterisations();
         f.Draw();
+        // Small, it is drawn from halvings of the rest picture.
+        if (i == 3) CHECK(f.renderer->LastFrame().Commands().back().image->Width() == 25);
     }
-    CHECK(f.art->Rasterisations() == beforeHalf);
+    CHECK(f.art->Rasterisations() == prepared);
     // At rest it is the prepared picture, copied pixel for pixel: 100x50 px.
     const platform::SdlDrawCommand* shown = nullptr;
     for (const auto& c : f.renderer->LastFrame().Commands())
@@ -264,5 +264,5 @@ TEST_CASE(
         panel->transform()->SetLocalScale({s, s, 1});
         f.Draw();
     }
-    CHECK(f.art->Rasterisations() == beforeHalf);
+    CHECK(f.art->Rasterisations() == prepared);
 }
