@@ -262,13 +262,27 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
             const long long fv = linear ? vRow - 32768 : vRow;
             const int y0 = int(fv >> 16);
             const u32 wy = linear ? u32(fv >> 8) & 0xff : 0;
-            const u32* r0 = pixels + std::size_t(src.y + std::clamp(y0, 0, h - 1)) * pitch + src.x;
-            const u32* r1 =
-                pixels + std::size_t(src.y + std::clamp(linear ? y0 + 1 : y0, 0, h - 1)) * pitch + src.x;
+            const int ya = src.y + std::clamp(y0, 0, h - 1),
+                      yb = src.y + std::clamp(linear ? y0 + 1 : y0, 0, h - 1);
+            // Only the columns that reach a texel with any alpha in the two rows can change a
+            // pixel; in layered art most of each layer is empty.
+            const int first = std::max(std::min(image.RowFirst(ya), image.RowFirst(yb)) - src.x, 0);
+            const int end = std::min(std::max(image.RowEnd(ya), image.RowEnd(yb)) - src.x, w);
+            if (first >= end) continue;
+            auto from = columns.begin(), to = columns.end();
+            if (du > 0) {
+                from = std::partition_point(from, to, [&](const Column& c) { return c.xb < first; });
+                to = std::partition_point(from, to, [&](const Column& c) { return c.xa < end; });
+            } else {
+                from = std::partition_point(from, to, [&](const Column& c) { return c.xa >= end; });
+                to = std::partition_point(from, to, [&](const Column& c) { return c.xb >= first; });
+            }
+            const u32* r0 = pixels + std::size_t(ya) * pitch + src.x;
+            const u32* r1 = pixels + std::size_t(yb) * pitch + src.x;
             u32* out = Row(t, py);
-            for (const Column& c : columns) {
-                const u32 top = Mix(r0[c.xa], r0[c.xb], c.wx);
-                put(out, c.x, wy ? Mix(top, Mix(r1[c.xa], r1[c.xb], c.wx), wy) : top);
+            for (auto c = from; c != to; ++c) {
+                const u32 top = Mix(r0[c->xa], r0[c->xb], c->wx);
+                put(out, c->x, wy ? Mix(top, Mix(r1[c->xa], r1[c->xb], c->wx), wy) : top);
             }
         }
         return;
