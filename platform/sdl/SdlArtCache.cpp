@@ -122,8 +122,7 @@ std::uint64_t SdlArtCache::SettleFrames(int w, int h) {
     return 12 + std::uint64_t(std::max(0, w) / 10) * std::uint64_t(std::max(0, h) / 10) / 50;
 }
 
-void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& substitution, User* user,
-                           bool scaled) {
+void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& substitution, User* user) {
     if (rasters.count(key) || worker.Has(key)) return;
     if (user) {
         // A guess the drawing has moved past is not worth the worker's time any more.
@@ -132,7 +131,7 @@ void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& sub
     }
     std::string text;
     if (!ReadText(std::get<0>(key), text) || text.find("</svg>") == std::string::npos) return;
-    worker.Request(key, std::move(text), substitution, scaled);
+    worker.Request(key, std::move(text), substitution);
 }
 
 bool SdlArtCache::Settled(const void* user, int w, int h, User*& state) {
@@ -252,17 +251,15 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
     }
     if (fits && settled) return Make(exact, substitution, true);
     // Moving: soon at rest, the exact size is started on the worker.
-    if (fits && u && frame - u->since >= 2) Prefetch(exact, substitution, u, false);
+    if (fits && u && frame - u->since >= 2) Prefetch(exact, substitution, u);
     const float lw = float(std::max(1, logicalWidth)), lh = float(std::max(1, logicalHeight));
     const float scale = std::max(neededWidth / lw, neededHeight / lh);
     if (u && frame - u->since < 2 && u->growth != 0)
         Prefetch(Step(path, subst, logicalWidth, logicalHeight, scale * (u->growth > 0 ? 1.19f : 0.84f)),
-                 substitution, u, true);
+                 substitution, u);
     Key step = Step(path, subst, logicalWidth, logicalHeight, scale);
     if (SdlImage* i = Find(step)) return i;
-    SdlImage* made = Make(step, substitution, true);
-    if (made) made->Premultiplied();
-    return made;
+    return Make(step, substitution, true);
 }
 
 void SdlArtCache::PrepareRest(const std::string& path, const engine::ColourSubstitution& substitution,

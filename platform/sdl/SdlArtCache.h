@@ -41,7 +41,7 @@ class SdlArtCache {
                   float restWidth = 0, float restHeight = 0);
 
     // Readies the rest picture of something that will be drawn scaled down and up around it (a
-    // pop-up's part that pops in), with its premultiplied pixels and halvings.
+    // pop-up's part that pops in), with its halvings.
     void PrepareRest(const std::string& path, const engine::ColourSubstitution& substitution, float restWidth,
                      float restHeight);
 
@@ -76,7 +76,7 @@ class SdlArtCache {
     Key Step(const std::string& path, const std::string& subst, int logicalWidth, int logicalHeight,
              float scale) const;
     // Starts rasterising a picture the coming frames will likely ask for.
-    void Prefetch(const Key& key, const engine::ColourSubstitution& substitution, User* user, bool scaled);
+    void Prefetch(const Key& key, const engine::ColourSubstitution& substitution, User* user);
     // The halving of the rest picture `image` closest above `ratio` of its size.
     SdlImage* Shrunk(const Key& rest, SdlImage& image, float ratio);
     SdlImage* Find(const Key& key);

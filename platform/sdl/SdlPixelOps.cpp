@@ -29,27 +29,12 @@ inline u32 Div255(u32 v) {
     return (v + (v >> 8)) >> 8;
 }
 
-// A straight-alpha colour at alpha `a` over an opaque pixel.
-inline u32 Over(u32 p, u32 a, u32 d) {
-    const u32 na = 255 - a;
-    const u32 rb = Div255Lanes((p & kLanes) * a + (d & kLanes) * na);
-    const u32 g = Div255(((p >> 8) & 0xff) * a + ((d >> 8) & 0xff) * na);
-    return kOpaque | rb | (g << 8);
-}
-
 // A premultiplied colour (alpha in bits 24-31) over an opaque pixel.
 inline u32 OverPremultiplied(u32 s, u32 d) {
     const u32 na = 255 - (s >> 24);
     const u32 rb = (s & kLanes) + Div255Lanes((d & kLanes) * na);
     const u32 g = ((s >> 8) & 0xff) + Div255(((d >> 8) & 0xff) * na);
     return kOpaque | rb | (g << 8);
-}
-
-// Colour times `mod` (straight alpha); the result's alpha is in bits 24-31.
-inline u32 Modulate(u32 p, SDL_Color m) {
-    const u32 r = Div255(((p >> 16) & 0xff) * m.r), g = Div255(((p >> 8) & 0xff) * m.g);
-    const u32 b = Div255((p & 0xff) * m.b), a = Div255((p >> 24) * m.a);
-    return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
 // Premultiplied colour times `mod`: channels by their own factor and by the alpha factor.
@@ -107,7 +92,7 @@ void BlendFillRow(u32* out, const u32* in, int n, SDL_Color c) {
     }
 }
 
-// Straight-alpha pixels over the target row.
+// Premultiplied pixels over the target row: out = s + out * (255 - a) / 255.
 void OverRow(u32* out, const u32* in, int n) {
     int i = 0;
 #if defined(__SSE2__)
@@ -122,18 +107,17 @@ void OverRow(u32* out, const u32* in, int n) {
             continue;
         }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-        auto blend = [&](__m128i s16, __m128i d16) {
+        auto under = [&](__m128i s16, __m128i d16) {
             __m128i a16 = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
             a16 = _mm_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
-            __m128i x =
-                _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a16)));
-            x = _mm_add_epi16(x, half);
+            __m128i x = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a16)), half);
             return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
         };
-        const __m128i lo = blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        const __m128i hi = blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                         _mm_or_si128(_mm_packus_epi16(lo, hi), alphaMask));
+        const __m128i lo = under(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = under(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        // Premultiplied, the sum never passes 255; alpha is set to opaque anyway.
+        const __m128i sum = _mm_add_epi8(_mm_packus_epi16(lo, hi), s);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(sum, alphaMask));
     }
 #endif
     for (; i < n; ++i) {
@@ -141,7 +125,7 @@ void OverRow(u32* out, const u32* in, int n) {
         if (a == 255)
             out[i] = p;
         else if (a)
-            out[i] = Over(p, a, out[i]);
+            out[i] = OverPremultiplied(p, out[i]);
     }
 }
 } // namespace
@@ -166,7 +150,6 @@ void SdlPixelOps::Copy(const Target& t, const SDL_Rect& area, const SdlImage& im
                        SDL_Color mod, bool blend) {
     const SDL_Surface* s = image.Pixels();
     const bool plain = IsWhite(mod) && mod.a == 255;
-    const bool alphaOnly = IsWhite(mod) && mod.a != 255;
     for (int row = 0; row < area.h; ++row) {
         const int iy = sy + row;
         int x0 = sx, x1 = sx + area.w; // image columns
@@ -179,23 +162,19 @@ void SdlPixelOps::Copy(const Target& t, const SDL_Rect& area, const SdlImage& im
         u32* out = Row(t, area.y + row) + (area.x + (x0 - sx)); // out[i] receives in[i]
         const int n = x1 - x0;
         if (!blend) {
+            // Opaque: premultiplied and straight colours are the same.
             if (plain) {
                 std::memcpy(out, in, std::size_t(n) * 4);
             } else {
                 for (int i = 0; i < n; ++i)
-                    out[i] = kOpaque | Modulate(in[i], mod);
+                    out[i] = kOpaque | ModulatePremultiplied(in[i], mod);
             }
         } else if (plain) {
             OverRow(out, in, n);
-        } else if (alphaOnly) {
-            for (int i = 0; i < n; ++i) {
-                const u32 p = in[i], a = Div255((p >> 24) * mod.a);
-                if (a) out[i] = Over(p, a, out[i]);
-            }
         } else {
             for (int i = 0; i < n; ++i) {
-                const u32 p = Modulate(in[i], mod), a = p >> 24;
-                if (a) out[i] = Over(p, a, out[i]);
+                const u32 p = ModulatePremultiplied(in[i], mod);
+                if (p >> 24) out[i] = OverPremultiplied(p, out[i]);
             }
         }
     }
@@ -204,9 +183,10 @@ void SdlPixelOps::Copy(const Target& t, const SDL_Rect& area, const SdlImage& im
 void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImage& image, const SDL_Rect& src,
                             const SDL_FRect& box, double angle, SDL_RendererFlip flip, SDL_Color mod,
                             bool linear) {
-    const u32* pixels = image.Premultiplied();
-    if (!pixels) return;
-    const std::size_t pitch = std::size_t(image.Width());
+    const SDL_Surface* surface = image.Pixels();
+    if (!surface) return;
+    const u32* pixels = static_cast<const u32*>(surface->pixels);
+    const std::size_t pitch = std::size_t(surface->pitch / 4);
     const double rad = angle * 3.14159265358979323846 / 180.0;
     const double cs = angle == 0 ? 1 : std::cos(rad), sn = angle == 0 ? 0 : std::sin(rad);
     const double cx = double(box.x) + double(box.w) / 2, cy = double(box.y) + double(box.h) / 2;

@@ -21,14 +21,13 @@ SdlRasterWorker::~SdlRasterWorker() {
         if (r.output.surface) SDL_FreeSurface(r.output.surface);
 }
 
-void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSubstitution substitution,
-                              bool scaled) {
+void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSubstitution substitution) {
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (results.count(key)) return;
         DropStale();
         results[key].order = ++requests;
-        queue.push_back({key, std::move(svg), std::move(substitution), scaled});
+        queue.push_back({key, std::move(svg), std::move(substitution)});
         if (!thread.joinable()) thread = std::thread([this] { Run(); });
     }
     wake.notify_one();
@@ -89,10 +88,7 @@ void SdlRasterWorker::Run() {
             // No renderer is touched: the picture keeps its pixels and makes no texture.
             out.image = SdlImage::FromSurface(nullptr, out.surface, true);
             out.surface = nullptr;
-            if (!out.image)
-                out.error = SDL_GetError();
-            else if (job.scaled)
-                out.image->Premultiplied();
+            if (!out.image) out.error = SDL_GetError();
         }
         lock.lock();
         Result& r = results[job.key];

@@ -22,16 +22,15 @@ class SdlRasterWorker {
   public:
     using Key = std::tuple<std::string, std::string, int, int>; // file, substitution, size
 
-    // `makePictures`: the thread also turns the surface into a picture with its pixels kept
-    // and premultiplied, ready for the software painter (with a GPU renderer the texture must
-    // be made on the main thread).
+    // `makePictures`: the thread also turns the surface into a picture that keeps its pixels,
+    // ready for the software painter (with a GPU renderer the texture must be made on the main
+    // thread).
     explicit SdlRasterWorker(bool makePictures = false) : makePictures(makePictures) {}
     ~SdlRasterWorker();
     SdlRasterWorker(const SdlRasterWorker&) = delete;
     SdlRasterWorker& operator=(const SdlRasterWorker&) = delete;
 
-    // `scaled`: the picture will be drawn scaled, so its premultiplied pixels are made too.
-    void Request(const Key& key, std::string svg, engine::ColourSubstitution substitution, bool scaled);
+    void Request(const Key& key, std::string svg, engine::ColourSubstitution substitution);
     bool Has(const Key& key);
     // Forgets a request the thread has not started on.
     void CancelQueued(const Key& key);
@@ -48,7 +47,6 @@ class SdlRasterWorker {
         Key key;
         std::string svg;
         engine::ColourSubstitution substitution;
-        bool scaled;
     };
     struct Result {
         bool done = false;

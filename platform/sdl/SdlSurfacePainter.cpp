@@ -61,9 +61,6 @@ void SdlSurfacePainter::Paint(const SdlDrawList& list, const SDL_Rect& region) {
     SdlPaintPool& pool = SdlPaintPool::Shared();
     const int bands = std::min(pool.Width() * 2, region.h / kMinBandRows);
     if (!sdl && bands > 1 && (long long)region.w * region.h >= kBandedArea) {
-        // What the loops make on first use must exist before the threads share it.
-        for (const SdlDrawCommand& c : list.Commands())
-            if (c.image && !c.SameSizeCopy()) c.image->Premultiplied();
         pool.Run(bands, [&](int b) {
             const int y0 = region.y + region.h * b / bands, y1 = region.y + region.h * (b + 1) / bands;
             const SDL_Rect band{region.x, y0, region.w, y1 - y0};
