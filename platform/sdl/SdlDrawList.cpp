@@ -190,29 +190,35 @@ void SdlDrawList::DropHidden() {
     }
 }
 
-void SdlDrawList::AssignPrefix(const SdlDrawList& other, std::size_t count) {
+void SdlDrawList::AssignRange(const SdlDrawList& other, std::size_t first, std::size_t count) {
     width = other.width;
     height = other.height;
-    commands.assign(other.commands.begin(),
-                    other.commands.begin() + long(std::min(count, other.commands.size())));
+    first = std::min(first, other.commands.size());
+    count = std::min(count, other.commands.size() - first);
+    commands.assign(other.commands.begin() + long(first), other.commands.begin() + long(first + count));
     vertices = other.vertices;
     indices = other.indices;
 }
 
-std::size_t SdlDrawList::TrailingVeils() const {
-    std::size_t n = 0;
-    for (std::size_t k = commands.size(); k-- > 0; ++n) {
-        const SdlDrawCommand& c = commands[k];
-        if (c.kind != SdlDrawCommand::Kind::Fill || !c.blend || c.clipped || !Covers(c.dst, width, height))
-            break;
+SdlDrawList::Veil SdlDrawList::FindVeil() const {
+    auto isVeil = [&](const SdlDrawCommand& c) {
+        return c.kind == SdlDrawCommand::Kind::Fill && c.blend && !c.clipped && Covers(c.dst, width, height);
+    };
+    // What follows the fade is drawn again over every step of it, so it must stay small.
+    const long long allowed = (long long)width * height / 4;
+    long long after = 0;
+    for (std::size_t k = commands.size(); k-- > 0;) {
+        if (isVeil(commands[k])) {
+            std::size_t first = k;
+            while (first > 0 && isVeil(commands[first - 1]))
+                --first;
+            if (first == 0) return {};
+            return {first, k + 1 - first};
+        }
+        after += (long long)commands[k].bounds.w * commands[k].bounds.h;
+        if (after > allowed) return {};
     }
-    return n;
-}
-
-bool SdlDrawList::HasGeometry() const {
-    for (const SdlDrawCommand& c : commands)
-        if (c.kind == SdlDrawCommand::Kind::Geometry) return true;
-    return false;
+    return {};
 }
 
 bool SdlDrawList::Same(const SdlDrawList& a, std::size_t i, const SdlDrawList& b, std::size_t j) {

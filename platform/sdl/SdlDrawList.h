@@ -29,12 +29,15 @@ class SdlDrawList {
     void Geometry(SdlImage* image, const SDL_Vertex* vertices, std::size_t vertexCount, const int* indices,
                   std::size_t indexCount, bool linear, const SDL_Rect* clip = nullptr);
 
-    // This list becomes the first `count` commands of `other`.
-    void AssignPrefix(const SdlDrawList& other, std::size_t count);
-    // How many commands at the end are translucent fills over the whole target (a fade):
-    // everything before them can be kept as one picture they are blended over.
-    std::size_t TrailingVeils() const;
-    bool HasGeometry() const;
+    // This list becomes `count` commands of `other` from `first`.
+    void AssignRange(const SdlDrawList& other, std::size_t first, std::size_t count);
+    // A run of translucent fills over the whole target (a fade) near the end of the list, with
+    // only a little drawn after it (a banner): everything before it can be kept as one picture
+    // that the fills are blended over. `count` is 0 when there is none.
+    struct Veil {
+        std::size_t first = 0, count = 0;
+    };
+    Veil FindVeil() const;
 
     // Drops everything that a later opaque command covering the whole target hides (the
     // clear under a full-screen background, for one).

@@ -305,4 +305,109 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
     }
 }
 
+void SdlPixelOps::Triangles(const Target& t, const SDL_Rect& area, const SDL_Vertex* v, const int* idx,
+                            std::size_t n, const SdlImage* image, bool linear) {
+    const SDL_Surface* surface = image ? image->Pixels() : nullptr;
+    if (image && !surface) return;
+    const u32* pixels = surface ? static_cast<const u32*>(surface->pixels) : nullptr;
+    const std::size_t pitch = surface ? std::size_t(surface->pitch / 4) : 0;
+    const int tw = image ? image->Width() : 0, th = image ? image->Height() : 0;
+    for (std::size_t k = 0; k + 2 < n; k += 3) {
+        const SDL_Vertex* p[3] = {&v[idx[k]], &v[idx[k + 1]], &v[idx[k + 2]]};
+        auto cross = [](const SDL_FPoint& a, const SDL_FPoint& b, double x, double y) {
+            return (double(b.x) - a.x) * (y - a.y) - (double(b.y) - a.y) * (x - a.x);
+        };
+        double area2 = cross(p[0]->position, p[1]->position, p[2]->position.x, p[2]->position.y);
+        if (area2 == 0 || !std::isfinite(area2)) continue;
+        if (area2 < 0) {
+            std::swap(p[1], p[2]);
+            area2 = -area2;
+        }
+        // Edge i runs from vertex i+1 to i+2; weight i is the share of vertex i.
+        struct Edge {
+            double a, b, c; // value at (x, y): a * x + b * y + c
+            bool ownsTies;
+        } e[3];
+        for (int i = 0; i < 3; ++i) {
+            const SDL_FPoint& s0 = p[(i + 1) % 3]->position;
+            const SDL_FPoint& s1 = p[(i + 2) % 3]->position;
+            const double dx = double(s1.x) - s0.x, dy = double(s1.y) - s0.y;
+            e[i] = {-dy, dx, dy * s0.x - dx * s0.y, dy > 0 || (dy == 0 && dx < 0)};
+        }
+        float x0 = p[0]->position.x, x1 = x0, y0 = p[0]->position.y, y1 = y0;
+        for (const SDL_Vertex* q : p) {
+            x0 = std::min(x0, q->position.x);
+            x1 = std::max(x1, q->position.x);
+            y0 = std::min(y0, q->position.y);
+            y1 = std::max(y1, q->position.y);
+        }
+        const int px0 = std::max(area.x, int(std::floor(x0))),
+                  px1 = std::min(area.x + area.w, int(std::ceil(x1)) + 1);
+        const int py0 = std::max(area.y, int(std::floor(y0))),
+                  py1 = std::min(area.y + area.h, int(std::ceil(y1)) + 1);
+        for (int py = py0; py < py1; ++py) {
+            const double yc = double(py) + 0.5;
+            u32* out = Row(t, py);
+            for (int px = px0; px < px1; ++px) {
+                const double xc = double(px) + 0.5;
+                double w[3];
+                bool inside = true;
+                for (int i = 0; i < 3 && inside; ++i) {
+                    w[i] = e[i].a * xc + (e[i].b * yc + e[i].c);
+                    inside = w[i] > 0 || (w[i] == 0 && e[i].ownsTies);
+                }
+                if (!inside) continue;
+                double r = 0, g = 0, b = 0, a = 0, tu = 0, tv = 0;
+                for (int i = 0; i < 3; ++i) {
+                    const double l = w[i] / area2;
+                    const SDL_Color& c = p[i]->color;
+                    a += l * c.a;
+                    r += l * c.r * c.a;
+                    g += l * c.g * c.a;
+                    b += l * c.b * c.a;
+                    tu += l * p[i]->tex_coord.x;
+                    tv += l * p[i]->tex_coord.y;
+                }
+                // Vertex colour, premultiplied, as 0..255 per channel.
+                const double ka = std::clamp(a, 0.0, 255.0);
+                double cr = std::clamp(r / 255, 0.0, ka), cg = std::clamp(g / 255, 0.0, ka),
+                       cb = std::clamp(b / 255, 0.0, ka);
+                u32 s;
+                if (pixels) {
+                    u32 texel;
+                    const double fu = tu * tw - (linear ? 0.5 : 0), fv = tv * th - (linear ? 0.5 : 0);
+                    if (linear) {
+                        const double fx = std::floor(fu), fy = std::floor(fv);
+                        const u32 wx = u32((fu - fx) * 256) & 0xff, wy = u32((fv - fy) * 256) & 0xff;
+                        const int xa = std::clamp(int(fx), 0, tw - 1),
+                                  xb = std::clamp(int(fx) + 1, 0, tw - 1);
+                        const u32* r0 = pixels + std::size_t(std::clamp(int(fy), 0, th - 1)) * pitch;
+                        const u32* r1 = pixels + std::size_t(std::clamp(int(fy) + 1, 0, th - 1)) * pitch;
+                        texel = Mix(Mix(r0[xa], r0[xb], wx), Mix(r1[xa], r1[xb], wx), wy);
+                    } else {
+                        texel = pixels[std::size_t(std::clamp(int(std::floor(fv)), 0, th - 1)) * pitch +
+                                       std::size_t(std::clamp(int(std::floor(fu)), 0, tw - 1))];
+                    }
+                    // Premultiplied texel times the straight vertex colour and its alpha.
+                    const double m = ka / 255;
+                    const double sr = ka > 0 ? cr / ka : 0, sg = ka > 0 ? cg / ka : 0,
+                                 sb = ka > 0 ? cb / ka : 0;
+                    s = (u32(std::lround(((texel >> 24) & 0xff) * m)) << 24) |
+                        (u32(std::lround(((texel >> 16) & 0xff) * sr * m)) << 16) |
+                        (u32(std::lround(((texel >> 8) & 0xff) * sg * m)) << 8) |
+                        u32(std::lround((texel & 0xff) * sb * m));
+                } else {
+                    s = (u32(std::lround(ka)) << 24) | (u32(std::lround(cr)) << 16) |
+                        (u32(std::lround(cg)) << 8) | u32(std::lround(cb));
+                }
+                const u32 alpha = s >> 24;
+                if (alpha == 255)
+                    out[px] = s;
+                else if (alpha)
+                    out[px] = OverPremultiplied(s, out[px]);
+            }
+        }
+    }
+}
+
 } // namespace platform

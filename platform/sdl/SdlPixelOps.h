@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -31,6 +32,11 @@ class SdlPixelOps {
     static void Transform(const Target& t, const SDL_Rect& area, const SdlImage& image, const SDL_Rect& src,
                           const SDL_FRect& box, double angle, SDL_RendererFlip flip, SDL_Color mod,
                           bool linear);
+    // Triangles (three indices each) in their vertex colours, times `image` when there is one
+    // (texture coordinates 0..1 across it). A pixel whose centre lies on an edge two triangles
+    // share belongs to exactly one of them.
+    static void Triangles(const Target& t, const SDL_Rect& area, const SDL_Vertex* vertices,
+                          const int* indices, std::size_t indexCount, const SdlImage* image, bool linear);
 };
 
 } // namespace platform

@@ -254,9 +254,8 @@ void SdlRenderer::Prewarm(const Camera& camera, Target target) {
             const bool rest = RestSize(*img, rw, rh);
             UIMesh mesh;
             img->PopulateMesh(mesh);
-            const Texture2DPtr& texture = mesh.texture  ? mesh.texture
-                                          : img->sprite ? img->sprite->texture
-                                                        : mesh.texture;
+            Texture2DPtr texture = mesh.texture;
+            if (!texture && img->sprite) texture = img->sprite->texture;
             if (!texture) return;
             if (mesh.vertices.empty()) {
                 if (rest) ImageFor(texture, rw, rh, img, rw, rh);

@@ -56,6 +56,8 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     std::size_t CommandsDrawn() const { return commandsDrawn; }
     long long PixelsPainted() const { return frame.PixelsPainted(); }
     const SdlDrawList& LastFrame() const { return frame.Shown(); }
+    // Whether the last frame was a step of a fade blended over the kept scene.
+    bool PaintedUnderVeil() const { return frame.PaintedUnderVeil(); }
     // The next frame is painted whole, as if nothing were on the target.
     void ForgetFrame() { frame.Forget(); }
 

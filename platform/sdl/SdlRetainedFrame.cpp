@@ -37,10 +37,13 @@ void SdlRetainedFrame::Paint(SdlDrawList& list) {
     }
     if (previousTarget != surface || surface->w != list.Width() || surface->h != list.Height())
         havePrevious = haveUnder = false;
-    const std::size_t veils = list.TrailingVeils();
-    // Triangles are SDL's to draw, and SDL draws only on the target itself.
-    if (veils > 0 && veils < list.Commands().size() && !list.HasGeometry())
-        PaintUnderVeils(list, veils, surface);
+    const SdlDrawList::Veil veil = list.FindVeil();
+    // What SDL draws, it draws only on the target itself.
+    bool ownPixels = true;
+    for (std::size_t k = 0; k < veil.first; ++k)
+        ownPixels = ownPixels && !SdlSurfacePainter::NeedsSdl(list.Commands()[k]);
+    if (veil.count > 0 && ownPixels)
+        PaintUnderVeils(list, veil, surface);
     else
         PaintDirect(list, surface);
     previousTarget = surface;
@@ -64,9 +67,9 @@ void SdlRetainedFrame::PaintChanges(SDL_Surface* surface, const SdlDrawList& bef
     regionsPainted = regions.size();
 }
 
-void SdlRetainedFrame::PaintUnderVeils(SdlDrawList& list, std::size_t veils, SDL_Surface* target) {
-    const std::size_t scene = list.Commands().size() - veils;
-    scratch.AssignPrefix(list, scene);
+void SdlRetainedFrame::PaintUnderVeils(SdlDrawList& list, SdlDrawList::Veil veil, SDL_Surface* target) {
+    const std::size_t scene = veil.first;
+    scratch.AssignRange(list, 0, scene);
     if (!under || under->w != target->w || under->h != target->h) {
         if (under) SDL_FreeSurface(under);
         under = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -88,7 +91,7 @@ void SdlRetainedFrame::PaintUnderVeils(SdlDrawList& list, std::size_t veils, SDL
     pool.Run(bands, [&](int b) {
         const int y0 = whole.h * b / bands, y1 = whole.h * (b + 1) / bands;
         const SDL_Rect band{0, y0, whole.w, y1 - y0};
-        for (std::size_t k = scene; k < list.Commands().size(); ++k) {
+        for (std::size_t k = scene; k < scene + veil.count; ++k) {
             const SDL_Color c = list.Commands()[k].color;
             if (k == scene)
                 SdlPixelOps::FillOver(out, band, kept, c);
@@ -96,6 +99,14 @@ void SdlRetainedFrame::PaintUnderVeils(SdlDrawList& list, std::size_t veils, SDL
                 SdlPixelOps::Fill(out, band, c, true);
         }
     });
+    // What is drawn over the fade goes on top, each command once and whole.
+    overlay.AssignRange(list, scene + veil.count, list.Commands().size());
+    if (!overlay.Commands().empty()) {
+        SDL_Rect all = overlay.Commands()[0].bounds;
+        for (const SdlDrawCommand& c : overlay.Commands())
+            SDL_UnionRect(&all, &c.bounds, &all);
+        SdlSurfacePainter(video.Renderer(), target).Paint(overlay, all);
+    }
     shownUnder = true;
     paintedUnder = true;
 }

@@ -14,7 +14,7 @@ class SdlVideo;
 // so a frame paints only where its draw list differs from the last one; a GPU target is
 // painted whole every time. While a fade covers the screen, what lies under it is kept in a
 // picture of its own, so each step of the fade blends that picture once instead of painting
-// the whole scene again.
+// the whole scene again; the little drawn over the fade (a banner) is painted on top.
 class SdlRetainedFrame {
   public:
     explicit SdlRetainedFrame(SdlVideo& video) : video(video) {}
@@ -36,7 +36,7 @@ class SdlRetainedFrame {
     const SdlDrawList& Shown() const { return previous; }
 
   private:
-    void PaintUnderVeils(SdlDrawList& list, std::size_t veils, SDL_Surface* target);
+    void PaintUnderVeils(SdlDrawList& list, SdlDrawList::Veil veil, SDL_Surface* target);
     void PaintDirect(SdlDrawList& list, SDL_Surface* target);
     // Paints `list` on `surface` where it differs from `before` (all of it when `whole`).
     void PaintChanges(SDL_Surface* surface, const SdlDrawList& before, const SdlDrawList& list, bool whole);
@@ -44,7 +44,7 @@ class SdlRetainedFrame {
     SdlVideo& video;
     SdlDrawList previous;  // what the target shows
     SdlDrawList underList; // what `under` shows
-    SdlDrawList scratch;
+    SdlDrawList scratch, overlay;
     SDL_Surface* under = nullptr;
     bool havePrevious = false, haveUnder = false, shownUnder = false, paintedUnder = false;
     const SDL_Surface* previousTarget = nullptr;

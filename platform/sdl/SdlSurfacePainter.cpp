@@ -21,12 +21,8 @@ namespace {
 constexpr long long kBandedArea = 48 * 1024;
 constexpr int kMinBandRows = 24;
 
-bool NeedsSdl(const SdlDrawCommand& c) {
-    return c.kind == SdlDrawCommand::Kind::Geometry ||
-           (c.kind != SdlDrawCommand::Kind::Fill && !c.image->Pixels());
-}
-
-void PaintDirect(const SdlPixelOps::Target& target, const SdlDrawCommand& c, const SDL_Rect& area) {
+void PaintDirect(const SdlPixelOps::Target& target, const SdlDrawList& list, const SdlDrawCommand& c,
+                 const SDL_Rect& area) {
     switch (c.kind) {
     case SdlDrawCommand::Kind::Fill:
         SdlPixelOps::Fill(target, area, c.color, c.blend);
@@ -44,10 +40,16 @@ void PaintDirect(const SdlPixelOps::Target& target, const SdlDrawCommand& c, con
         SdlPixelOps::Transform(target, area, *c.image, c.src, c.box, c.angle, c.flip, c.color, c.linear);
         break;
     case SdlDrawCommand::Kind::Geometry:
+        SdlPixelOps::Triangles(target, area, list.Vertices().data() + c.firstVertex,
+                               list.Indices().data() + c.firstIndex, c.indexCount, c.image, c.linear);
         break;
     }
 }
 } // namespace
+
+bool SdlSurfacePainter::NeedsSdl(const SdlDrawCommand& c) {
+    return c.image && !c.image->Pixels();
+}
 
 void SdlSurfacePainter::Paint(const SdlDrawList& list, const SDL_Rect& region) {
     // SDL queues its own drawing: what it has queued must land before we write pixels.
@@ -68,7 +70,7 @@ void SdlSurfacePainter::Paint(const SdlDrawList& list, const SDL_Rect& region) {
                 SDL_Rect area;
                 if (SDL_IntersectRect(&c.bounds, &band, &area) != SDL_TRUE) continue;
                 if (c.clipped && SDL_IntersectRect(&c.clip, &area, &area) != SDL_TRUE) continue;
-                PaintDirect(target, c, area);
+                PaintDirect(target, list, c, area);
             }
         });
     } else {
@@ -89,7 +91,7 @@ void SdlSurfacePainter::Paint(const SdlDrawList& list, const SDL_Rect& region) {
                 SDL_RenderFlush(renderer);
                 queued = false;
             }
-            PaintDirect(target, c, area);
+            PaintDirect(target, list, c, area);
         }
         if (queued) SDL_RenderFlush(renderer);
         SDL_RenderSetClipRect(renderer, nullptr);

@@ -5,8 +5,8 @@ namespace platform {
 
 // Paints straight into the software renderer's target surface with our own pixel loops,
 // several times faster than SDL's generic blitters for blending, alpha and colour changes,
-// scaling and turning, and exact under any clip. Triangles still go through SDL's renderer,
-// which draws on the same surface.
+// scaling and turning, and exact under any clip. Only a picture without kept pixels goes
+// through SDL's renderer, which draws on the same surface.
 class SdlSurfacePainter : public SdlPainter {
   public:
     // `surface` is what `renderer` draws on.
@@ -15,9 +15,9 @@ class SdlSurfacePainter : public SdlPainter {
     static bool CanPaint(const SDL_Surface* surface);
 
     void Paint(const SdlDrawList& list, const SDL_Rect& region) override;
-    bool ClipsExactly(const SdlDrawCommand& c) const override {
-        return c.kind != SdlDrawCommand::Kind::Geometry;
-    }
+    bool ClipsExactly(const SdlDrawCommand& c) const override { return !NeedsSdl(c); }
+    // Whether a command has to be drawn by SDL (its picture's pixels are not kept).
+    static bool NeedsSdl(const SdlDrawCommand& c);
 
   private:
     SDL_Renderer* renderer;

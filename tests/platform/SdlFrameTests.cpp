@@ -79,11 +79,16 @@ TEST_CASE("a frame painted only where it changed has the pixels of a frame paint
             GUI::BeginFrame();
             if (i % 2 == 0) {
                 GUI::color = Color(0.1f, 0, 0.2f, 0.15f * float(i % 7));
+                GUI::depth = 10;
                 GUI::DrawTexture({0, 0, 320, 180}, white);
+                // A banner over the fade, as the ad network draws one.
+                GUI::color = Color(1, 0.9f, 0.2f * float(i % 3), 0.8f);
+                GUI::depth = 0;
+                GUI::DrawTexture({100, 0, 120, 16}, white);
             }
         },
     };
-    int partial = 0;
+    int partial = 0, veiled = 0;
     for (int i = 0; i < 18; ++i) {
         CAPTURE(i);
         steps[std::size_t(i) % std::size(steps)](i);
@@ -91,6 +96,7 @@ TEST_CASE("a frame painted only where it changed has the pixels of a frame paint
         f.Draw();
         const std::vector<std::uint8_t> retained = f.frame;
         partial += f.renderer->PixelsPainted() < 320 * 180;
+        veiled += f.renderer->PaintedUnderVeil();
         f.renderer->ForgetFrame();
         f.Draw();
         REQUIRE(f.renderer->PixelsPainted() == 320 * 180);
@@ -100,6 +106,7 @@ TEST_CASE("a frame painted only where it changed has the pixels of a frame paint
         CHECK(differing == 0);
     }
     CHECK(partial > 9); // most frames really were painted in part
+    CHECK(veiled > 0);
     GUI::BeginFrame();
 }
 

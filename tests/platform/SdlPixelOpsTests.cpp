@@ -120,3 +120,36 @@ TEST_CASE("a copy blends each picture pixel over the target by its alpha, and fi
     for (std::uint32_t p : fill)
         CHECK(p == 0xff6060a0u);
 }
+
+TEST_CASE("triangles sharing an edge blend each pixel once, in colours and in pictures") {
+    std::vector<std::uint32_t> px(std::size_t(40 * 30), 0xff000000u);
+    const SdlPixelOps::Target t{px.data(), 40, 40, 30};
+    // A translucent square of two triangles, its diagonal through pixel centres.
+    const SDL_Color c{255, 255, 255, 128};
+    const SDL_Vertex quad[4] = {
+        {{5, 5}, c, {0, 0}}, {{25, 5}, c, {1, 0}}, {{25, 25}, c, {1, 1}}, {{5, 25}, c, {0, 1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SdlPixelOps::Triangles(t, {0, 0, 40, 30}, quad, idx, 6, nullptr, true);
+    int inside = 0, odd = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const std::uint32_t p = px[std::size_t(y * 40 + x)];
+            const bool in = x >= 5 && x < 25 && y >= 5 && y < 25;
+            inside += in;
+            odd += p != (in ? 0xff808080u : 0xff000000u);
+        }
+    CHECK(inside == 400);
+    CHECK(odd == 0);
+    // With a picture: its colours times the vertex colour, the same on both sides of the edge.
+    const std::vector<std::uint8_t> rows = {200, 100, 50, 255};
+    auto image = SdlImage::FromEngineRows(nullptr, 1, 1, rows.data(), true);
+    std::fill(px.begin(), px.end(), 0xff000000u);
+    const SDL_Color half{255, 255, 255, 128};
+    SDL_Vertex textured[4];
+    for (int i = 0; i < 4; ++i)
+        textured[i] = {quad[i].position, half, quad[i].tex_coord};
+    SdlPixelOps::Triangles(t, {0, 0, 40, 30}, textured, idx, 6, image.get(), false);
+    CHECK(px[std::size_t(10 * 40 + 10)] == 0xff643219u); // 200, 100, 50 at half alpha over black
+    CHECK(px[std::size_t(20 * 40 + 10)] == 0xff643219u);
+    CHECK(px[std::size_t(15 * 40 + 15)] == 0xff643219u); // on the diagonal
+}
