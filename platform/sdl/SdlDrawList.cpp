@@ -200,23 +200,38 @@ void SdlDrawList::AssignRange(const SdlDrawList& other, std::size_t first, std::
     indices = other.indices;
 }
 
-SdlDrawList::Veil SdlDrawList::FindVeil() const {
+SdlDrawList::Veil SdlDrawList::FindVeil(const SdlDrawList* before) const {
     auto isVeil = [&](const SdlDrawCommand& c) {
         return c.kind == SdlDrawCommand::Kind::Fill && c.blend && !c.clipped && Covers(c.dst, width, height);
     };
-    // What follows the fade is drawn again over every step of it, so it must stay small.
-    const long long allowed = (long long)width * height / 4;
+    auto area = [](const SdlDrawCommand& c) { return (long long)c.bounds.w * c.bounds.h; };
+    auto changed = [&](std::size_t first, std::size_t count) {
+        for (std::size_t i = first; i < first + count; ++i)
+            if (!before || i >= before->commands.size() || !Same(*this, i, *before, i)) return true;
+        return false;
+    };
+    std::vector<long long> upTo(commands.size() + 1, 0); // area of the commands before each
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        upTo[i + 1] = upTo[i] + area(commands[i]);
     long long after = 0;
     for (std::size_t k = commands.size(); k-- > 0;) {
-        if (isVeil(commands[k])) {
-            std::size_t first = k;
-            while (first > 0 && isVeil(commands[first - 1]))
-                --first;
-            if (first == 0) return {};
-            return {first, k + 1 - first};
+        if (!isVeil(commands[k])) {
+            after += area(commands[k]);
+            continue;
         }
-        after += (long long)commands[k].bounds.w * commands[k].bounds.h;
-        if (after > allowed) return {};
+        std::size_t first = k;
+        while (first > 0 && isVeil(commands[first - 1]))
+            --first;
+        if (first == 0) break;
+        // What follows the fade is painted again over every step of it: worth it while that
+        // is a fraction of what the kept picture saves painting.
+        if (after > std::max((long long)width * height / 4, upTo[first] / 2)) break;
+        // Only a fill that moves (a fader, also under a still ad) is worth it: a still one is
+        // cheaper left to the damage regions.
+        if (changed(first, k + 1 - first)) return {first, k + 1 - first};
+        for (std::size_t i = first; i <= k; ++i)
+            after += area(commands[i]);
+        k = first;
     }
     return {};
 }

@@ -31,13 +31,14 @@ class SdlDrawList {
 
     // This list becomes `count` commands of `other` from `first`.
     void AssignRange(const SdlDrawList& other, std::size_t first, std::size_t count);
-    // A run of translucent fills over the whole target (a fade) near the end of the list, with
-    // only a little drawn after it (a banner): everything before it can be kept as one picture
-    // that the fills are blended over. `count` is 0 when there is none.
+    // A run of translucent fills over the whole target that differs from `before` (the last
+    // frame): a fade, with only a little drawn after it (a banner, an ad). Everything before
+    // it can be kept as one picture that the fills are blended over. `count` is 0 when there
+    // is none.
     struct Veil {
         std::size_t first = 0, count = 0;
     };
-    Veil FindVeil() const;
+    Veil FindVeil(const SdlDrawList* before) const;
 
     // Drops everything that a later opaque command covering the whole target hides (the
     // clear under a full-screen background, for one).

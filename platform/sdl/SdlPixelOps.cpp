@@ -297,10 +297,25 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
             const long long fu = u - 32768, fv = v - 32768;
             const int x0 = int(fu >> 16), y0 = int(fv >> 16);
             const u32 wx = u32(fu >> 8) & 0xff, wy = u32(fv >> 8) & 0xff;
-            const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
-            const u32* r0 = pixels + std::size_t(src.y + std::clamp(y0, 0, h - 1)) * pitch + src.x;
-            const u32* r1 = pixels + std::size_t(src.y + std::clamp(y0 + 1, 0, h - 1)) * pitch + src.x;
-            put(out, px, Mix(Mix(r0[xa], r0[xb], wx), Mix(r1[xa], r1[xb], wx), wy));
+            u32 p00, p01, p10, p11;
+            if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
+                const u32* r0 = pixels + std::size_t(src.y + y0) * pitch + std::size_t(src.x + x0);
+                p00 = r0[0];
+                p01 = r0[1];
+                p10 = r0[pitch];
+                p11 = r0[pitch + 1];
+            } else {
+                const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
+                const u32* r0 = pixels + std::size_t(src.y + std::clamp(y0, 0, h - 1)) * pitch + src.x;
+                const u32* r1 = pixels + std::size_t(src.y + std::clamp(y0 + 1, 0, h - 1)) * pitch + src.x;
+                p00 = r0[xa];
+                p01 = r0[xb];
+                p10 = r1[xa];
+                p11 = r1[xb];
+            }
+            // The empty corners of a turned sprite cost no more than the test.
+            if ((p00 | p01 | p10 | p11) == 0) continue;
+            put(out, px, Mix(Mix(p00, p01, wx), Mix(p10, p11, wx), wy));
         }
     }
 }

@@ -37,7 +37,7 @@ void SdlRetainedFrame::Paint(SdlDrawList& list) {
     }
     if (previousTarget != surface || surface->w != list.Width() || surface->h != list.Height())
         havePrevious = haveUnder = false;
-    const SdlDrawList::Veil veil = list.FindVeil();
+    const SdlDrawList::Veil veil = list.FindVeil(havePrevious ? &previous : nullptr);
     // What SDL draws, it draws only on the target itself.
     bool ownPixels = true;
     for (std::size_t k = 0; k < veil.first; ++k)
@@ -51,20 +51,26 @@ void SdlRetainedFrame::Paint(SdlDrawList& list) {
     std::swap(previous, list);
 }
 
-void SdlRetainedFrame::PaintChanges(SDL_Surface* surface, const SdlDrawList& before, const SdlDrawList& list,
-                                    bool whole) {
-    SdlSurfacePainter painter(video.Renderer(), surface);
-    std::vector<SDL_Rect> regions;
-    if (whole) {
-        regions.push_back({0, 0, list.Width(), list.Height()});
-    } else {
-        regions = SdlDamage::Between(before, list);
-        SdlDamage::Settle(regions, list, painter);
-    }
-    for (const SDL_Rect& region : regions)
-        painter.Paint(list, region);
+std::vector<SDL_Rect> SdlRetainedFrame::Changes(const SdlDrawList& before, const SdlDrawList& list,
+                                                SDL_Surface* surface) {
+    std::vector<SDL_Rect> regions = SdlDamage::Between(before, list);
+    SdlDamage::Settle(regions, list, SdlSurfacePainter(video.Renderer(), surface));
+    return regions;
+}
+
+void SdlRetainedFrame::PaintRegions(SDL_Surface* surface, const SdlDrawList& list,
+                                    std::vector<SDL_Rect> regions) {
+    SdlSurfacePainter(video.Renderer(), surface).PaintRegions(list, regions);
     pixelsPainted = SdlDamage::Area(regions);
     regionsPainted = regions.size();
+}
+
+void SdlRetainedFrame::PaintChanges(SDL_Surface* surface, const SdlDrawList& before, const SdlDrawList& list,
+                                    bool whole) {
+    if (whole)
+        PaintRegions(surface, list, {{0, 0, list.Width(), list.Height()}});
+    else
+        PaintRegions(surface, list, Changes(before, list, surface));
 }
 
 void SdlRetainedFrame::PaintUnderVeils(SdlDrawList& list, SdlDrawList::Veil veil, SDL_Surface* target) {
@@ -79,12 +85,34 @@ void SdlRetainedFrame::PaintUnderVeils(SdlDrawList& list, SdlDrawList::Veil veil
             return;
         }
     }
-    PaintChanges(under, underList, scratch, !haveUnder);
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    if (haveUnder && shownUnder) {
+        PaintChanges(under, underList, scratch, false);
+    } else {
+        // A fade begins. The kept picture shows an earlier scene (if any), the target the last
+        // frame whole: whichever is closer to the scene now is the better start.
+        std::vector<SDL_Rect> regions =
+            haveUnder ? Changes(underList, scratch, under) : std::vector<SDL_Rect>{whole};
+        if (havePrevious) {
+            std::vector<SDL_Rect> fromTarget = Changes(previous, scratch, under);
+            if (SdlDamage::Area(fromTarget) + (long long)target->w * target->h / 4 <
+                SdlDamage::Area(regions)) {
+                SDL_RenderFlush(video.Renderer());
+                for (int y = 0; y < target->h; ++y)
+                    std::memcpy(static_cast<std::uint8_t*>(under->pixels) +
+                                    std::size_t(y) * std::size_t(under->pitch),
+                                static_cast<std::uint8_t*>(target->pixels) +
+                                    std::size_t(y) * std::size_t(target->pitch),
+                                std::size_t(target->w) * 4);
+                regions.swap(fromTarget);
+            }
+        }
+        PaintRegions(under, scratch, std::move(regions));
+    }
     std::swap(underList, scratch);
     haveUnder = true;
     // The first veil blends the kept picture into the target, the others go on top.
     const SdlPixelOps::Target out = TargetOf(target);
-    const SDL_Rect whole{0, 0, target->w, target->h};
     const SdlPixelOps::Target kept = TargetOf(under);
     SdlPaintPool& pool = SdlPaintPool::Shared();
     const int bands = pool.Width() * 2;
@@ -112,18 +140,26 @@ void SdlRetainedFrame::PaintUnderVeils(SdlDrawList& list, SdlDrawList::Veil veil
 }
 
 void SdlRetainedFrame::PaintDirect(SdlDrawList& list, SDL_Surface* target) {
-    if (shownUnder && haveUnder && havePrevious) {
-        // The fade is over: the kept picture is the scene as it was, a better start than
-        // the faded frame on the target.
-        SDL_RenderFlush(video.Renderer());
-        for (int y = 0; y < target->h; ++y)
-            std::memcpy(
-                static_cast<std::uint8_t*>(target->pixels) + std::size_t(y) * std::size_t(target->pitch),
-                static_cast<std::uint8_t*>(under->pixels) + std::size_t(y) * std::size_t(under->pitch),
-                std::size_t(target->w) * 4);
-        PaintChanges(target, underList, list, false);
+    if (!havePrevious) {
+        PaintChanges(target, previous, list, true);
     } else {
-        PaintChanges(target, previous, list, !havePrevious);
+        std::vector<SDL_Rect> regions = Changes(previous, list, target);
+        if (shownUnder && haveUnder) {
+            // The fade is over: when it has gone, the kept picture is a better start than the
+            // faded frame on the target (its copy costs about a quarter of painting as much).
+            std::vector<SDL_Rect> fromKept = Changes(underList, list, target);
+            if (SdlDamage::Area(fromKept) + (long long)target->w * target->h / 4 < SdlDamage::Area(regions)) {
+                SDL_RenderFlush(video.Renderer());
+                for (int y = 0; y < target->h; ++y)
+                    std::memcpy(static_cast<std::uint8_t*>(target->pixels) +
+                                    std::size_t(y) * std::size_t(target->pitch),
+                                static_cast<std::uint8_t*>(under->pixels) +
+                                    std::size_t(y) * std::size_t(under->pitch),
+                                std::size_t(target->w) * 4);
+                regions.swap(fromKept);
+            }
+        }
+        PaintRegions(target, list, std::move(regions));
     }
     shownUnder = false;
 }

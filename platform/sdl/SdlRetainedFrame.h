@@ -40,6 +40,8 @@ class SdlRetainedFrame {
     void PaintDirect(SdlDrawList& list, SDL_Surface* target);
     // Paints `list` on `surface` where it differs from `before` (all of it when `whole`).
     void PaintChanges(SDL_Surface* surface, const SdlDrawList& before, const SdlDrawList& list, bool whole);
+    std::vector<SDL_Rect> Changes(const SdlDrawList& before, const SdlDrawList& list, SDL_Surface* surface);
+    void PaintRegions(SDL_Surface* surface, const SdlDrawList& list, std::vector<SDL_Rect> regions);
 
     SdlVideo& video;
     SdlDrawList previous;  // what the target shows

@@ -52,6 +52,11 @@ bool SdlSurfacePainter::NeedsSdl(const SdlDrawCommand& c) {
 }
 
 void SdlSurfacePainter::Paint(const SdlDrawList& list, const SDL_Rect& region) {
+    PaintRegions(list, {region});
+}
+
+void SdlSurfacePainter::PaintRegions(const SdlDrawList& list, const std::vector<SDL_Rect>& regions) {
+    if (regions.empty()) return;
     // SDL queues its own drawing: what it has queued must land before we write pixels.
     SDL_RenderFlush(renderer);
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
@@ -60,40 +65,54 @@ void SdlSurfacePainter::Paint(const SdlDrawList& list, const SDL_Rect& region) {
     bool sdl = false;
     for (const SdlDrawCommand& c : list.Commands())
         sdl = sdl || NeedsSdl(c);
+    SDL_Rect all = regions[0];
+    long long pixels = 0;
+    for (const SDL_Rect& r : regions) {
+        SDL_UnionRect(&all, &r, &all);
+        pixels += (long long)r.w * r.h;
+    }
     SdlPaintPool& pool = SdlPaintPool::Shared();
-    const int bands = std::min(pool.Width() * 2, region.h / kMinBandRows);
-    if (!sdl && bands > 1 && (long long)region.w * region.h >= kBandedArea) {
+    const int bands = std::min(pool.Width() * 2, all.h / kMinBandRows);
+    if (!sdl && bands > 1 && pixels >= kBandedArea) {
+        // Horizontal bands across every region: no two threads ever write the same row, and
+        // regions that overlap are painted one after the other within a band, as alone.
         pool.Run(bands, [&](int b) {
-            const int y0 = region.y + region.h * b / bands, y1 = region.y + region.h * (b + 1) / bands;
-            const SDL_Rect band{region.x, y0, region.w, y1 - y0};
-            for (const SdlDrawCommand& c : list.Commands()) {
-                SDL_Rect area;
-                if (SDL_IntersectRect(&c.bounds, &band, &area) != SDL_TRUE) continue;
-                if (c.clipped && SDL_IntersectRect(&c.clip, &area, &area) != SDL_TRUE) continue;
-                PaintDirect(target, list, c, area);
+            const int y0 = all.y + all.h * b / bands, y1 = all.y + all.h * (b + 1) / bands;
+            for (const SDL_Rect& r : regions) {
+                const SDL_Rect rows{all.x, y0, all.w, y1 - y0};
+                SDL_Rect part;
+                if (SDL_IntersectRect(&r, &rows, &part) != SDL_TRUE) continue;
+                for (const SdlDrawCommand& c : list.Commands()) {
+                    SDL_Rect area;
+                    if (SDL_IntersectRect(&c.bounds, &part, &area) != SDL_TRUE) continue;
+                    if (c.clipped && SDL_IntersectRect(&c.clip, &area, &area) != SDL_TRUE) continue;
+                    PaintDirect(target, list, c, area);
+                }
             }
         });
     } else {
-        bool queued = false;
-        for (const SdlDrawCommand& c : list.Commands()) {
-            SDL_Rect area;
-            if (SDL_IntersectRect(&c.bounds, &region, &area) != SDL_TRUE) continue;
-            if (c.clipped && SDL_IntersectRect(&c.clip, &area, &area) != SDL_TRUE) continue;
-            if (NeedsSdl(c)) {
-                SDL_Rect clip = region;
-                if (c.clipped) SDL_IntersectRect(&c.clip, &region, &clip);
-                SDL_RenderSetClipRect(renderer, &clip);
-                SdlRendererPainter::Draw(renderer, list, c);
-                queued = true;
-                continue;
+        for (const SDL_Rect& region : regions) {
+            bool queued = false;
+            for (const SdlDrawCommand& c : list.Commands()) {
+                SDL_Rect area;
+                if (SDL_IntersectRect(&c.bounds, &region, &area) != SDL_TRUE) continue;
+                if (c.clipped && SDL_IntersectRect(&c.clip, &area, &area) != SDL_TRUE) continue;
+                if (NeedsSdl(c)) {
+                    SDL_Rect clip = region;
+                    if (c.clipped) SDL_IntersectRect(&c.clip, &region, &clip);
+                    SDL_RenderSetClipRect(renderer, &clip);
+                    SdlRendererPainter::Draw(renderer, list, c);
+                    queued = true;
+                    continue;
+                }
+                if (queued) {
+                    SDL_RenderFlush(renderer);
+                    queued = false;
+                }
+                PaintDirect(target, list, c, area);
             }
-            if (queued) {
-                SDL_RenderFlush(renderer);
-                queued = false;
-            }
-            PaintDirect(target, list, c, area);
+            if (queued) SDL_RenderFlush(renderer);
         }
-        if (queued) SDL_RenderFlush(renderer);
         SDL_RenderSetClipRect(renderer, nullptr);
     }
     if (locked) SDL_UnlockSurface(surface);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/sdl/SdlPainter.h"
 
 namespace platform {
@@ -15,6 +17,8 @@ class SdlSurfacePainter : public SdlPainter {
     static bool CanPaint(const SDL_Surface* surface);
 
     void Paint(const SdlDrawList& list, const SDL_Rect& region) override;
+    // The same for several regions at once, spread over the paint threads.
+    void PaintRegions(const SdlDrawList& list, const std::vector<SDL_Rect>& regions);
     bool ClipsExactly(const SdlDrawCommand& c) const override { return !NeedsSdl(c); }
     // Whether a command has to be drawn by SDL (its picture's pixels are not kept).
     static bool NeedsSdl(const SdlDrawCommand& c);
