@@ -45,8 +45,9 @@ float SdlArtCache::QuantiseScale(float scale) {
     return std::exp2(std::ceil(std::log2(scale) * 4.f - 1e-3f) / 4.f);
 }
 
-void SdlArtCache::BeginFrame() {
+void SdlArtCache::BeginFrame(bool starting) {
     ++frame;
+    sceneStart = starting;
     if (frame % kForgetUsersAfter != 0) return;
     for (auto it = users.begin(); it != users.end();) {
         if (it->second.seen + kForgetUsersAfter < frame)
@@ -137,7 +138,7 @@ void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& sub
 bool SdlArtCache::Settled(const void* user, int w, int h, User*& state) {
     state = nullptr;
     if (!user) return true;
-    auto [it, fresh] = users.try_emplace(user, User{w, h, frame, frame, false, false, 0, {}});
+    auto [it, fresh] = users.try_emplace(user, User{w, h, frame, frame, frame, false, false, 0, {}});
     state = &it->second;
     if (fresh) return true;
     User& u = it->second;
@@ -245,11 +246,29 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
     if (aroundRest && u && u->moved) {
         Key rest{path, subst, rw, rh};
         SdlImage* image = Find(rest);
+        // Not made yet (an ad built as it shows): a near size serves until the worker has it.
+        if (!image && !sceneStart && frame - u->first < SettleFrames(rw, rh))
+            if (SdlImage* near = Nearest(path, subst, rw, rh, 0.5f, 2.f)) {
+                Prefetch(rest, substitution, u);
+                image = near;
+                if (ratio < 0.5f) return image;
+            }
         if (!image) image = Make(rest, substitution, true);
         if (image && ratio < 0.5f && image->Pixels()) image = Shrunk(rest, *image, ratio);
         if (image) return image;
     }
-    if (fits && settled) return Make(exact, substitution, true);
+    if (fits && settled) {
+        // Seen for the first time while the drawing is at hand in a size near this one (a
+        // clone, the same art in an ad): that one serves, scaled, until this size is made
+        // on the worker, so a drawing turning up in the middle of play costs no rasterising.
+        if (!sceneStart && u && frame == u->since && u->seen == frame && !u->moved)
+            if (SdlImage* near = Nearest(path, subst, w, h, 0.5f, 2.f)) {
+                u->moving = u->moved = true;
+                Prefetch(exact, substitution, u);
+                return near;
+            }
+        return Make(exact, substitution, true);
+    }
     // Moving: soon at rest, the exact size is started on the worker.
     if (fits && u && frame - u->since >= 2) Prefetch(exact, substitution, u);
     const float lw = float(std::max(1, logicalWidth)), lh = float(std::max(1, logicalHeight));
@@ -259,7 +278,30 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
                  substitution, u);
     Key step = Step(path, subst, logicalWidth, logicalHeight, scale);
     if (SdlImage* i = Find(step)) return i;
+    // Any size already made within the step serves as well as the step would.
+    if (SdlImage* near = Nearest(path, subst, w, h, 1.f, 1.19f)) return near;
     return Make(step, substitution, true);
+}
+
+SdlImage* SdlArtCache::Nearest(const std::string& path, const std::string& subst, int w, int h, float low,
+                               float high) {
+    auto best = rasters.end();
+    float bestDistance = 0;
+    const Key first{path, subst, INT_MIN, INT_MIN};
+    for (auto it = rasters.lower_bound(first);
+         it != rasters.end() && std::get<0>(it->first) == path && std::get<1>(it->first) == subst; ++it) {
+        const float rx = float(std::get<2>(it->first)) / float(w),
+                    ry = float(std::get<3>(it->first)) / float(h);
+        if (rx < low || rx > high || ry < low || ry > high) continue;
+        const float distance = std::fabs(std::log(rx)) + std::fabs(std::log(ry));
+        if (best == rasters.end() || distance < bestDistance) {
+            best = it;
+            bestDistance = distance;
+        }
+    }
+    if (best == rasters.end()) return nullptr;
+    best->second.lastUse = frame;
+    return best->second.image.get();
 }
 
 void SdlArtCache::PrepareRest(const std::string& path, const engine::ColourSubstitution& substitution,

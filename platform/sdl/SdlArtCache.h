@@ -29,7 +29,8 @@ class SdlArtCache {
     SdlArtCache& operator=(const SdlArtCache&) = delete;
 
     // Call before each frame's lookups; pictures handed out stay valid until the next call.
-    void BeginFrame();
+    // In the first frame of a scene every drawing is made at its own size straight away.
+    void BeginFrame(bool sceneStart = false);
 
     // `logicalWidth/Height` is the drawing's size at scale 1; `neededWidth/Height` the pixels
     // it covers on screen; `user` is what draws it (a renderer, a graphic), whose size history
@@ -66,10 +67,10 @@ class SdlArtCache {
     using Key = std::tuple<std::string, std::string, int, int>; // file, substitution, size
     struct User {
         int width, height;
-        std::uint64_t since, seen;
-        bool moving, moved; // its size is changing; it has changed since it was first seen
-        int growth;         // sign of the last change of width
-        Key ahead;          // what was last asked of the worker for it
+        std::uint64_t first, since, seen; // first shown, size last changed, last shown
+        bool moving, moved;               // its size is changing; it has changed since it was first seen
+        int growth;                       // sign of the last change of width
+        Key ahead;                        // what was last asked of the worker for it
     };
     // Whether `user` has shown the drawing at this size long enough for an exact raster.
     bool Settled(const void* user, int width, int height, User*& state);
@@ -80,6 +81,8 @@ class SdlArtCache {
     // The halving of the rest picture `image` closest above `ratio` of its size.
     SdlImage* Shrunk(const Key& rest, SdlImage& image, float ratio);
     SdlImage* Find(const Key& key);
+    // The made size of a drawing closest to w x h with both scales within [low, high].
+    SdlImage* Nearest(const std::string& path, const std::string& subst, int w, int h, float low, float high);
     SdlImage* Make(const Key& key, const engine::ColourSubstitution& substitution, bool exact);
     std::unique_ptr<SdlImage> Rasterise(const Key& key, const engine::ColourSubstitution& substitution,
                                         bool svg);
@@ -94,6 +97,7 @@ class SdlArtCache {
     std::map<std::string, bool> unreadable;     // by file and substitution: logged once, never retried
     SdlRasterWorker worker;
     std::uint64_t frame = 0;
+    bool sceneStart = false;
     std::uint64_t rasterisations = 0;
     std::size_t bytes = 0;
     std::size_t limit = std::size_t(256) << 20;

@@ -52,6 +52,15 @@ SdlRasterWorker::Output SdlRasterWorker::Take(const Key& key) {
     std::unique_lock<std::mutex> lock(mutex);
     auto it = results.find(key);
     if (it == results.end()) return {};
+    // Still waiting its turn behind larger ones: done here rather than waited for.
+    for (auto q = queue.begin(); q != queue.end(); ++q) {
+        if (q->key != key) continue;
+        Job job = std::move(*q);
+        queue.erase(q);
+        results.erase(it);
+        lock.unlock();
+        return Make(job);
+    }
     finished.wait(lock, [&] { return it->second.done; });
     Output out = std::move(it->second.output);
     results.erase(it);
@@ -73,6 +82,19 @@ void SdlRasterWorker::DropStale() {
     }
 }
 
+SdlRasterWorker::Output SdlRasterWorker::Make(const Job& job) const {
+    Output out;
+    out.surface = SdlSvgRaster::Rasterise(job.svg, job.substitution, std::get<2>(job.key),
+                                          std::get<3>(job.key), out.error);
+    if (out.surface && makePictures) {
+        // No renderer is touched: the picture keeps its pixels and makes no texture.
+        out.image = SdlImage::FromSurface(nullptr, out.surface, true);
+        out.surface = nullptr;
+        if (!out.image) out.error = SDL_GetError();
+    }
+    return out;
+}
+
 void SdlRasterWorker::Run() {
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
@@ -81,15 +103,7 @@ void SdlRasterWorker::Run() {
         Job job = std::move(queue.front());
         queue.pop_front();
         lock.unlock();
-        Output out;
-        out.surface = SdlSvgRaster::Rasterise(job.svg, job.substitution, std::get<2>(job.key),
-                                              std::get<3>(job.key), out.error);
-        if (out.surface && makePictures) {
-            // No renderer is touched: the picture keeps its pixels and makes no texture.
-            out.image = SdlImage::FromSurface(nullptr, out.surface, true);
-            out.surface = nullptr;
-            if (!out.image) out.error = SDL_GetError();
-        }
+        Output out = Make(job);
         lock.lock();
         Result& r = results[job.key];
         r.done = true;

@@ -54,6 +54,7 @@ class SdlRasterWorker {
         std::uint64_t order = 0;
     };
     void Run();
+    Output Make(const Job& job) const;
     void DropStale();
 
     std::mutex mutex;

@@ -11,6 +11,7 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -178,7 +179,9 @@ void SdlRenderer::Emit(SdlDrawList& out, SdlImage* image, const std::vector<SDL_
 
 void SdlRenderer::DrawFrame() {
     if (framesDrawn % kSweepEvery == 0) textures.Sweep();
-    art.BeginFrame();
+    Engine* engine = Engine::Current();
+    const void* scene = engine ? &engine->ActiveScene() : nullptr;
+    art.BeginFrame(scene != lastScene);
     fonts.BeginFrame();
     Target target{video.Width(), video.Height()};
     list.Reset(target.width, target.height);
@@ -186,8 +189,6 @@ void SdlRenderer::DrawFrame() {
     SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::black());
     bg.a = 255;
     list.Fill({0, 0, target.width, target.height}, bg);
-    Engine* engine = Engine::Current();
-    const void* scene = engine ? &engine->ActiveScene() : nullptr;
     if (cam && scene != lastScene) Prewarm(*cam, target);
     lastScene = scene;
     if (cam) BuildWorld(list, *cam, target);
@@ -239,6 +240,20 @@ void SdlRenderer::Prewarm(const Camera& camera, Target target) {
     Renderer::All().ForEach([&](Renderer* r) {
         all.clear();
         Guarded("preparing art", [&] { r->AppendEntries(all); });
+        // A sprite at alpha 0 draws nothing yet, but will when it fades in.
+        auto* sr = dynamic_cast<SpriteRenderer*>(r);
+        if (all.empty() && sr && sr->sprite && sr->sprite->texture && sr->sprite->texture->isValid()) {
+            RenderEntry e;
+            e.texture = sr->sprite->texture;
+            e.corners = sr->WorldCorners();
+            const float tw = float(std::max(1, e.texture->Width())),
+                        th = float(std::max(1, e.texture->Height()));
+            const Rect& sprite = sr->sprite->rect;
+            e.uvs = {Vector2{sprite.x / tw, sprite.y / th}, Vector2{sprite.xMax() / tw, sprite.y / th},
+                     Vector2{sprite.xMax() / tw, sprite.yMax() / th},
+                     Vector2{sprite.x / tw, sprite.yMax() / th}};
+            all.push_back(std::move(e));
+        }
         for (const RenderEntry& e : all) {
             if (!e.texture || !EntryGeometry(e, camera, target)) continue;
             float w = 0, h = 0;

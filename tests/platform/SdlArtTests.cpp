@@ -227,6 +227,12 @@ TEST_CASE(
     sr->sprite = Sprite::Create(art);
     blink->transform()->SetLocalScale({2, 2, 1});
     sr->SetEnabled(false);
+    // A sprite that fades in later from alpha 0, the same art at another size.
+    GameObject* glow = GameObject::Create("glow");
+    auto* faded = glow->AddComponent<SpriteRenderer>();
+    faded->sprite = Sprite::Create(art);
+    faded->color.a = 0;
+    glow->transform()->SetLocalScale({3, 3, 1});
     // A pop-up panel, hidden and scaled to nothing until it pops in: 600x300 canvas units.
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -239,6 +245,7 @@ TEST_CASE(
     f.Draw(); // the scene's first frame
     const auto prepared = f.art->Rasterisations();
     sr->SetEnabled(true);
+    faded->color.a = 0.5f;
     f.Draw();
     CHECK(f.art->Rasterisations() == prepared);
 
