@@ -138,11 +138,12 @@ void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& sub
 bool SdlArtCache::Settled(const void* user, int w, int h, User*& state) {
     state = nullptr;
     if (!user) return true;
-    auto [it, fresh] = users.try_emplace(user, User{w, h, frame, frame, frame, false, false, 0, {}});
+    auto [it, fresh] = users.try_emplace(user, User{w, h, frame, frame, frame, false, false, false, 0, {}});
     state = &it->second;
     if (fresh) return true;
     User& u = it->second;
     if (u.width != w || u.height != h) {
+        u.borrowing = false;
         u.growth = w > u.width ? 1 : w < u.width ? -1 : u.growth;
         u.width = w;
         u.height = h;
@@ -263,14 +264,17 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
         // on the worker, so a drawing turning up in the middle of play costs no rasterising.
         if (!sceneStart && u && frame == u->since && u->seen == frame && !u->moved)
             if (SdlImage* near = Nearest(path, subst, w, h, 0.5f, 2.f)) {
-                u->moving = u->moved = true;
+                u->moving = u->moved = u->borrowing = true;
                 Prefetch(exact, substitution, u);
                 return near;
             }
+        if (u) u->borrowing = false;
         return Make(exact, substitution, true);
     }
     // Moving: soon at rest, the exact size is started on the worker.
     if (fits && u && frame - u->since >= 2) Prefetch(exact, substitution, u);
+    if (u && u->borrowing)
+        if (SdlImage* near = Nearest(path, subst, w, h, 0.5f, 2.f)) return near;
     const float lw = float(std::max(1, logicalWidth)), lh = float(std::max(1, logicalHeight));
     const float scale = std::max(neededWidth / lw, neededHeight / lh);
     if (u && frame - u->since < 2 && u->growth != 0)

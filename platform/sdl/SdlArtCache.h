@@ -69,6 +69,7 @@ class SdlArtCache {
         int width, height;
         std::uint64_t first, since, seen; // first shown, size last changed, last shown
         bool moving, moved;               // its size is changing; it has changed since it was first seen
+        bool borrowing;                   // drawn from another size until its own is made
         int growth;                       // sign of the last change of width
         Key ahead;                        // what was last asked of the worker for it
     };

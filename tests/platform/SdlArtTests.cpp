@@ -273,3 +273,36 @@ TEST_CASE(
     }
     CHECK(f.art->Rasterisations() == prepared);
 }
+
+TEST_CASE("a drawing turning up in the middle of play is drawn from a near size until its own is made") {
+    RendererFixture f;
+    SdlAssetLoader loader;
+    auto art = loader.LoadTexture(WriteArt("twotone.svg", kTwoTone), {});
+    GameObject* first = GameObject::Create("first");
+    first->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(art);
+    first->transform()->SetLocalScale({2, 2, 1}); // 36x18 px
+    first->transform()->SetPosition({-4, 0, 0});
+    f.Draw(); // the scene's first frame: made at once
+    f.Draw();
+    const auto made = f.art->Rasterisations();
+    // A clone at a third more, created now.
+    GameObject* clone = GameObject::Create("clone");
+    clone->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(art);
+    clone->transform()->SetLocalScale({2.7f, 2.7f, 1}); // 49x24 px
+    clone->transform()->SetPosition({3, 0, 0});
+    f.Draw();
+    CHECK(f.art->Rasterisations() == made);
+    auto cloneCommand = [&]() -> const platform::SdlDrawCommand& {
+        const auto& cmds = f.renderer->LastFrame().Commands();
+        REQUIRE(cmds.size() == 3);
+        return cmds[2];
+    };
+    CHECK_FALSE(cloneCommand().SameSizeCopy());
+    CHECK(cloneCommand().image->Width() == 36);
+    CHECK(f.Pixel(214, 90) == 0xffdcc7);
+    for (std::uint64_t i = 0; i < SdlArtCache::SettleFrames(49, 24); ++i)
+        f.Draw();
+    CHECK(f.art->Rasterisations() == made + 1);
+    CHECK(cloneCommand().SameSizeCopy());
+    CHECK(cloneCommand().image->Width() == 49);
+}
