@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/assets/ColourSubstitution.h"
 #include "engine/render/Texture2D.h"
@@ -19,6 +21,22 @@ class AssetLoader {
     virtual ~AssetLoader() = default;
     // `path` is the full path (Assets has joined it to its root already).
     virtual Texture2DPtr LoadTexture(const std::string& path, const ColourSubstitution& substitution) = 0;
+
+    // A part of the drawing with CPU pixels, for code that reads or paints them: the drawing
+    // rasterised at `width` x `height`, of which the `area` (pixels of that size, from the top
+    // left, clipped to it; an empty area is the whole) is kept. Without a rasteriser (tests,
+    // tools) this default gives an opaque picture of the area's size with a fixed pattern, so
+    // the same call always gives the same pixels.
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    virtual Texture2DPtr LoadReadableTexture(const std::string& path, const ColourSubstitution& substitution,
+                                             int width, int height, Area area);
+
+    // The area clipped to a width x height picture; the whole picture when `area` is empty.
+    static Area Clip(Area area, int width, int height);
+    // Bottom-up rows of the area cut from top-down RGBA rows of a width x height picture.
+    static std::vector<std::uint8_t> Cut(const std::uint8_t* topDownRgba, int width, Area area);
 };
 
 } // namespace engine

@@ -26,6 +26,12 @@ struct Assets {
     static SpritePtr Sprite(const std::string& path, Vector2 pivot = {0.5f, 0.5f},
                             const ColourSubstitution& substitution = {});
 
+    // A drawing with CPU pixels (see AssetLoader::LoadReadableTexture): rasterised at
+    // width x height, of which `area` is kept; cached by all of these.
+    static Texture2DPtr ReadableTexture(const std::string& path, int width, int height,
+                                        const ColourSubstitution& substitution = {},
+                                        AssetLoader::Area area = {});
+
     static std::string ResolvePath(const std::string& path);
     static void ClearCache();
     static std::size_t CachedTextureCount();

@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "platform/sdl/SdlArtCache.h"
 #include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlSvgRaster.h"
 
 namespace platform {
 using namespace engine;
@@ -101,6 +102,55 @@ Texture2DPtr SdlAssetLoader::LoadTexture(const std::string& path, const ColourSu
     for (int y = 0; y < h; ++y)
         std::memcpy(flipped.data() + std::size_t(h - 1 - y) * row, rgba.data() + std::size_t(y) * row, row);
     auto t = std::make_shared<Texture2D>(w, h, std::move(flipped));
+    t->name = path;
+    return t;
+}
+
+Texture2DPtr SdlAssetLoader::LoadReadableTexture(const std::string& path,
+                                                 const ColourSubstitution& substitution, int width,
+                                                 int height, Area area) {
+    if (!SdlArtCache::IsSvg(path)) {
+        Texture2DPtr t = LoadTexture(path, substitution);
+        if (!t || !t->isReadable()) return t;
+        const Area a = Clip(area, t->Width(), t->Height());
+        std::vector<std::uint8_t> topDown(t->GetRawTextureData().size());
+        const std::size_t row = std::size_t(t->Width()) * 4;
+        for (int y = 0; y < t->Height(); ++y)
+            std::memcpy(topDown.data() + std::size_t(y) * row,
+                        t->GetRawTextureData().data() + std::size_t(t->Height() - 1 - y) * row, row);
+        auto cut = std::make_shared<Texture2D>(a.width, a.height, Cut(topDown.data(), t->Width(), a));
+        cut->name = path;
+        return cut;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("art file " + path + " is missing");
+        return Texture2D::CreateInvalid(path);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    SDL_Surface* raw = SdlSvgRaster::Rasterise(text.str(), substitution, width, height, error);
+    SDL_Surface* rgba = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (raw) SDL_FreeSurface(raw);
+    if (!rgba) {
+        Log::Error("art file " + path + " cannot be rasterised for reading (" +
+                   (error.empty() ? std::string(SDL_GetError()) : error) + ")");
+        return Texture2D::CreateInvalid(path);
+    }
+    // RGBA32 is r, g, b, a in memory order, as Texture2D keeps them.
+    std::vector<std::uint8_t> topDown(std::size_t(rgba->w) * std::size_t(rgba->h) * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(topDown.data() + std::size_t(y) * std::size_t(rgba->w) * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        std::size_t(y) * std::size_t(rgba->pitch),
+                    std::size_t(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    const int w = rgba->w;
+    const Area a = Clip(area, w, rgba->h);
+    SDL_FreeSurface(rgba);
+    auto t = std::make_shared<Texture2D>(a.width, a.height, Cut(topDown.data(), w, a));
     t->name = path;
     return t;
 }
