@@ -191,14 +191,17 @@ void GameApp::PumpEvents() {
 
 void GameApp::StepFrame() {
     PumpEvents();
-    if (!options.profileFrames) {
-        engine->Frame(Time::fixedStep);
-        return;
-    }
-    std::string scene = engine->ActiveSceneName();
+    std::string scene = options.profileFrames ? engine->ActiveSceneName() : std::string();
     auto start = std::chrono::steady_clock::now();
     engine->Frame(Time::fixedStep);
-    profile.Add(scene, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (options.profileFrames)
+        profile.Add(
+            scene,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    // A headless run steps frames far faster than real time, where the worker threads would
+    // have had a frame's time between frames: it waits for them here, so every run draws the
+    // same pictures.
+    if (options.headless) art->FinishPending();
 }
 
 bool GameApp::QuitRequested() {
@@ -212,7 +215,7 @@ double GameApp::ElapsedSeconds() {
 bool GameApp::SaveScreenshot(const std::string& path, std::string& error) {
     std::size_t slash = path.rfind('/');
     if (slash != std::string::npos && slash > 0) platform::SdlAppServices::MakeFolders(path.substr(0, slash));
-    renderer->DrawFrame();
+    renderer->DrawFrame(true);
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
     if (!video.ReadPixels(rgba, w, h)) {

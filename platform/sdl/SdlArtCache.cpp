@@ -48,6 +48,9 @@ float SdlArtCache::QuantiseScale(float scale) {
 void SdlArtCache::BeginFrame(bool starting) {
     ++frame;
     sceneStart = starting;
+    // The old scene's objects are gone, and a new one at the same address is not them.
+    if (starting) users.clear();
+    Harvest(false);
     if (frame % kForgetUsersAfter != 0) return;
     for (auto it = users.begin(); it != users.end();) {
         if (it->second.seen + kForgetUsersAfter < frame)
@@ -55,6 +58,39 @@ void SdlArtCache::BeginFrame(bool starting) {
         else
             ++it;
     }
+}
+
+bool SdlArtCache::RequestKept(const Key& key, const engine::ColourSubstitution& substitution, bool halvings) {
+    auto it = pending.find(key);
+    if (it != pending.end()) {
+        it->second = it->second || halvings;
+        return true;
+    }
+    std::string text;
+    if (!ReadText(std::get<0>(key), text) || text.find("</svg>") == std::string::npos) return false;
+    worker.Request(key, std::move(text), substitution, true);
+    pending[key] = halvings;
+    return true;
+}
+
+void SdlArtCache::Harvest(bool wait) {
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (!wait && !worker.Done(it->first)) {
+            ++it;
+            continue;
+        }
+        const Key key = it->first;
+        const bool halvings = it->second;
+        it = pending.erase(it);
+        if (Find(key) || !worker.Has(key)) continue;
+        SdlImage* image = Make(key, {}, true);
+        if (image && halvings && image->Pixels())
+            Shrunk(key, *image, 1.f / float(std::max(image->Width(), image->Height())));
+    }
+}
+
+void SdlArtCache::FinishPending() {
+    Harvest(true);
 }
 
 bool SdlArtCache::ReadText(const std::string& path, std::string& text) {
@@ -165,6 +201,7 @@ SdlImage* SdlArtCache::Find(const Key& key) {
 }
 
 SdlImage* SdlArtCache::Make(const Key& key, const engine::ColourSubstitution& substitution, bool svg) {
+    pending.erase(key);
     auto image = Rasterise(key, substitution, svg);
     if (!image) {
         unreadable[std::get<0>(key) + "|" + std::get<1>(key)] = true;
@@ -269,6 +306,9 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
                 return near;
             }
         if (u) u->borrowing = false;
+        // A scene's start: made on the worker; left out while a fade hides it.
+        if (sceneStart && RequestKept(exact, substitution, false) && deferring) return nullptr;
+        if (deferring && pending.count(exact)) return nullptr;
         return Make(exact, substitution, true);
     }
     // Moving: soon at rest, the exact size is started on the worker.
@@ -316,6 +356,7 @@ void SdlArtCache::PrepareRest(const std::string& path, const engine::ColourSubst
     if (std::max(rw, rh) > kMaxSide) return;
     Key rest{path, subst, rw, rh};
     SdlImage* image = Find(rest);
+    if (!image && sceneStart && RequestKept(rest, substitution, true)) return;
     if (!image) image = Make(rest, substitution, true);
     if (image && image->Pixels()) Shrunk(rest, *image, 1.f / float(std::max(rw, rh)));
 }

@@ -29,8 +29,16 @@ class SdlArtCache {
     SdlArtCache& operator=(const SdlArtCache&) = delete;
 
     // Call before each frame's lookups; pictures handed out stay valid until the next call.
-    // In the first frame of a scene every drawing is made at its own size straight away.
+    // In the first frame of a scene every drawing asked for is started at its own size on the
+    // worker; later frames take them in as they are done.
     void BeginFrame(bool sceneStart = false);
+    // While set, a drawing of the scene's start that is not made yet is left out of the frame
+    // (Get gives null) instead of waited for: the renderer sets it while what it gathers lies
+    // under a nearly opaque fade.
+    void SetDeferral(bool on) { deferring = on; }
+    // Waits for every drawing of the scene's start still being made and takes them in.
+    void FinishPending();
+    std::size_t Pending() const { return pending.size(); }
 
     // `logicalWidth/Height` is the drawing's size at scale 1; `neededWidth/Height` the pixels
     // it covers on screen; `user` is what draws it (a renderer, a graphic), whose size history
@@ -88,6 +96,11 @@ class SdlArtCache {
     std::unique_ptr<SdlImage> Rasterise(const Key& key, const engine::ColourSubstitution& substitution,
                                         bool svg);
     bool ReadText(const std::string& path, std::string& text);
+    // Starts a drawing of the scene's start on the worker; false when it cannot be (the
+    // file is unreadable), and the caller makes it at once.
+    bool RequestKept(const Key& key, const engine::ColourSubstitution& substitution, bool halvings);
+    // Takes in the drawings of the scene's start the worker has done (all when `wait`).
+    void Harvest(bool wait);
     void Evict(const Key& added);
 
     SDL_Renderer* renderer;
@@ -99,6 +112,9 @@ class SdlArtCache {
     SdlRasterWorker worker;
     std::uint64_t frame = 0;
     bool sceneStart = false;
+    bool deferring = false;
+    // Sizes of the scene's start on the worker, and which of them want their halvings too.
+    std::map<Key, bool> pending;
     std::uint64_t rasterisations = 0;
     std::size_t bytes = 0;
     std::size_t limit = std::size_t(256) << 20;

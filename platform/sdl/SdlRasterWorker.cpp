@@ -2,12 +2,19 @@
 
 #include "platform/sdl/SdlSvgRaster.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
 // Guesses that were never needed are thrown away beyond this many.
 constexpr std::size_t kKeptResults = 8;
 } // namespace
+
+SdlRasterWorker::SdlRasterWorker(bool pictures, int count) : makePictures(pictures) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    maxThreads = count > 0 ? std::size_t(count) : std::size_t(std::clamp(int(cores) - 1, 1, 4));
+}
 
 SdlRasterWorker::~SdlRasterWorker() {
     {
@@ -16,19 +23,28 @@ SdlRasterWorker::~SdlRasterWorker() {
         queue.clear();
     }
     wake.notify_all();
-    if (thread.joinable()) thread.join();
+    for (std::thread& t : threads)
+        t.join();
     for (auto& [k, r] : results)
         if (r.output.surface) SDL_FreeSurface(r.output.surface);
 }
 
-void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSubstitution substitution) {
+void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSubstitution substitution,
+                              bool kept) {
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (results.count(key)) return;
+        auto found = results.find(key);
+        if (found != results.end()) {
+            found->second.kept = found->second.kept || kept;
+            return;
+        }
         DropStale();
-        results[key].order = ++requests;
+        Result& r = results[key];
+        r.order = ++requests;
+        r.kept = kept;
         queue.push_back({key, std::move(svg), std::move(substitution)});
-        if (!thread.joinable()) thread = std::thread([this] { Run(); });
+        // Threads start as the queue grows, up to the limit.
+        if (threads.size() < std::min(maxThreads, queue.size())) threads.emplace_back([this] { Run(); });
     }
     wake.notify_one();
 }
@@ -36,6 +52,12 @@ void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSub
 bool SdlRasterWorker::Has(const Key& key) {
     std::lock_guard<std::mutex> lock(mutex);
     return results.count(key) != 0;
+}
+
+bool SdlRasterWorker::Done(const Key& key) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = results.find(key);
+    return it != results.end() && it->second.done;
 }
 
 void SdlRasterWorker::CancelQueued(const Key& key) {
@@ -70,11 +92,12 @@ SdlRasterWorker::Output SdlRasterWorker::Take(const Key& key) {
 void SdlRasterWorker::DropStale() {
     std::size_t done = 0;
     for (auto& [k, r] : results)
-        done += r.done;
+        done += r.done && !r.kept;
     while (done > kKeptResults) {
         auto oldest = results.end();
         for (auto it = results.begin(); it != results.end(); ++it)
-            if (it->second.done && (oldest == results.end() || it->second.order < oldest->second.order))
+            if (it->second.done && !it->second.kept &&
+                (oldest == results.end() || it->second.order < oldest->second.order))
                 oldest = it;
         if (oldest->second.output.surface) SDL_FreeSurface(oldest->second.output.surface);
         results.erase(oldest);

@@ -177,7 +177,23 @@ void SdlRenderer::Emit(SdlDrawList& out, SdlImage* image, const std::vector<SDL_
     out.Geometry(image, v.data(), v.size(), idx.data(), idx.size(), linear, clip);
 }
 
-void SdlRenderer::DrawFrame() {
+float SdlRenderer::Cover(const std::vector<GUI::DrawCommand>& commands, int width, int height) {
+    float through = 1; // how much of what is under the commands still shows
+    for (const GUI::DrawCommand& c : commands) {
+        const bool full =
+            c.rect.x <= 0 && c.rect.y <= 0 && c.rect.xMax() >= float(width) && c.rect.yMax() >= float(height);
+        const Texture2DPtr& t = c.texture;
+        if (!full || !t || !t->isValid() || !t->isReadable() || t->Width() * t->Height() > 16) continue;
+        bool opaque = true;
+        for (int y = 0; y < t->Height(); ++y)
+            for (int x = 0; x < t->Width(); ++x)
+                opaque = opaque && (t->GetPixel32(x, y) >> 24) == 0xFF;
+        if (opaque) through *= 1 - std::clamp(c.color.a, 0.f, 1.f);
+    }
+    return 1 - through;
+}
+
+void SdlRenderer::DrawFrame(bool complete) {
     if (framesDrawn % kSweepEvery == 0) textures.Sweep();
     Engine* engine = Engine::Current();
     const void* scene = engine ? &engine->ActiveScene() : nullptr;
@@ -189,12 +205,17 @@ void SdlRenderer::DrawFrame() {
     SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::black());
     bg.a = 255;
     list.Fill({0, 0, target.width, target.height}, bg);
+    std::vector<GUI::DrawCommand> gui = GUI::SortedCommands();
+    art.SetDeferral(true);
     if (cam && scene != lastScene) Prewarm(*cam, target);
     lastScene = scene;
+    // Under a fade the scene's art comes in as the worker makes it; above it, never.
+    art.SetDeferral(!complete && Cover(gui, target.width, target.height) >= kDeferUnderCover);
     if (cam) BuildWorld(list, *cam, target);
     Canvas::ForceUpdateCanvases();
     BuildUI(list, target, false);
-    BuildGuiCommands(list, GUI::SortedCommands());
+    art.SetDeferral(false);
+    BuildGuiCommands(list, gui);
     std::vector<GUI::DrawCommand> extra;
     for (auto& o : overlays)
         Guarded("overlay", [&] { o(extra); });

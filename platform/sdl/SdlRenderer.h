@@ -45,8 +45,15 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     void RenderFrame() override;
     bool RenderCamera(const engine::Camera& camera, engine::Texture2D& target) override;
 
-    // Draws the current state into the video target (no present).
-    void DrawFrame();
+    // Draws the current state into the video target (no present). A frame under a nearly
+    // opaque fade leaves out the scene's art still being made, unless `complete` (a picture
+    // that is kept, such as a screenshot).
+    void DrawFrame(bool complete = false);
+    // Fades from this alpha up hide the scene well enough to draw it without art not made yet.
+    static constexpr float kDeferUnderCover = 0.8f;
+    // How much of the screen's world and UI the OnGUI pass hides: the combined alpha of its
+    // full-screen commands of an opaque colour (a fader), 0..1.
+    static float Cover(const std::vector<engine::GUI::DrawCommand>& commands, int width, int height);
     void AddOverlay(Overlay overlay) { overlays.push_back(std::move(overlay)); }
 
     std::uint64_t FramesDrawn() const { return framesDrawn; }

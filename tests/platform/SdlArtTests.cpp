@@ -217,7 +217,7 @@ TEST_CASE("a missing or broken drawing logs one error naming the file and gives 
 }
 
 TEST_CASE(
-    "art of hidden sprites and pop-ups is ready at scene load; a pop-in and a pulse need no new raster") {
+    "art of hidden sprites and pop-ups is started at scene load; a pop-in and a pulse need no new raster") {
     RendererFixture f;
     SdlAssetLoader loader;
     auto art = loader.LoadTexture(WriteArt("twotone.svg", kTwoTone), {});
@@ -242,7 +242,11 @@ TEST_CASE(
     panel->transform()->SetLocalScale({0, 0, 1});
     panel->SetActive(false);
 
-    f.Draw(); // the scene's first frame
+    f.Draw(); // the scene's first frame: all of it goes to the worker
+    CHECK(f.art->Rasterisations() == 0);
+    CHECK(f.art->Pending() >= 3); // the two sprite sizes and the panel's rest size at least
+    f.art->FinishPending();
+    CHECK(f.art->Pending() == 0);
     const auto prepared = f.art->Rasterisations();
     sr->SetEnabled(true);
     faded->color.a = 0.5f;
@@ -305,4 +309,82 @@ TEST_CASE("a drawing turning up in the middle of play is drawn from a near size 
     CHECK(f.art->Rasterisations() == made + 1);
     CHECK(cloneCommand().SameSizeCopy());
     CHECK(cloneCommand().image->Width() == 49);
+}
+
+TEST_CASE("how much a full-screen fade hides is the combined alpha of its opaque full-screen commands") {
+    auto black = std::make_shared<Texture2D>(1, 1);
+    black->SetPixel32(0, 0, PackRGBA(0, 0, 0, 255));
+    auto clear = std::make_shared<Texture2D>(1, 1);
+    clear->SetPixel32(0, 0, PackRGBA(0, 0, 0, 100));
+    auto cmd = [](Rect r, Texture2DPtr t, float a) {
+        return GUI::DrawCommand{r, std::move(t), {0, 0, 0, a}, 0, 0};
+    };
+    const Rect full{0, 0, 320, 180}, part{0, 0, 319, 180};
+    struct Case {
+        std::vector<GUI::DrawCommand> commands;
+        float cover;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{cmd(full, black, 0.9f)}, 0.9f},
+        {{cmd(part, black, 1)}, 0},   // a corner shows
+        {{cmd(full, clear, 1)}, 0},   // see-through picture
+        {{cmd(full, nullptr, 1)}, 0}, // nothing to draw
+        {{cmd(full, black, 0.5f), cmd(full, black, 0.5f)}, 0.75f},
+        {{cmd({-10, -10, 400, 300}, black, 2)}, 1}, // alpha beyond 1 is clamped
+    };
+    for (const Case& c : cases)
+        CHECK(platform::SdlRenderer::Cover(c.commands, 320, 180) == doctest::Approx(c.cover));
+}
+
+TEST_CASE("a scene's art is made on the worker while a fade hides it, and in full for a kept picture") {
+    RendererFixture f;
+    SdlAssetLoader loader;
+    GameObject* go = GameObject::Create("art");
+    go->AddComponent<SpriteRenderer>()->sprite =
+        Sprite::Create(loader.LoadTexture(WriteArt("twotone.svg", kTwoTone), {{"#ffdcc7", "#3366cc"}}));
+    go->transform()->SetLocalScale({4, 4, 1});
+    auto black = std::make_shared<Texture2D>(1, 1);
+    black->SetPixel32(0, 0, PackRGBA(0, 0, 0, 255));
+    auto fade = [&](float alpha) {
+        GUI::BeginFrame();
+        GUI::color = {1, 1, 1, alpha};
+        GUI::DrawTexture({0, 0, 320, 180}, black);
+    };
+    auto drawn = [&] { return f.renderer->LastFrame().Commands().size(); };
+
+    // Under a nearly opaque fade the first frame leaves the drawing out and waits for nothing.
+    fade(0.95f);
+    f.renderer->DrawFrame();
+    CHECK(f.art->Pending() == 1);
+    CHECK(drawn() == 2); // the clear and the fade
+    // Once it is made it is taken in and drawn; nothing is rasterised on the main thread.
+    f.art->FinishPending();
+    CHECK(f.art->Pending() == 0);
+    const auto made = f.art->Rasterisations();
+    fade(0.9f);
+    f.renderer->DrawFrame();
+    CHECK(drawn() == 3);
+    CHECK(f.art->Rasterisations() == made);
+
+    // A new scene seen through a light fade waits for its art.
+    REQUIRE(f.e.LoadSceneNow("r"));
+    GameObject* again = GameObject::Create("again");
+    again->AddComponent<SpriteRenderer>()->sprite =
+        Sprite::Create(loader.LoadTexture(WriteArt("square.svg", kSquare), {{"#ffdcc7", "#22aa44"}}));
+    again->transform()->SetLocalScale({4, 4, 1});
+    fade(0.5f);
+    CHECK(f.PixelAfterDraw(160, 90) == 0x115522);
+    CHECK(f.art->Pending() == 0);
+
+    // A kept picture (a screenshot) is complete even under the fade.
+    REQUIRE(f.e.LoadSceneNow("r"));
+    GameObject* third = GameObject::Create("third");
+    third->AddComponent<SpriteRenderer>()->sprite =
+        Sprite::Create(loader.LoadTexture(WriteArt("square.svg", kSquare), {{"#ffdcc7", "#ffffff"}}));
+    third->transform()->SetLocalScale({4, 4, 1});
+    fade(0.9f);
+    f.renderer->DrawFrame(true);
+    CHECK(drawn() == 3);
+    GUI::BeginFrame();
 }
