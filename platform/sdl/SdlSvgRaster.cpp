@@ -8,6 +8,13 @@ namespace platform {
 
 SDL_Surface* SdlSvgRaster::Rasterise(const std::string& svg, const engine::ColourSubstitution& substitution,
                                      int width, int height, std::string& error) {
+    // The image library leaks a little on a drawing cut off before its end, so such text
+    // never reaches it.
+    const std::size_t open = svg.find("<svg");
+    if (open == std::string::npos || svg.find("</svg>", open) == std::string::npos) {
+        error = "not a complete SVG drawing";
+        return nullptr;
+    }
     std::string drawn = substitution.Apply(svg), sized;
     // Without a root we can resize, SDL_image keeps the aspect and the copy scales the rest.
     if (SdlSvgSizer::Stretch(drawn, width, height, sized)) drawn.swap(sized);
