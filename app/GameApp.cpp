@@ -201,7 +201,7 @@ void GameApp::StepFrame() {
     // A headless run steps frames far faster than real time, where the worker threads would
     // have had a frame's time between frames: it waits for them here, so every run draws the
     // same pictures.
-    if (options.headless) art->FinishPending();
+    if (options.headless) renderer->FinishPending();
 }
 
 bool GameApp::QuitRequested() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -55,13 +56,45 @@ SdlFonts::SdlFonts(SDL_Renderer* r, const std::string& fontRoot)
     if (regularPath.empty())
         engine::Log::Error("no game font found under " + fontRoot +
                            " (install fonts-comfortaa or fonts-quicksand); text is not drawn");
+    else
+        worker = std::make_unique<SdlTextWorker>(regularPath, boldPath, keepPixels);
 }
 
 SdlFonts::~SdlFonts() {
+    worker.reset(); // its font handles go before the library does
     lines.clear();
+    std::lock_guard<std::mutex> lock(SdlTextWorker::FontLock());
     for (auto& [k, f] : fonts)
         if (f) TTF_CloseFont(f);
     if (ttfStarted) TTF_Quit();
+}
+
+void SdlFonts::BeginFrame() {
+    frameStart = useClock;
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (!worker->Done(*it)) {
+            ++it;
+            continue;
+        }
+        const LineKey key = *it;
+        it = pending.erase(it);
+        TakeFromWorker(key);
+    }
+}
+
+void SdlFonts::FinishPending() {
+    while (!pending.empty()) {
+        const LineKey key = *pending.begin();
+        pending.erase(pending.begin());
+        TakeFromWorker(key);
+    }
+}
+
+SdlImage* SdlFonts::TakeFromWorker(const LineKey& key) {
+    SdlTextWorker::Output out = worker->Take(key);
+    std::unique_ptr<SdlImage> image = std::move(out.image);
+    if (!image && out.surface) image = SdlImage::FromSurface(renderer, out.surface, keepPixels);
+    return image ? Keep(key, std::move(image)) : nullptr;
 }
 
 TTF_Font* SdlFonts::Font(int pixelSize, bool bold) const {
@@ -70,6 +103,7 @@ TTF_Font* SdlFonts::Font(int pixelSize, bool bold) const {
     auto key = std::make_pair(pixelSize, bold);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
+    std::lock_guard<std::mutex> lock(SdlTextWorker::FontLock());
     TTF_Font* f = TTF_OpenFont(FontPath(bold).c_str(), pixelSize);
     if (!f) engine::Log::Error("cannot open the font " + FontPath(bold) + ": " + TTF_GetError());
     fonts[key] = f;
@@ -94,33 +128,43 @@ SdlImage* SdlFonts::Line(const std::string& utf8, int pixelSize, bool bold, SDL_
     TTF_Font* f = Font(pixelSize, bold);
     if (!f) return nullptr;
     const std::uint32_t rgb = (std::uint32_t(colour.r) << 16) | (std::uint32_t(colour.g) << 8) | colour.b;
-    auto key = std::make_tuple(utf8, pixelSize, bold, rgb);
+    // The worker's key carries the size the font was opened at.
+    auto key = std::make_tuple(utf8, std::min(pixelSize, 1000), bold, rgb);
     auto it = lines.find(key);
-    if (it == lines.end()) {
-        // Rendered in its colour, so drawing it needs no colour change per pixel.
-        SDL_Surface* s =
-            TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
-        if (!s) return nullptr;
-        auto image = SdlImage::FromSurface(renderer, s, keepPixels);
-        if (!image) return nullptr;
-        ++renders;
-        if (lines.size() >= kMaxCachedLines) {
-            // Texts that change every frame (a countdown) must not pile up: drop the stalest
-            // half of those not drawn in this frame.
-            std::vector<std::uint64_t> uses;
-            for (auto& [k, c] : lines)
-                uses.push_back(c.lastUse);
-            std::nth_element(uses.begin(), uses.begin() + long(uses.size() / 2), uses.end());
-            const std::uint64_t cut = std::min(uses[uses.size() / 2], frameStart);
-            for (auto i = lines.begin(); i != lines.end();) {
-                if (i->second.lastUse <= cut)
-                    i = lines.erase(i);
-                else
-                    ++i;
-            }
-        }
-        it = lines.emplace(key, Cached{std::move(image), 0}).first;
+    if (it != lines.end()) {
+        it->second.lastUse = ++useClock;
+        return it->second.image.get();
     }
+    if (deferring) {
+        if (pending.insert(key).second) worker->Request(key);
+        return nullptr;
+    }
+    if (pending.erase(key)) return TakeFromWorker(key);
+    // Rendered in its colour, so drawing it needs no colour change per pixel.
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+    if (!s) return nullptr;
+    auto image = SdlImage::FromSurface(renderer, s, keepPixels);
+    return image ? Keep(key, std::move(image)) : nullptr;
+}
+
+SdlImage* SdlFonts::Keep(const LineKey& key, std::unique_ptr<SdlImage> image) {
+    ++renders;
+    if (lines.size() >= kMaxCachedLines) {
+        // Texts that change every frame (a countdown) must not pile up: drop the stalest
+        // half of those not drawn in this frame.
+        std::vector<std::uint64_t> uses;
+        for (auto& [k, c] : lines)
+            uses.push_back(c.lastUse);
+        std::nth_element(uses.begin(), uses.begin() + long(uses.size() / 2), uses.end());
+        const std::uint64_t cut = std::min(uses[uses.size() / 2], frameStart);
+        for (auto i = lines.begin(); i != lines.end();) {
+            if (i->second.lastUse <= cut)
+                i = lines.erase(i);
+            else
+                ++i;
+        }
+    }
+    auto it = lines.emplace(key, Cached{std::move(image), 0}).first;
     it->second.lastUse = ++useClock;
     return it->second.image.get();
 }

@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 
 #include "engine/ui/TextMeasurer.h"
 #include "platform/sdl/SdlImage.h"
+#include "platform/sdl/SdlTextWorker.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -33,7 +36,14 @@ class SdlFonts : public engine::TextMeasurer {
     // no font or nothing to draw. Cached by text, size, weight and colour; a picture used since
     // the last BeginFrame stays valid until the next one.
     SdlImage* Line(const std::string& utf8, int pixelSize, bool bold, SDL_Color colour);
-    void BeginFrame() { frameStart = useClock; }
+    // Takes in the lines the worker has made since the last frame.
+    void BeginFrame();
+    // While set, a line not made yet is started on the worker and Line gives null: the
+    // renderer sets it while gathering what a nearly opaque fade hides.
+    void SetDeferral(bool on) { deferring = on; }
+    // Waits for every line the worker is making and takes them in.
+    void FinishPending();
+    std::size_t Pending() const { return pending.size(); }
 
     std::uint64_t Renders() const { return renders; }
 
@@ -41,7 +51,11 @@ class SdlFonts : public engine::TextMeasurer {
     static std::string FindFont(bool bold, const std::string& fontRoot = "/usr/share/fonts");
 
   private:
+    using LineKey = std::tuple<std::string, int, bool, std::uint32_t>;
     TTF_Font* Font(int pixelSize, bool bold) const;
+    SdlImage* Keep(const LineKey& key, std::unique_ptr<SdlImage> image);
+    // Takes in what the worker made for `key` (waiting for it).
+    SdlImage* TakeFromWorker(const LineKey& key);
 
     SDL_Renderer* renderer;
     std::string regularPath, boldPath;
@@ -50,7 +64,10 @@ class SdlFonts : public engine::TextMeasurer {
         std::unique_ptr<SdlImage> image;
         std::uint64_t lastUse;
     };
-    std::map<std::tuple<std::string, int, bool, std::uint32_t>, Cached> lines;
+    std::map<LineKey, Cached> lines;
+    std::unique_ptr<SdlTextWorker> worker;
+    std::set<LineKey> pending;
+    bool deferring = false;
     bool keepPixels;
     std::uint64_t useClock = 0, frameStart = 0;
     std::uint64_t renders = 0;

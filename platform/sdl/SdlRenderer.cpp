@@ -193,6 +193,16 @@ float SdlRenderer::Cover(const std::vector<GUI::DrawCommand>& commands, int widt
     return 1 - through;
 }
 
+void SdlRenderer::SetDeferral(bool on) {
+    art.SetDeferral(on);
+    fonts.SetDeferral(on);
+}
+
+void SdlRenderer::FinishPending() {
+    art.FinishPending();
+    fonts.FinishPending();
+}
+
 void SdlRenderer::DrawFrame(bool complete) {
     if (framesDrawn % kSweepEvery == 0) textures.Sweep();
     Engine* engine = Engine::Current();
@@ -206,15 +216,15 @@ void SdlRenderer::DrawFrame(bool complete) {
     bg.a = 255;
     list.Fill({0, 0, target.width, target.height}, bg);
     std::vector<GUI::DrawCommand> gui = GUI::SortedCommands();
-    art.SetDeferral(true);
+    SetDeferral(true);
     if (cam && scene != lastScene) Prewarm(*cam, target);
     lastScene = scene;
-    // Under a fade the scene's art comes in as the worker makes it; above it, never.
-    art.SetDeferral(!complete && Cover(gui, target.width, target.height) >= kDeferUnderCover);
+    // Under a fade the scene's art and text come in as the workers make them; above it, never.
+    SetDeferral(!complete && Cover(gui, target.width, target.height) >= kDeferUnderCover);
     if (cam) BuildWorld(list, *cam, target);
     Canvas::ForceUpdateCanvases();
     BuildUI(list, target, false);
-    art.SetDeferral(false);
+    SetDeferral(false);
     BuildGuiCommands(list, gui);
     std::vector<GUI::DrawCommand> extra;
     for (auto& o : overlays)
@@ -282,6 +292,11 @@ void SdlRenderer::Prewarm(const Camera& camera, Target target) {
             ImageFor(e.texture, w, h, r);
         }
     });
+    // Every text's lines, shown or not yet.
+    Canvas::ForceUpdateCanvases();
+    for (Text* t : FindObjectsOfType<Text>(true))
+        Guarded("preparing text", [&] { BuildText(prewarmList, *t, target, nullptr); });
+    prewarmList.Reset(target.width, target.height);
     // And every image, shown or not yet (a pop-up's): at the size it has, or, when it is
     // scaled far down to pop in later, at its rest size too.
     for (Image* img : FindObjectsOfType<Image>(true)) {

@@ -55,6 +55,8 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     // full-screen commands of an opaque colour (a fader), 0..1.
     static float Cover(const std::vector<engine::GUI::DrawCommand>& commands, int width, int height);
     void AddOverlay(Overlay overlay) { overlays.push_back(std::move(overlay)); }
+    // Waits for the art and text the workers are making for the scene and takes them in.
+    void FinishPending();
 
     std::uint64_t FramesDrawn() const { return framesDrawn; }
     // Every transfer of pixels to the GPU so far: texture uploads, art rasterisations, text.
@@ -72,6 +74,7 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     struct Target {
         int width, height;
     };
+    void SetDeferral(bool on);
     void BuildWorld(SdlDrawList& list, const engine::Camera& camera, Target target);
     // An entry's geometry in target pixels; false when it has nothing to draw.
     bool EntryGeometry(const engine::RenderEntry& e, const engine::Camera& camera, Target target);
@@ -102,7 +105,7 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     std::vector<engine::RenderEntry> entries;
     std::vector<SDL_Vertex> vertexScratch;
     std::vector<int> indexScratch;
-    SdlDrawList list, cameraList;
+    SdlDrawList list, cameraList, prewarmList;
     SdlRetainedFrame frame;
     std::uint64_t framesDrawn = 0;
     std::size_t commandsDrawn = 0;

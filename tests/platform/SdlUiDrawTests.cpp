@@ -1,5 +1,9 @@
 #include <doctest/doctest.h>
 
+#include <SDL.h>
+
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/render/GUI.h"
 #include "engine/ui/Canvas.h"
@@ -148,4 +152,52 @@ TEST_CASE("a line of text is rendered once, then reused while only its alpha cha
     t->text = "Salon";
     f.Draw();
     CHECK(f.fonts->Renders() == renders + 2);
+}
+
+TEST_CASE(
+    "under a fade a scene's texts, shown or hidden, are made on the worker and drawn as on the main thread") {
+    RendererFixture f;
+    REQUIRE(f.fonts->Available());
+    auto* t = Element<Text>("label", {0, 0}, {1200, 300});
+    t->text = "Petal";
+    t->fontSize = 200;
+    t->color = Color(0, 1, 0, 1);
+    auto* hidden = Element<Text>("later", {0, 300}, {1200, 200});
+    hidden->text = "Salon";
+    hidden->gameObject()->SetActive(false);
+    // The same line made on the main thread, for comparison.
+    platform::SdlFonts direct(f.video.Renderer());
+    platform::SdlImage* reference = direct.Line("Petal", 33, false, {0, 255, 0, 255});
+    REQUIRE(reference);
+
+    auto black = std::make_shared<Texture2D>(1, 1);
+    black->SetPixel32(0, 0, PackRGBA(0, 0, 0, 255));
+    GUI::BeginFrame();
+    GUI::color = {1, 1, 1, 0.95f};
+    GUI::DrawTexture({0, 0, 320, 180}, black);
+    f.renderer->DrawFrame(); // the scene's first frame: both texts go to the worker
+    CHECK(f.fonts->Renders() == 0);
+    CHECK(f.fonts->Pending() == 2);
+    f.renderer->FinishPending();
+    CHECK(f.fonts->Pending() == 0);
+    CHECK(f.fonts->Renders() == 2);
+
+    GUI::BeginFrame();
+    f.Draw();
+    hidden->gameObject()->SetActive(true);
+    f.Draw();
+    CHECK(f.fonts->Renders() == 2); // nothing more to make
+    platform::SdlImage* made = f.fonts->Line("Petal", 33, false, {0, 255, 0, 255});
+    REQUIRE(made);
+    REQUIRE(made->Width() == reference->Width());
+    REQUIRE(made->Height() == reference->Height());
+    const SDL_Surface* a = made->Pixels();
+    const SDL_Surface* b = reference->Pixels();
+    REQUIRE((a && b));
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+        differing += std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
+                                 static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch,
+                                 std::size_t(a->w) * 4) != 0;
+    CHECK(differing == 0);
 }
