@@ -119,15 +119,21 @@ def menu():
         write("item_%s.svg" % name, body, 200, 200, comment="Item menu button: %s." % name)
 
 
-def star_bar():
+def star_bar(slots=5):
+    """The bar of stars: 180 px a slot, 140 px of rim either end (five slots: 1000 px)."""
     m, d, l = PAL["lilac"]
-    body = ('<ellipse cx="500" cy="206" rx="460" ry="12" fill="%s" opacity="0.2"/>\n'
-            '<rect x="10" y="24" width="980" height="170" rx="85" fill="%s" %s/>\n'
-            '<rect x="10" y="10" width="980" height="170" rx="85" fill="%s" %s/>\n'
-            '<rect x="26" y="26" width="948" height="138" rx="69" fill="%s"/>\n'
-            '<path d="M80 22 L460 22" fill="none" stroke="#ffffff" stroke-width="8" opacity="0.7" %s/>'
-            % (PLUM, d, S, CREAM, S, l, ROUND))
-    write("star_bar.svg", body, 1000, 220, comment="Star bar. Five star slots at x 140 + 180 i, y 95; put ui/star_lit or star_unlit there at scale 0.7 (140 px). With four stars use x 230 + 180 i.")
+    w = 280 + 180 * (slots - 1)
+    body = ('<ellipse cx="%g" cy="206" rx="%g" ry="12" fill="%s" opacity="0.2"/>\n'
+            '<rect x="10" y="24" width="%g" height="170" rx="85" fill="%s" %s/>\n'
+            '<rect x="10" y="10" width="%g" height="170" rx="85" fill="%s" %s/>\n'
+            '<rect x="26" y="26" width="%g" height="138" rx="69" fill="%s"/>\n'
+            '<path d="M80 22 L%g 22" fill="none" stroke="#ffffff" stroke-width="8" opacity="0.7" %s/>'
+            % (w / 2.0, w / 2.0 - 40, PLUM, w - 20, d, S, w - 20, CREAM, S, w - 52, l, w * 0.46, ROUND))
+    if slots == 5:
+        write("star_bar.svg", body, w, 220, comment="Star bar. Five star slots at x 140 + 180 i, y 95; put ui/star_lit or star_unlit there at scale 0.7 (140 px). With four stars use x 230 + 180 i.")
+    else:
+        write("star_bar_%d.svg" % slots, body, w, 220,
+              comment="Star bar for %d stars at x 140 + 180 i, y 95; ui/star_lit or star_unlit at scale 0.7 (140 px)." % slots)
 
 
 def sparkle():
@@ -151,4 +157,4 @@ def sparkle():
 
 
 if __name__ == "__main__":
-    trays(); option_panel(); menu(); star_bar(); sparkle()
+    trays(); option_panel(); menu(); star_bar(); star_bar(7); sparkle()
