@@ -3,8 +3,8 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/LoadingSceneBuilder.h"
 #include "game/core/SceneKit.h"
-#include "game/core/StandInScene.h"
 #include "game/dressup/DressUpBuilder.h"
+#include "game/makeover/MakeoverSceneBuilder.h"
 #include "game/cupcake/CakeDecorationBuilder.h"
 #include "game/menus/selection/ActivitySelectionBuilder.h"
 #include "game/menus/selection/GirlSelectionBuilder.h"
@@ -13,13 +13,6 @@
 
 namespace game {
 
-namespace {
-void StandIn(engine::Engine& engine, int number, int next) {
-    std::string name = LoadingScene::SceneName(number);
-    engine.RegisterScene(name, [name, next](engine::Scene& s) { BuildStandInScene(s, name, next); });
-}
-} // namespace
-
 void RegisterScenes(engine::Engine& engine) {
     kit::PrepareSounds(); // every clip is synthesised once, before the first scene
     engine.RegisterScene(LoadingScene::kSceneName, BuildLoadingScene);
@@ -27,7 +20,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(LoadingScene::SceneName(5), BuildGirlSelectionScene);
     engine.RegisterScene(LoadingScene::SceneName(1), BuildActivitySelectionScene);
     engine.RegisterScene(LoadingScene::SceneName(2), BuildSpaScene);
-    StandIn(engine, 3, 1);
+    engine.RegisterScene(LoadingScene::SceneName(3), BuildMakeoverScene);
     engine.RegisterScene(LoadingScene::SceneName(4), BuildDressUpScene);
     engine.RegisterScene(LoadingScene::SceneName(6), BuildCakeDecorationScene);
 }

@@ -1,0 +1,47 @@
+#include "game/makeover/MakeoverSceneBuilder.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/core/EnableDisableItems.h"
+#include "game/core/SceneKit.h"
+#include "game/makeover/MakeoverArt.h"
+#include "game/makeover/MakeoverFaceBuilder.h"
+#include "game/makeover/MakeoverInterfaceBuilder.h"
+#include "game/makeover/MakeoverLayout.h"
+#include "game/makeover/MakeoverScript.h"
+#include "game/makeover/MakeoverToolsBuilder.h"
+
+namespace game {
+
+using namespace engine;
+
+void BuildMakeoverScene(Scene& scene) {
+    Camera* camera = kit::MainCamera(scene);
+    camera->orthographicSize = makeover::kOrthographicSize;
+    MakeoverScript* makeover = camera->gameObject()->AddComponent<MakeoverScript>();
+    makeover->completeSound = kit::Clip("sparkle");
+    makeover->endSound = kit::Clip("fanfare");
+    makeover->starSound = kit::Clip("chime");
+    makeover->taskCompleteSound = kit::Clip("pop");
+
+    kit::Background("makeover/bg_makeover.svg");
+    // In front of the girl and behind the trays: it hides the close-up's cut edge.
+    makeover::Place("VanityFront", "makeover/vanity_front.svg", nullptr, {0, -4.83f, 0}, "Default_Layer",
+                    makeover::kVanityOrder);
+    BuildMakeoverTools(*makeover);
+    BuildMakeoverFace(*makeover);
+
+    Canvas* canvas = kit::UICanvas(scene);
+    EnableDisableItems* lock =
+        scene.CreateGameObject("EnableDisableItems")->AddComponent<EnableDisableItems>();
+    lock->disableMultiTouch = true;
+    BuildMakeoverInterface(*makeover, *canvas, *lock);
+
+    kit::Manager(scene);
+    kit::Sound(scene);
+    kit::Fader(scene);
+    // The girl is dressed before the first frame, so lipsticks and hair find her lips and hair.
+    makeover->CustomizeGirl();
+}
+
+} // namespace game
