@@ -670,7 +670,8 @@ Routine MakeoverScript::StartScrolling() {
         }
         Show(ChildOf(selectionScrollObject.Get(), 1, "menu"), true);
         Show(ChildOf(selectionScrollObject.Get(), 2, "menu"), true);
-        StopAllCoroutines();
+        // The chain ends by not going on; stopping every sequence of this object would also
+        // stop a leave-scene sequence started while the menu still scrolled.
         co_return;
     }
     StartCoroutine(StartScrolling());
