@@ -306,9 +306,12 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
                 return near;
             }
         if (u) u->borrowing = false;
-        // A scene's start: made on the worker; left out while a fade hides it.
-        if (sceneStart && RequestKept(exact, substitution, false) && deferring) return nullptr;
-        if (deferring && pending.count(exact)) return nullptr;
+        // A scene's start is made on the worker; whatever is not made yet is left out while
+        // a fade hides it or its ad is still being put together.
+        if ((sceneStart || deferring) && RequestKept(exact, substitution, false) && deferring) {
+            ++deferrals;
+            return nullptr;
+        }
         return Make(exact, substitution, true);
     }
     // Moving: soon at rest, the exact size is started on the worker.

@@ -39,6 +39,8 @@ class SdlArtCache {
     // Waits for every drawing of the scene's start still being made and takes them in.
     void FinishPending();
     std::size_t Pending() const { return pending.size(); }
+    // How many times a drawing was left out because it was still being made.
+    std::uint64_t Deferrals() const { return deferrals; }
 
     // `logicalWidth/Height` is the drawing's size at scale 1; `neededWidth/Height` the pixels
     // it covers on screen; `user` is what draws it (a renderer, a graphic), whose size history
@@ -113,6 +115,7 @@ class SdlArtCache {
     std::uint64_t frame = 0;
     bool sceneStart = false;
     bool deferring = false;
+    std::uint64_t deferrals = 0;
     // Sizes of the scene's start on the worker, and which of them want their halvings too.
     std::map<Key, bool> pending;
     std::uint64_t rasterisations = 0;

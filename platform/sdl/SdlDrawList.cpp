@@ -190,6 +190,12 @@ void SdlDrawList::DropHidden() {
     }
 }
 
+void SdlDrawList::Rewind(const Mark& m) {
+    commands.resize(std::min(commands.size(), m.commands));
+    vertices.resize(std::min(vertices.size(), m.vertices));
+    indices.resize(std::min(indices.size(), m.indices));
+}
+
 void SdlDrawList::AssignRange(const SdlDrawList& other, std::size_t first, std::size_t count) {
     width = other.width;
     height = other.height;

@@ -29,6 +29,13 @@ class SdlDrawList {
     void Geometry(SdlImage* image, const SDL_Vertex* vertices, std::size_t vertexCount, const int* indices,
                   std::size_t indexCount, bool linear, const SDL_Rect* clip = nullptr);
 
+    // Where the list ends now; Rewind takes back everything added since.
+    struct Mark {
+        std::size_t commands, vertices, indices;
+    };
+    Mark End() const { return {commands.size(), vertices.size(), indices.size()}; }
+    void Rewind(const Mark& m);
+
     // This list becomes `count` commands of `other` from `first`.
     void AssignRange(const SdlDrawList& other, std::size_t first, std::size_t count);
     // A run of translucent fills over the whole target that differs from `before` (the last

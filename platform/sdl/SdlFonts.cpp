@@ -137,6 +137,7 @@ SdlImage* SdlFonts::Line(const std::string& utf8, int pixelSize, bool bold, SDL_
     }
     if (deferring) {
         if (pending.insert(key).second) worker->Request(key);
+        ++deferrals;
         return nullptr;
     }
     if (pending.erase(key)) return TakeFromWorker(key);

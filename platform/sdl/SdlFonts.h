@@ -44,6 +44,8 @@ class SdlFonts : public engine::TextMeasurer {
     // Waits for every line the worker is making and takes them in.
     void FinishPending();
     std::size_t Pending() const { return pending.size(); }
+    // How many times a line was left out because it was still being made.
+    std::uint64_t Deferrals() const { return deferrals; }
 
     std::uint64_t Renders() const { return renders; }
 
@@ -68,6 +70,7 @@ class SdlFonts : public engine::TextMeasurer {
     std::unique_ptr<SdlTextWorker> worker;
     std::set<LineKey> pending;
     bool deferring = false;
+    std::uint64_t deferrals = 0;
     bool keepPixels;
     std::uint64_t useClock = 0, frameStart = 0;
     std::uint64_t renders = 0;

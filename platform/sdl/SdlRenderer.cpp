@@ -204,6 +204,7 @@ void SdlRenderer::FinishPending() {
 }
 
 void SdlRenderer::DrawFrame(bool complete) {
+    completeFrame = complete;
     if (framesDrawn % kSweepEvery == 0) textures.Sweep();
     Engine* engine = Engine::Current();
     const void* scene = engine ? &engine->ActiveScene() : nullptr;
@@ -220,7 +221,8 @@ void SdlRenderer::DrawFrame(bool complete) {
     if (cam && scene != lastScene) Prewarm(*cam, target);
     lastScene = scene;
     // Under a fade the scene's art and text come in as the workers make them; above it, never.
-    SetDeferral(!complete && Cover(gui, target.width, target.height) >= kDeferUnderCover);
+    underFade = !complete && Cover(gui, target.width, target.height) >= kDeferUnderCover;
+    SetDeferral(underFade);
     if (cam) BuildWorld(list, *cam, target);
     Canvas::ForceUpdateCanvases();
     BuildUI(list, target, false);
@@ -360,11 +362,25 @@ void SdlRenderer::BuildEntry(SdlDrawList& out, const RenderEntry& e, const Camer
 }
 
 void SdlRenderer::BuildUI(SdlDrawList& out, Target target, bool overlayLayers) {
+    std::vector<Ref<Canvas>> shown;
     for (Canvas* layer : Canvas::LayersInDrawOrder()) {
         if ((layer->renderOrder() >= kOverlayCanvasOrder) != overlayLayers) continue;
+        // An ad that has just opened shows once its art and text are made, all at once, a
+        // frame or two later; one already showing draws every change at once.
+        const bool opening = overlayLayers && !completeFrame &&
+                             std::none_of(overlaysShown.begin(), overlaysShown.end(),
+                                          [&](const Ref<Canvas>& c) { return c.Get() == layer; });
+        const SdlDrawList::Mark start = out.End();
+        const std::uint64_t before = art.Deferrals() + fonts.Deferrals();
+        SetDeferral(overlayLayers ? opening : underFade);
         for (Graphic* g : layer->GraphicsInDrawOrder())
             Guarded("drawing UI", [&] { BuildGraphic(out, *g, target); });
+        if (opening && art.Deferrals() + fonts.Deferrals() != before)
+            out.Rewind(start);
+        else if (overlayLayers)
+            shown.emplace_back(layer);
     }
+    if (overlayLayers) overlaysShown = std::move(shown);
 }
 
 void SdlRenderer::BuildGraphic(SdlDrawList& out, const Graphic& g, Target target) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
+#include "engine/object/Ref.h"
 #include "engine/render/GUI.h"
 #include "engine/render/RenderEntry.h"
 #include "engine/runtime/Engine.h"
@@ -13,6 +14,7 @@
 struct SDL_Vertex;
 
 namespace engine {
+class Canvas;
 class Graphic;
 class Text;
 } // namespace engine
@@ -110,6 +112,9 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     std::uint64_t framesDrawn = 0;
     std::size_t commandsDrawn = 0;
     const void* lastScene = nullptr;
+    bool completeFrame = false;
+    bool underFade = false; // the world and the canvases under the OnGUI pass are nearly hidden
+    std::vector<engine::Ref<engine::Canvas>> overlaysShown; // overlay canvases the last frame drew
 };
 
 } // namespace platform

@@ -201,3 +201,49 @@ TEST_CASE(
                                  std::size_t(a->w) * 4) != 0;
     CHECK(differing == 0);
 }
+
+TEST_CASE("an ad that opens shows whole once its text is made; once showing, a changed text draws at once") {
+    RendererFixture f;
+    REQUIRE(f.fonts->Available());
+    f.Draw(); // the scene's start is over
+    GameObject* ad = GameObject::Create("TestAd");
+    ad->AddComponent<RectTransform>();
+    ad->AddComponent<Canvas>()->sortingOrder = platform::SdlRenderer::kOverlayCanvasOrder;
+    GameObject* backdrop = GameObject::Create("AdBackdrop", ad->transform());
+    backdrop->AddComponent<RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    backdrop->AddComponent<Image>()->color = {0.2f, 0.1f, 0.3f, 1};
+    GameObject* label = GameObject::Create("AdTitle", ad->transform());
+    label->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 300});
+    Text* t = label->AddComponent<Text>();
+    t->text = "Reward in 3";
+    t->fontSize = 120;
+
+    // Neither the backdrop nor the title yet: the ad is not drawn half made.
+    f.Draw();
+    CHECK(f.Pixel(10, 10) == 0x000000);
+    CHECK(f.fonts->Pending() == 1);
+    f.renderer->FinishPending();
+    f.Draw();
+    CHECK(f.Pixel(10, 10) == 0x331a4d);
+    const auto renders = f.fonts->Renders();
+    const auto commands = f.renderer->LastFrame().Commands().size();
+    t->text = "Reward in 2";
+    f.Draw();
+    CHECK(f.fonts->Renders() == renders + 1);
+    CHECK(f.fonts->Pending() == 0);
+    CHECK(f.renderer->LastFrame().Commands().size() == commands);
+
+    // A kept picture has a new ad in full straight away.
+    engine::Destroy(ad);
+    f.e.Frame(1.f / 60); // destroyed at the frame's end
+    f.Draw();
+    GameObject* next = GameObject::Create("NextAd");
+    next->AddComponent<RectTransform>();
+    next->AddComponent<Canvas>()->sortingOrder = platform::SdlRenderer::kOverlayCanvasOrder;
+    GameObject* title = GameObject::Create("AdTitle", next->transform());
+    title->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 300});
+    title->AddComponent<Text>()->text = "Interstitial";
+    f.renderer->DrawFrame(true);
+    CHECK(f.fonts->Pending() == 0);
+    CHECK(f.renderer->LastFrame().Commands().size() == 2); // the clear and the title
+}
