@@ -280,6 +280,25 @@ void BuildMakeoverFace(MakeoverScript& m) {
         m.lipColor1Sprite.push_back(ArtSprite("makeover/mk_lips.svg", 1, MakeoverColours::Lips(i)));
     }
 
+    // Every picture the play puts on her face later, on renderers that never show: the renderer
+    // prepares the drawings of every renderer when the scene loads, so no choice waits for one.
+    GameObject* samples = GameObject::Create("LaterPictures", girl);
+    std::vector<const MakeoverScript::SpriteList*> later = {&m.eyeLineSprite,  &m.eyeLashSprite,
+                                                            &m.eyeShadeSprite, &m.eyeBrowSprite,
+                                                            &m.eyeLensSprite,  &m.lipColor1Sprite};
+    for (const auto* list : browColours)
+        later.push_back(list);
+    int sample = 0;
+    for (const MakeoverScript::SpriteList* list : later)
+        for (const SpritePtr& sprite : *list) {
+            SpriteRenderer* sr =
+                GameObject::Create("Picture" + std::to_string(sample++), samples->transform())
+                    ->AddComponent<SpriteRenderer>();
+            sr->sprite = sprite;
+            sr->sortingOrder = HairFront;
+        }
+    samples->SetActive(false);
+
     GameObject* spots = GameObject::Create("FaceSpots", girl);
     for (const Spot& spot : kSpots)
         GameObject::Create(spot.name, spots->transform())

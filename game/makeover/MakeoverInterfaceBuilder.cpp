@@ -44,7 +44,8 @@ constexpr Color kStarDim{1, 1, 1, 0};
 
 void Idle(GameObject* go, float period) {
     auto* anim = go->AddComponent<Animator>();
-    anim->AddState("Idle", AnimationClips::Pulse(1.06f, period));
+    // A bob, not a pulse: a button that changes size is drawn anew every frame.
+    anim->AddState("Idle", AnimationClips::Bob(6, period));
     anim->SetEnabled(false);
 }
 
@@ -111,7 +112,8 @@ void Menu(MakeoverScript& m, Transform* canvas) {
                                     i == 0 ? kit::anchor::Top : kit::anchor::Bottom);
         arrow->raycastTarget = false;
         arrow->transform()->SetLocalEulerZ(i == 0 ? 0.f : 180.f);
-        arrow->gameObject()->AddComponent<Animator>()->AddState("Idle", AnimationClips::Pulse(1.18f, 0.7f));
+        arrow->gameObject()->AddComponent<Animator>()->AddState(
+            "Idle", AnimationClips::Bob(i == 0 ? 8.f : -8.f, 0.7f));
         arrow->gameObject()->SetActive(false);
     }
     frame->gameObject()->SetActive(false);
@@ -182,7 +184,8 @@ void ShapePickers(MakeoverScript& m, Transform* canvas) {
     m.eyeLineShapeObject = pickers[0];
     m.eyeBrowShapeObject = pickers[1];
     m.eyeLashShapeObject = pickers[2];
-    m.pickerScale = kPickerScale;
+    m.pickerRestX = pickers[0]->transform()->localPosition().x;
+    m.pickerSlide = 600;
     m.itemPickers.assign(7, {});
     m.itemPickers[0] = pickers[0];
     m.itemPickers[4] = pickers[1];
@@ -257,7 +260,7 @@ void Next(MakeoverScript& m, Transform* canvas) {
                                  kit::anchor::BottomRight);
     next->interactable = false;
     next->transform()->SetLocalScale({0.7f, 1, 1});
-    Animate(next->gameObject(), "Pulse", AnimationClips::Pulse(1.08f, 0.9f));
+    Animate(next->gameObject(), "Bob", AnimationClips::Bob(10, 0.9f));
     next->gameObject()->SetActive(false);
     m.nextButton = next->gameObject();
 }

@@ -422,15 +422,19 @@ GameObject* MakeoverScript::PickerOf(int item) const {
 
 void MakeoverScript::ShowPicker(GameObject* picker, bool shown) {
     if (!picker) return;
-    Tweens::Kill(picker->transform());
+    // It slides in from beyond the right edge and back out: a picker that changed size would
+    // be drawn anew every frame of the way.
+    Transform* t = picker->transform();
+    Tweens::Kill(t);
+    Vector3 p = t->localPosition();
     if (shown) {
         picker->SetActive(true);
-        picker->transform()->SetLocalScale({0, 0, 1});
-        Tweens::Scale(picker->transform(), pickerScale, GameManager::gameSpeed);
+        t->SetLocalPosition({pickerRestX + pickerSlide, p.y, p.z});
+        Tweens::LocalMoveX(t, pickerRestX, GameManager::gameSpeed);
     } else {
-        Ref<GameObject> p(picker);
-        Tweens::Scale(picker->transform(), 0.f, GameManager::gameSpeed * 0.6f).OnComplete([p] {
-            if (p) p->SetActive(false);
+        Ref<GameObject> g(picker);
+        Tweens::LocalMoveX(t, pickerRestX + pickerSlide, GameManager::gameSpeed * 0.6f).OnComplete([g] {
+            if (g) g->SetActive(false);
         });
     }
 }

@@ -110,9 +110,9 @@ class MakeoverScript : public engine::Behaviour {
     };
     std::vector<ExtraItem> extraItems;
     // The shape picker that comes and goes with each item, by item index (none where empty),
-    // and the scale it pops in to.
+    // the local x it rests at and how far right of that it waits.
     ObjectList itemPickers;
-    float pickerScale = 1;
+    float pickerRestX = 0, pickerSlide = 0;
 
     void OnEnable() override;
     void OnDisable() override;
