@@ -60,32 +60,30 @@ void SdlArtCache::BeginFrame(bool starting) {
     }
 }
 
-bool SdlArtCache::RequestKept(const Key& key, const engine::ColourSubstitution& substitution, bool halvings) {
-    auto it = pending.find(key);
-    if (it != pending.end()) {
-        it->second = it->second || halvings;
-        return true;
-    }
-    std::string text;
-    if (!ReadText(std::get<0>(key), text) || text.find("</svg>") == std::string::npos) return false;
-    worker.Request(key, std::move(text), substitution, true);
-    pending[key] = halvings;
+bool SdlArtCache::RequestKept(const Key& key, const engine::ColourSubstitution& substitution) {
+    if (pending.count(key)) return true;
+    // The worker reads the file too: a scene start asks for dozens.
+    worker.Request(key, {}, substitution, true);
+    pending.insert(key);
     return true;
 }
 
 void SdlArtCache::Harvest(bool wait) {
     for (auto it = pending.begin(); it != pending.end();) {
-        if (!wait && !worker.Done(it->first)) {
+        if (!wait && !worker.Done(*it)) {
             ++it;
             continue;
         }
-        const Key key = it->first;
-        const bool halvings = it->second;
+        const Key key = *it;
         it = pending.erase(it);
-        if (Find(key) || !worker.Has(key)) continue;
-        SdlImage* image = Make(key, {}, true);
-        if (image && halvings && image->Pixels())
-            Shrunk(key, *image, 1.f / float(std::max(image->Width(), image->Height())));
+        if (!worker.Has(key)) continue;
+        if (Find(key)) {
+            // Made here meanwhile: the worker's copy is not needed.
+            SdlRasterWorker::Output spare = worker.Take(key);
+            if (spare.surface) SDL_FreeSurface(spare.surface);
+            continue;
+        }
+        Make(key, {}, true);
     }
 }
 
@@ -132,6 +130,10 @@ std::unique_ptr<SdlImage> SdlArtCache::Rasterise(const Key& key,
                 return nullptr;
             }
             surface = SdlSvgRaster::Rasterise(text, substitution, std::get<2>(key), std::get<3>(key), error);
+        }
+        if (!surface && error == SdlRasterWorker::kUnreadable) {
+            Log::Error("art file " + path + " is missing; it is not drawn");
+            return nullptr;
         }
         if (!surface) {
             Log::Error("art file " + path + " cannot be rasterised (" + error + "); it is not drawn");
@@ -308,7 +310,7 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
         if (u) u->borrowing = false;
         // A scene's start is made on the worker; whatever is not made yet is left out while
         // a fade hides it or its ad is still being put together.
-        if ((sceneStart || deferring) && RequestKept(exact, substitution, false) && deferring) {
+        if ((sceneStart || deferring) && RequestKept(exact, substitution) && deferring) {
             ++deferrals;
             return nullptr;
         }
@@ -359,17 +361,34 @@ void SdlArtCache::PrepareRest(const std::string& path, const engine::ColourSubst
     if (std::max(rw, rh) > kMaxSide) return;
     Key rest{path, subst, rw, rh};
     SdlImage* image = Find(rest);
-    if (!image && sceneStart && RequestKept(rest, substitution, true)) return;
+    if (sceneStart) {
+        // On the worker: the rest size and every halving of it, each drawn at its own size.
+        if (!image) RequestKept(rest, substitution);
+        for (int n = 1, w = rw, h = rh; w > 1 && h > 1; ++n) {
+            w = std::max(1, (w + 1) / 2);
+            h = std::max(1, (h + 1) / 2);
+            const Key half = Halving(rest, n, w, h);
+            if (!Find(half)) RequestKept(half, substitution);
+        }
+        return;
+    }
     if (!image) image = Make(rest, substitution, true);
     if (image && image->Pixels()) Shrunk(rest, *image, 1.f / float(std::max(rw, rh)));
 }
 
+SdlArtCache::Key SdlArtCache::Halving(const Key& rest, int n, int width, int height) {
+    return {std::get<0>(rest), std::get<1>(rest) + "@half" + std::to_string(n), width, height};
+}
+
 SdlImage* SdlArtCache::Shrunk(const Key& rest, SdlImage& image, float ratio) {
     SdlImage* level = &image;
-    for (int n = 1; ratio < 0.5f && level->Width() > 1 && level->Height() > 1; ++n, ratio *= 2) {
-        const Key key{std::get<0>(rest), std::get<1>(rest) + "@half" + std::to_string(n), std::get<2>(rest),
-                      std::get<3>(rest)};
-        if (SdlImage* found = Find(key)) {
+    for (int n = 1, w = image.Width(), h = image.Height(); ratio < 0.5f && w > 1 && h > 1; ++n, ratio *= 2) {
+        w = std::max(1, (w + 1) / 2);
+        h = std::max(1, (h + 1) / 2);
+        const Key key = Halving(rest, n, w, h);
+        SdlImage* found = Find(key);
+        if (!found && pending.count(key)) found = Make(key, {}, true); // on the worker already
+        if (found) {
             level = found;
             continue;
         }

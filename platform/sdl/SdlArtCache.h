@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -98,9 +99,10 @@ class SdlArtCache {
     std::unique_ptr<SdlImage> Rasterise(const Key& key, const engine::ColourSubstitution& substitution,
                                         bool svg);
     bool ReadText(const std::string& path, std::string& text);
-    // Starts a drawing of the scene's start on the worker; false when it cannot be (the
-    // file is unreadable), and the caller makes it at once.
-    bool RequestKept(const Key& key, const engine::ColourSubstitution& substitution, bool halvings);
+    // Starts a drawing of the scene's start on the worker (true: it is or was already).
+    bool RequestKept(const Key& key, const engine::ColourSubstitution& substitution);
+    // The key of halving `n` of a rest picture, `width` x `height` pixels.
+    static Key Halving(const Key& rest, int n, int width, int height);
     // Takes in the drawings of the scene's start the worker has done (all when `wait`).
     void Harvest(bool wait);
     void Evict(const Key& added);
@@ -116,8 +118,7 @@ class SdlArtCache {
     bool sceneStart = false;
     bool deferring = false;
     std::uint64_t deferrals = 0;
-    // Sizes of the scene's start on the worker, and which of them want their halvings too.
-    std::map<Key, bool> pending;
+    std::set<Key> pending; // sizes of the scene's start on the worker
     std::uint64_t rasterisations = 0;
     std::size_t bytes = 0;
     std::size_t limit = std::size_t(256) << 20;

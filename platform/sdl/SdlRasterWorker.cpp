@@ -3,6 +3,8 @@
 #include "platform/sdl/SdlSvgRaster.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace platform {
 
@@ -62,6 +64,8 @@ bool SdlRasterWorker::Done(const Key& key) {
 
 void SdlRasterWorker::CancelQueued(const Key& key) {
     std::lock_guard<std::mutex> lock(mutex);
+    auto r = results.find(key);
+    if (r != results.end() && r->second.kept) return; // a scene's art, not a guess
     for (auto it = queue.begin(); it != queue.end(); ++it)
         if (it->key == key) {
             results.erase(key);
@@ -107,8 +111,19 @@ void SdlRasterWorker::DropStale() {
 
 SdlRasterWorker::Output SdlRasterWorker::Make(const Job& job) const {
     Output out;
-    out.surface = SdlSvgRaster::Rasterise(job.svg, job.substitution, std::get<2>(job.key),
-                                          std::get<3>(job.key), out.error);
+    std::string read;
+    if (job.svg.empty()) {
+        std::ifstream in(std::get<0>(job.key), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        read = text.str();
+        if (read.empty()) {
+            out.error = kUnreadable;
+            return out;
+        }
+    }
+    out.surface = SdlSvgRaster::Rasterise(job.svg.empty() ? read : job.svg, job.substitution,
+                                          std::get<2>(job.key), std::get<3>(job.key), out.error);
     if (out.surface && makePictures) {
         // No renderer is touched: the picture keeps its pixels and makes no texture.
         out.image = SdlImage::FromSurface(nullptr, out.surface, true);

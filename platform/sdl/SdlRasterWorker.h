@@ -32,6 +32,9 @@ class SdlRasterWorker {
     SdlRasterWorker(const SdlRasterWorker&) = delete;
     SdlRasterWorker& operator=(const SdlRasterWorker&) = delete;
 
+    // What Output::error says of a file the thread could not read.
+    static constexpr const char* kUnreadable = "the file cannot be read";
+    // Empty `svg`: the thread reads the file named by the key itself.
     void Request(const Key& key, std::string svg, engine::ColourSubstitution substitution, bool kept = false);
     bool Has(const Key& key);
     // Whether the request is made and waiting to be taken.
