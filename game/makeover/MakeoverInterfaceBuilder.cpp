@@ -127,7 +127,7 @@ void Stars(MakeoverScript& m, Transform* canvas) {
     bar->raycastTarget = false;
     bar->transform()->SetLocalScale({kStarBarScale, kStarBarScale, 1});
     for (int i = 0; i < kItems; ++i) {
-        const Vector2 at{140 + 180 * float(i) - 680, -15};
+        const Vector2 at{140 + 180 * float(i) - 680, 15};
         kit::UIImage("StarSlot" + std::to_string(i), bar->transform(), "ui/star_unlit.svg", at, {140, 140})
             ->raycastTarget = false;
         Image* s =
@@ -151,7 +151,7 @@ GameObject* Picker(const std::string& name, Transform* canvas, Vector2 at, Vecto
     RectTransform* content = kit::Stretch("Content", viewport);
     for (int i = 0; i < count; ++i) {
         const float x = count == 3 ? 140 + 230 * float(i) - 370 : 110 + 130 * float(i) - 370;
-        Button* b = button(content, i, {x, -15});
+        Button* b = button(content, i, {x, 15});
         b->transform()->SetLocalScale({buttonScale, buttonScale, 1});
     }
     return panel->gameObject();
@@ -199,7 +199,7 @@ void LensPanel(MakeoverScript& m, Transform* canvas) {
     const int girl = GameManager::girl_color;
     for (int i = 0; i < MakeoverColours::kLenses; ++i) {
         Button* b = kit::UIButton("Lens" + std::to_string(i), panel->transform(), "makeover/thumb_lens.svg",
-                                  {110 + 130 * float(i) - 370, -15}, {200, 200},
+                                  {110 + 130 * float(i) - 370, 15}, {200, 200},
                                   Call(m, &MakeoverScript::EyeLensButtonPressed, i));
         b->GetComponent<Image>()->sprite =
             ArtSprite("makeover/thumb_lens.svg", 1, MakeoverColours::Lens(girl, i));
@@ -243,7 +243,7 @@ void PopUp(MakeoverScript& m, Transform* canvas) {
                                    {-300 + 200 * float(i), -10}, {180, 180});
         icon->raycastTarget = false;
     }
-    kit::UIText("PopUpText", p, "Pick a tray, then drag each tool onto her face!", {0, -200}, {820, 100}, 40,
+    kit::UIText("PopUpText", p, "Drag the make-up onto her face!", {0, -200}, {760, 100}, 44,
                 kit::colour::Plum);
     Button* close = kit::UIButton("PopUpCloseButton", p, "ui/btn_close.svg", {420, 250}, {200, 200},
                                   [self = Ref<MakeoverScript>(&m)] {

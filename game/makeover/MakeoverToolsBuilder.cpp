@@ -109,7 +109,7 @@ void BrowItem(MakeoverScript& m) {
 }
 
 void LashItem(MakeoverScript& m) {
-    GameObject* tray = Tray("LashTray", "makeover/tray_tools.svg", {0, kTrayHiddenY, 0});
+    GameObject* tray = Tray("LashTray", "makeover/tray_mascara.svg", {0, kTrayHiddenY, 0});
     Tool("Mascara", "mascara", "makeover/tool_mascara.svg", tray->transform(),
          {0, 1.0f + kTallToolFoot * kToolScale, 0}, kToolScale, {0.8f, 4.4f}, 1.52f);
     m.itemObjects.push_back(tray);

@@ -56,6 +56,9 @@ def trays():
     body = slab(10, 80, 500, 110, 55, "mint") + "\n" + "\n".join(
         '<ellipse cx="%g" cy="96" rx="36" ry="14" fill="#35b08f" stroke="%s" stroke-width="4"/>' % (100 + 160 * i, PLUM) for i in range(3))
     write("tray_tools.svg", body, 520, 400, comment="Stand for the eyeliner, spoolie and mascara. Each tool stands with its bottom centre on (100 + 160 i, 100).")
+    body = slab(10, 80, 220, 110, 55, "mint") + "\n" + (
+        '<ellipse cx="120" cy="96" rx="36" ry="14" fill="#35b08f" stroke="%s" stroke-width="4"/>' % PLUM)
+    write("tray_mascara.svg", body, 240, 400, comment="Stand for the mascara alone. The tool stands with its bottom centre on (120, 100).")
     # colour swatch tray for the colours of the brow, liner and mascara tools
     body = slab(10, 20, 740, 170, 85, "sky")
     write("tray_colors.svg", body, 760, 400, comment="Colour tray: up to five swatch_*.svg at x 95 + 142.5 i, y 105.")
