@@ -560,6 +560,11 @@ void MakeoverScript::UpdateItem() {
     GameObject* item = Entry(itemObjects, previousIndex, "item");
     const float t = GameManager::gameSpeed;
     ShowPicker(PickerOf(previousIndex), false);
+    // A hint over the face is hidden by the tip reaching its region; one whose tool leaves
+    // unused goes with the tool.
+    for (GameObject* hint : {eyeLineIndicator.Get(), brushFaceIndicator.Get(), lipIndicator.Get(),
+                             eyeLashIndicator.Get(), eyeBrowIndicator.Get()})
+        Show(hint, false);
     auto moveY = [t](GameObject* go, float y) -> Tween* {
         if (!go) return nullptr;
         Vector3 p = go->transform()->position();

@@ -34,6 +34,7 @@ TEST_CASE("the makeover starts locked behind its pop-up, which stops time once i
     MakeoverScript& m = f.M();
     CHECK(m.popUp->activeSelf());
     CHECK_FALSE(m.selectionScrollObject->activeSelf());
+    CHECK_FALSE(GameObject::Find("SettingButton")); // locked away until the pop-up closes
     MakeoverScript::Snapshot s = m.State();
     CHECK(s.firstTime);
     CHECK(s.applyBlush);
@@ -56,6 +57,7 @@ TEST_CASE("the makeover starts locked behind its pop-up, which stops time once i
     REQUIRE(f.Until([&] { return m.State().content == 7; }));
     CHECK_FALSE(m.popUp->activeSelf());
     CHECK(m.starBar->activeSelf());
+    CHECK(GameObject::Find("SettingButton"));
     REQUIRE(m.star.size() == 7);
     for (int i = 0; i < 7; ++i)
         CHECK_FALSE(MakeoverFixture::White(MakeoverFixture::StarColour(m, i)));

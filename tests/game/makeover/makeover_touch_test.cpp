@@ -54,6 +54,11 @@ TEST_CASE("pressing the third lipstick takes it and switches its lip canvas on, 
     CHECK(m.lipIndicator->activeSelf());
     for (SpriteRenderer* sr : third->GetComponentsInChildren<SpriteRenderer>(false))
         CHECK(sr->sortingLayerName == "Drag_Layer");
+    // Let go away from the lips: the hint stays up while the stand does, and goes with it.
+    f.Release();
+    CHECK(m.lipIndicator->activeSelf());
+    m.ContentPressed(0);
+    CHECK_FALSE(m.lipIndicator->activeSelf());
 }
 
 TEST_CASE("a step completes when the tip moves over its region with its canvas measured under the threshold, "
