@@ -121,7 +121,9 @@ int Round(float v) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SdlVideo& v, SdlTextureCache& t, SdlArtCache& a, SdlFonts& f)
-    : video(v), textures(t), art(a), fonts(f), frame(v) {}
+    : video(v), textures(t), art(a), fonts(f), frame(v) {
+    frame.Prepare();
+}
 
 std::uint64_t SdlRenderer::Uploads() const {
     return textures.Uploads() + art.Rasterisations() + fonts.Renders();

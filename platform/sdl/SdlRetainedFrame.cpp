@@ -58,6 +58,15 @@ std::vector<SDL_Rect> SdlRetainedFrame::Changes(const SdlDrawList& before, const
     return regions;
 }
 
+void SdlRetainedFrame::Prepare() {
+    SDL_Surface* target = video.SoftwareSurface();
+    if (!target) return;
+    SDL_FillRect(target, nullptr, 0);
+    if (!under) under = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (under) SDL_FillRect(under, nullptr, 0);
+    haveUnder = false;
+}
+
 void SdlRetainedFrame::PaintRegions(SDL_Surface* surface, const SdlDrawList& list,
                                     std::vector<SDL_Rect> regions) {
     SdlSurfacePainter(video.Renderer(), surface).PaintRegions(list, regions);

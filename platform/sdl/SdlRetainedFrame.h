@@ -22,6 +22,9 @@ class SdlRetainedFrame {
     SdlRetainedFrame(const SdlRetainedFrame&) = delete;
     SdlRetainedFrame& operator=(const SdlRetainedFrame&) = delete;
 
+    // Makes the pictures a software target paints on ready and touches every page of them,
+    // so the first frames do not pay for the memory coming in.
+    void Prepare();
     // Paints `list`, which then holds an earlier frame's commands (ready to be rebuilt).
     void Paint(SdlDrawList& list);
     // The next paint covers the whole target (something else drew on it).
