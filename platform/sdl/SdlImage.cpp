@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlImage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace platform {
@@ -8,8 +9,9 @@ namespace platform {
 namespace {
 using u32 = std::uint32_t;
 
+// Pictures are made on the worker threads too.
 std::uint64_t NextId() {
-    static std::uint64_t next = 0;
+    static std::atomic<std::uint64_t> next{0};
     return ++next;
 }
 
