@@ -7,7 +7,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/GUI.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "platform/sdl/SdlArtCache.h"
@@ -55,6 +57,19 @@ struct RendererFixture {
         engine::Camera::offscreenRenderer = nullptr;
         engine::Screen::width = savedW;
         engine::Screen::height = savedH;
+    }
+
+    // The OnGUI pass of the next frame: an opaque black picture over the whole screen at
+    // `alpha`, as the game's screen fader draws it.
+    void FadeOver(float alpha) {
+        static const engine::Texture2DPtr black = [] {
+            auto t = std::make_shared<engine::Texture2D>(1, 1);
+            t->SetPixel32(0, 0, engine::PackRGBA(0, 0, 0, 255));
+            return t;
+        }();
+        engine::GUI::BeginFrame();
+        engine::GUI::color = {1, 1, 1, alpha};
+        engine::GUI::DrawTexture({0, 0, float(engine::Screen::width), float(engine::Screen::height)}, black);
     }
 
     // Draws the current state and reads it back for Pixel.

@@ -344,13 +344,7 @@ TEST_CASE("a scene's art is made on the worker while a fade hides it, and in ful
     go->AddComponent<SpriteRenderer>()->sprite =
         Sprite::Create(loader.LoadTexture(WriteArt("twotone.svg", kTwoTone), {{"#ffdcc7", "#3366cc"}}));
     go->transform()->SetLocalScale({4, 4, 1});
-    auto black = std::make_shared<Texture2D>(1, 1);
-    black->SetPixel32(0, 0, PackRGBA(0, 0, 0, 255));
-    auto fade = [&](float alpha) {
-        GUI::BeginFrame();
-        GUI::color = {1, 1, 1, alpha};
-        GUI::DrawTexture({0, 0, 320, 180}, black);
-    };
+    auto fade = [&](float alpha) { f.FadeOver(alpha); };
     auto drawn = [&] { return f.renderer->LastFrame().Commands().size(); };
 
     // Under a nearly opaque fade the first frame leaves the drawing out and waits for nothing.

@@ -170,11 +170,7 @@ TEST_CASE(
     platform::SdlImage* reference = direct.Line("Petal", 33, false, {0, 255, 0, 255});
     REQUIRE(reference);
 
-    auto black = std::make_shared<Texture2D>(1, 1);
-    black->SetPixel32(0, 0, PackRGBA(0, 0, 0, 255));
-    GUI::BeginFrame();
-    GUI::color = {1, 1, 1, 0.95f};
-    GUI::DrawTexture({0, 0, 320, 180}, black);
+    f.FadeOver(0.95f);
     f.renderer->DrawFrame(); // the scene's first frame: both texts go to the worker
     CHECK(f.fonts->Renders() == 0);
     CHECK(f.fonts->Pending() == 2);
