@@ -122,7 +122,8 @@ GameObject* FullScreenAd(const std::string& name, const std::string& title, std:
     GameObject* root = OverlayCanvas(name, kFullScreenOrder);
     GameObject* back = GameObject::Create("AdBackdrop", root->transform());
     Place(back, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    back->AddComponent<Image>()->color = {0.16f, 0.1f, 0.2f, 0.94f};
+    // Opaque, as a network's full-screen ad is: the game is not drawn under it at all.
+    back->AddComponent<Image>()->color = {0.16f, 0.1f, 0.2f, 1};
 
     GameObject* panel = GameObject::Create("AdPanel", root->transform());
     Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 700});

@@ -301,7 +301,8 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
         // Seen for the first time while the drawing is at hand in a size near this one (a
         // clone, the same art in an ad): that one serves, scaled, until this size is made
         // on the worker, so a drawing turning up in the middle of play costs no rasterising.
-        if (!sceneStart && u && frame == u->since && u->seen == frame && !u->moved)
+        // So does an ad still showing from the scene before.
+        if ((!sceneStart || !deferring) && u && frame == u->since && u->seen == frame && !u->moved)
             if (SdlImage* near = Nearest(path, subst, w, h, 0.5f, 2.f)) {
                 u->moving = u->moved = u->borrowing = true;
                 Prefetch(exact, substitution, u);
