@@ -42,9 +42,9 @@ void AddRow(ColourSubstitution& c, const std::array<std::array<const char*, N>, 
         if (std::string(table[0][i]) != to[i]) c.Add(table[0][i], to[i]);
 }
 
-const char* const kLayers[] = {"girl_hair_back", "girl_body", "girl_shoes",     "girl_outfit",
-                               "girl_face",      "girl_eyes", "girl_lashes",    "girl_blink",
-                               "girl_brows",     "girl_lips", "girl_hair_front"};
+// The girl's layers under the blink, the blink, the layers over it (the stacks of art/girl/,
+// so a gliding girl paints three pictures, not eleven).
+const char* const kLayers[] = {"stack_under_lids", "girl_blink", "stack_over_lids"};
 } // namespace
 
 GameObject* BuildMenuGirl(const std::string& name, const GirlLook& look, Vector3 position, float scale,

@@ -12,10 +12,9 @@ namespace game {
 using namespace engine;
 
 namespace {
-// Back to front; the make-up layers of the activities have no place here.
-constexpr const char* kLayers[] = {"girl_hair_back", "girl_body", "girl_shoes",     "girl_outfit",
-                                   "girl_face",      "girl_eyes", "girl_lashes",    "girl_blink",
-                                   "girl_brows",     "girl_lips", "girl_hair_front"};
+// Back to front: the girl's layers under the blink, the blink, the layers over it (the
+// stacks of art/girl/, so a pulsing girl paints three pictures, not eleven).
+constexpr const char* kLayers[] = {"stack_under_lids", "girl_blink", "stack_over_lids"};
 constexpr float kAspect = 0.6f; // the girl canvas is 600 x 1000
 constexpr float kFeet = 0.032f; // the feet stand on y = 968 of 1000
 } // namespace
