@@ -1,4 +1,5 @@
 #include "game/cupcake/CupCakeDeco.h"
+#include "game/core/LeaveScene.h"
 
 #include <string>
 
@@ -179,14 +180,7 @@ void CupCakeDeco::NextButtonPressed() {
 }
 
 Routine CupCakeDeco::NextScene() {
-    co_await Wait(kFirstWait);
-    float fading = 0.8f; // the fader's own default, should the scene have none
-    if (ScreenFader* fader = ScreenFader::instance.Get()) {
-        fader->sceneLoaded(1);
-        fading = fader->FadingSpeed;
-    }
-    co_await WaitRealtime(fading);
-    LoadingScene::LoadScene(kTargetScene);
+    return LeaveScene(kTargetScene, kFirstWait);
 }
 
 void CupCakeDeco::Play(const AudioClipPtr& clip) const {

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
+#include "game/core/LeaveScene.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/ScreenFader.h"
 #include "game/core/SoundManager.h"
@@ -65,14 +66,7 @@ Routine DressUpScript::GoToNextScene() {
 }
 
 Routine DressUpScript::GoToNextScene(int number) {
-    co_await Wait(0.8f);
-    float fading = 0.8f;
-    if (ScreenFader* fader = ScreenFader::instance.Get()) {
-        fader->sceneLoaded(1);
-        fading = fader->FadingSpeed;
-    }
-    co_await WaitRealtime(fading);
-    LoadingScene::LoadScene(number);
+    return LeaveScene(number);
 }
 
 void DressUpScript::FinalButtonPressed(int sceneNumber) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
+#include "game/core/LeaveScene.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/ScreenFader.h"
 #include "game/makeover/MakeoverScript.h"
@@ -179,14 +180,7 @@ void MakeoverScript::NextButtonPressed(int sceneNumber) {
 }
 
 Routine MakeoverScript::GoToNextScene(int number) {
-    co_await Wait(0.8f);
-    float fading = 0.8f;
-    if (ScreenFader::instance) {
-        ScreenFader::instance->sceneLoaded(1);
-        fading = ScreenFader::instance->FadingSpeed;
-    }
-    co_await WaitRealtime(fading);
-    LoadingScene::LoadScene(number);
+    return LeaveScene(number);
 }
 
 } // namespace game

@@ -1,4 +1,5 @@
 #include "game/spa/SpaScript.h"
+#include "game/core/LeaveScene.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -454,14 +455,7 @@ void SpaScript::NextButtonPressed(int sceneNumber) {
 }
 
 Routine SpaScript::GoToNextScene(int number) {
-    co_await Wait(0.8f);
-    float fading = 0.8f;
-    if (ScreenFader::instance) {
-        ScreenFader::instance->sceneLoaded(1);
-        fading = ScreenFader::instance->FadingSpeed;
-    }
-    co_await WaitRealtime(fading);
-    LoadingScene::LoadScene(number);
+    return LeaveScene(number);
 }
 
 } // namespace game

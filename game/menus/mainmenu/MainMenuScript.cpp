@@ -1,4 +1,5 @@
 #include "game/menus/mainmenu/MainMenuScript.h"
+#include "game/core/LeaveScene.h"
 
 #include <string>
 
@@ -150,14 +151,7 @@ void MainMenuScript::MoreGamesButtonPressed() {
 }
 
 Routine MainMenuScript::GoToScene(int sceneNumber) {
-    co_await Wait(0.8f);
-    float fade = 0.8f;
-    if (ScreenFader::instance) {
-        ScreenFader::instance->sceneLoaded(1);
-        fade = ScreenFader::instance->FadingSpeed;
-    }
-    co_await WaitRealtime(fade);
-    LoadingScene::LoadScene(sceneNumber);
+    return LeaveScene(sceneNumber);
 }
 
 bool MainMenuScript::CallMethod(std::string_view name, const int* arg) {

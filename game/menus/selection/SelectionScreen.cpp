@@ -1,4 +1,5 @@
 #include "game/menus/selection/SelectionScreen.h"
+#include "game/core/LeaveScene.h"
 
 #include <string>
 
@@ -62,14 +63,7 @@ void SelectionScreen::ButtonPressed(int index) {
 }
 
 Routine SelectionScreen::NextScene(int sceneNumber) {
-    co_await Wait(0.8f);
-    float fading = 0.8f;
-    if (ScreenFader* fader = ScreenFader::instance.Get()) {
-        fader->sceneLoaded(1);
-        fading = fader->FadingSpeed;
-    }
-    co_await WaitRealtime(fading);
-    LoadingScene::LoadScene(sceneNumber);
+    return LeaveScene(sceneNumber);
 }
 
 void SelectionScreen::MoveSparkleToPressedChoice() {

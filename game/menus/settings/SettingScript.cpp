@@ -1,4 +1,5 @@
 #include "game/menus/settings/SettingScript.h"
+#include "game/core/LeaveScene.h"
 
 #include "engine/core/Checked.h"
 #include "engine/core/Log.h"
@@ -160,14 +161,7 @@ void SettingScript::OnChangingMusicValue() {
 }
 
 Routine SettingScript::GoToScene(int sceneNumber) {
-    co_await Wait(0.8f);
-    float fade = 0.8f;
-    if (ScreenFader::instance) {
-        ScreenFader::instance->sceneLoaded(1);
-        fade = ScreenFader::instance->FadingSpeed;
-    }
-    co_await WaitRealtime(fade);
-    LoadingScene::LoadScene(sceneNumber);
+    return LeaveScene(sceneNumber);
 }
 
 void SettingScript::SetSweep(Sweep which, float volume) {
