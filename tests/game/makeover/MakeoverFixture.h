@@ -3,74 +3,22 @@
 
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Screen.h"
-#include "engine/runtime/Engine.h"
-#include "engine/services/Application.h"
-#include "engine/services/analytics/AnalyticsClient.h"
-#include "engine/settings/StoredSettings.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "game/GameScenes.h"
-#include "game/core/GameManager.h"
 #include "game/makeover/MakeoverScript.h"
 #include "game/masking/MyMasking.h"
-#include "game/services/MobAdsNetwork.h"
-#include "tests/game/services/FakeAdClient.h"
+#include "tests/game/GameFixture.h"
 
-// A fresh app in the makeover: every scene registered, the drawings at their real sizes (the
-// paint canvases get opaque stand-in pictures of their boxes), a recording audio backend, device
-// services and analytics that record. The pointer is driven through the engine's input queue.
-struct MakeoverFixture {
-    int savedWidth = engine::Screen::width, savedHeight = engine::Screen::height;
-    std::string savedRoot = engine::Assets::root;
-    engine::Engine e;
-    FakeAdClient ads;
-    engine::RecordingAudioBackend audio;
-    engine::RecordingAnalyticsClient analytics;
-    engine::LogCapture log;
-    engine::RecordingAppServices& device = engine::Application::DefaultServices();
+// A fresh app in the makeover (see GameFixture) with girl `girl`; the paint canvases get opaque
+// stand-in pictures of their boxes. The pointer is driven through the engine's input queue.
+struct MakeoverFixture : GameFixture {
     engine::Vector2 pointer;
 
     explicit MakeoverFixture(int girl = 0) {
-        engine::Screen::width = 1920;
-        engine::Screen::height = 1080;
-        engine::Assets::root = PETAL_ASSET_DIR;
-        game::GameManager::ResetToDefaults();
         game::GameManager::girl_color = girl;
         game::GameManager::girlSelected = 3; // the activity's number, as the selection leaves it
-        game::MobAdsNetwork::ResetForTests();
-        engine::Ads::SetClient(&ads);
-        engine::Audio::SetBackend(&audio);
-        engine::Analytics::SetClient(&analytics);
-        engine::Application::SetServices(nullptr);
-        device.ClearRecords();
-        device.networkReachable = false;
-        engine::StoredSettings::Close();
-        engine::Input::Reset();
-        game::RegisterScenes(e);
-    }
-    ~MakeoverFixture() {
-        engine::Input::Reset();
-        engine::StoredSettings::Close();
-        game::MobAdsNetwork::ResetForTests();
-        engine::Ads::SetClient(nullptr);
-        engine::Audio::SetBackend(nullptr);
-        engine::Analytics::SetClient(nullptr);
-        game::GameManager::ResetToDefaults();
-        engine::Time::timeScale = 1;
-        engine::Screen::width = savedWidth;
-        engine::Screen::height = savedHeight;
-        engine::Assets::root = savedRoot;
     }
 
     void Open() {
@@ -85,12 +33,6 @@ struct MakeoverFixture {
         return *m;
     }
 
-    void Frame() { e.Frame(1.f / 60); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            Frame();
-    }
-    void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
     template <class Pred> bool Until(Pred done, float seconds = 5) {
         for (int i = 0; i < int(seconds * 60) && !done(); ++i)
             Frame();
@@ -138,12 +80,9 @@ struct MakeoverFixture {
     // Takes a tool by its tip, so the tip then goes where the pointer goes.
     void Take(engine::GameObject* tool) { Press(Pos(Tip(tool))); }
 
+    // Press and release on the middle of a UI element, through the fixture's pointer.
     void Tap(const std::string& name) {
-        engine::GameObject* go = engine::GameObject::Find(name);
-        REQUIRE_MESSAGE(go, name << " is not an active object");
-        auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
-        REQUIRE(rt);
-        pointer = rt->ScreenRect().center();
+        pointer = ScreenRectOf(name).center();
         engine::Input::QueueMouseDown(pointer);
         Frame();
         engine::Input::QueueMouseUp(pointer);
@@ -154,6 +93,7 @@ struct MakeoverFixture {
         return m.star[std::size_t(i)]->GetComponent<engine::Image>()->color;
     }
     static bool White(engine::Color c) { return c.r == 1 && c.g == 1 && c.b == 1 && c.a == 1; }
+    using GameFixture::Interactable;
     static bool Interactable(engine::GameObject* go) {
         auto* s = go ? go->GetComponent<engine::Selectable>() : nullptr;
         return s && s->interactable;

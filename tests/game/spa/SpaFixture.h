@@ -4,70 +4,20 @@
 #include <functional>
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Screen.h"
-#include "engine/runtime/Engine.h"
-#include "engine/services/Application.h"
-#include "engine/services/analytics/AnalyticsClient.h"
-#include "engine/settings/StoredSettings.h"
-#include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "game/GameScenes.h"
-#include "game/core/GameManager.h"
-#include "game/services/MobAdsNetwork.h"
 #include "game/spa/SpaScript.h"
-#include "tests/game/services/FakeAdClient.h"
+#include "tests/game/GameFixture.h"
 
-// A fresh app in the spa: every scene registered, the drawings at their real sizes, a recording
-// audio backend, device services and analytics that record. The pointer is driven through the
+// A fresh app in the spa (see GameFixture) with girl `girl`. The pointer is driven through the
 // engine's input queue in screen pixels, as a finger would.
-struct SpaFixture {
-    int savedWidth = engine::Screen::width, savedHeight = engine::Screen::height;
-    std::string savedRoot = engine::Assets::root;
-    engine::Engine e;
-    FakeAdClient ads;
-    engine::RecordingAudioBackend audio;
-    engine::RecordingAnalyticsClient analytics;
-    engine::LogCapture log;
-    engine::RecordingAppServices& device = engine::Application::DefaultServices();
+struct SpaFixture : GameFixture {
     engine::Vector2 pointer;
     bool held = false;
 
-    explicit SpaFixture(int girl = 0, int width = 1920, int height = 1080) {
-        engine::Screen::width = width;
-        engine::Screen::height = height;
-        engine::Assets::root = PETAL_ASSET_DIR;
-        game::GameManager::ResetToDefaults();
+    explicit SpaFixture(int girl = 0, int width = 1920, int height = 1080) : GameFixture(width, height) {
         game::GameManager::girl_color = girl;
-        game::MobAdsNetwork::ResetForTests();
-        engine::Ads::SetClient(&ads);
-        engine::Audio::SetBackend(&audio);
-        engine::Analytics::SetClient(&analytics);
-        engine::Application::SetServices(nullptr);
-        device.ClearRecords();
-        device.networkReachable = false;
-        engine::StoredSettings::Close();
-        game::RegisterScenes(e);
-    }
-    ~SpaFixture() {
-        engine::StoredSettings::Close();
-        game::MobAdsNetwork::ResetForTests();
-        engine::Ads::SetClient(nullptr);
-        engine::Audio::SetBackend(nullptr);
-        engine::Analytics::SetClient(nullptr);
-        game::GameManager::ResetToDefaults();
-        engine::Time::timeScale = 1;
-        engine::Screen::width = savedWidth;
-        engine::Screen::height = savedHeight;
-        engine::Assets::root = savedRoot;
     }
 
     // Loads the spa and runs its first frame (the spa's Start); `setUp` may change the scene's
@@ -84,13 +34,6 @@ struct SpaFixture {
         REQUIRE(spa);
         return *spa;
     }
-
-    void Frame() { e.Frame(1.f / 60); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            Frame();
-    }
-    void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
 
     static engine::Vector2 ScreenOf(engine::Vector3 world) {
         return engine::Camera::main()->WorldToScreenPoint(world);
@@ -133,24 +76,10 @@ struct SpaFixture {
             MoveToScreen(from + (to - from) * (float(i) / float(frames)));
     }
 
-    static engine::Rect ScreenRectOf(const std::string& name) {
-        engine::GameObject* go = engine::GameObject::Find(name);
-        REQUIRE_MESSAGE(go, name << " is not an active object");
-        auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
-        REQUIRE_MESSAGE(rt, name << " is not a UI element");
-        return rt->ScreenRect();
-    }
-    // Press and release on the middle of a UI element.
+    // Press and release on the middle of a UI element, through the spa's own pointer.
     void Tap(const std::string& name) {
-        engine::Rect r = ScreenRectOf(name);
-        PressAt(r.center());
+        PressAt(ScreenRectOf(name).center());
         ReleaseHere();
-    }
-    static bool Active(const std::string& name) { return engine::GameObject::Find(name) != nullptr; }
-    static bool Interactable(const std::string& name) {
-        engine::GameObject* go = engine::GameObject::Find(name);
-        auto* s = go ? go->GetComponent<engine::Selectable>() : nullptr;
-        return s && s->IsInteractable();
     }
 
     // The scene fades in, the pop-up scales in and game time stops; its close button then
