@@ -7,7 +7,9 @@
 
 namespace game {
 
-void ScreenFader::Awake() { instance = this; }
+void ScreenFader::Awake() {
+    instance = this;
+}
 
 void ScreenFader::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
@@ -19,7 +21,14 @@ void ScreenFader::OnGUI() {
     engine::Color c = engine::GUI::color;
     engine::GUI::color = {c.r, c.g, c.b, a};
     engine::GUI::depth = Depth;
-    engine::GUI::DrawTexture({0, 0, float(engine::Screen::width), float(engine::Screen::height)}, FadingTexture);
+    engine::GUI::DrawTexture({0, 0, float(engine::Screen::width), float(engine::Screen::height)},
+                             FadingTexture);
+}
+
+float ScreenFader::FadeInSecondsLeft() {
+    const ScreenFader* f = instance.Get();
+    if (!f || !(f->FadingSpeed > 0) || f->FadingDirection >= 0) return 0;
+    return f->a / f->FadingSpeed;
 }
 
 engine::Texture2DPtr ScreenFader::BlackTexture() {

@@ -8,7 +8,7 @@ namespace game {
 // The full-screen fade of each scene: every scene opens covered and fades in; a
 // leave-scene sequence turns it to fade out.
 class ScreenFader : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<ScreenFader> instance;
     engine::Texture2DPtr FadingTexture;
     float FadingSpeed = 0.8f;
@@ -23,10 +23,14 @@ public:
     float alpha() const { return a; }
     int direction() const { return FadingDirection; }
 
+    // Game seconds until the scene's fade-in is through: 0 without a fader, or when it is not
+    // fading in.
+    static float FadeInSecondsLeft();
+
     // A 1x1 black texture for scenes to use as FadingTexture.
     static engine::Texture2DPtr BlackTexture();
 
-private:
+  private:
     float a = 1;
     int Depth = -1000;
     int FadingDirection = -1;

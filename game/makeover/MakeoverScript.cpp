@@ -327,11 +327,7 @@ void MakeoverScript::PopUpOpen() {
     popUp->SetActive(true);
     popUp->transform()->GetChild(0)->gameObject()->SetActive(true);
     // The scene fades in on game time, so the freeze waits until the fade is through.
-    float delay = 0;
-    if (ScreenFader::instance && ScreenFader::instance->FadingSpeed > 0 &&
-        ScreenFader::instance->direction() < 0)
-        delay = std::max(0.f, ScreenFader::instance->alpha() / ScreenFader::instance->FadingSpeed -
-                                  GameManager::gameSpeed);
+    const float delay = std::max(0.f, ScreenFader::FadeInSecondsLeft() - GameManager::gameSpeed);
     Then(Tweens::Scale(popUp->transform()->GetChild(1), 1.f, GameManager::gameSpeed).SetDelay(delay),
          [](MakeoverScript&) { Time::timeScale = 0; });
 }
