@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlArtCache.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlSvgRaster.h"
+#include "platform/sdl/SdlSvgSizer.h"
 
 namespace platform {
 using namespace engine;
@@ -130,7 +131,18 @@ Texture2DPtr SdlAssetLoader::LoadReadableTexture(const std::string& path,
     std::ostringstream text;
     text << in.rdbuf();
     std::string error;
-    SDL_Surface* raw = SdlSvgRaster::Rasterise(text.str(), substitution, width, height, error);
+    // Only the area is rasterised, when the root lets it be cut out so.
+    const Area wanted = Clip(area, width, height);
+    std::string drawing = text.str(), window;
+    if ((wanted.width < width || wanted.height < height) &&
+        SdlSvgSizer::Window(drawing, width, height, wanted.x, wanted.y, wanted.width, wanted.height,
+                            window)) {
+        drawing.swap(window);
+        width = wanted.width;
+        height = wanted.height;
+        area = {0, 0, width, height};
+    }
+    SDL_Surface* raw = SdlSvgRaster::Rasterise(drawing, substitution, width, height, error);
     SDL_Surface* rgba = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (raw) SDL_FreeSurface(raw);
     if (!rgba) {

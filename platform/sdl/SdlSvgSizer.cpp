@@ -56,9 +56,13 @@ bool Pixels(const std::string* s, double& out) {
     return end != s->c_str() && (std::string(end).empty() || std::string(end) == "px") && out > 0 &&
            std::isfinite(out);
 }
-} // namespace
 
-bool SdlSvgSizer::Stretch(const std::string& svg, int width, int height, std::string& out) {
+struct Window {
+    int fullWidth, fullHeight, x, y, w, h;
+};
+
+// The root rewritten for a `width` x `height` raster of the whole drawing, or of `window`.
+bool Rewrite(const std::string& svg, int width, int height, const Window* window, std::string& out) {
     if (width <= 0 || height <= 0) return false;
     const std::size_t open = svg.find("<svg");
     if (open == std::string::npos) return false;
@@ -83,10 +87,22 @@ bool SdlSvgSizer::Stretch(const std::string& svg, int width, int height, std::st
     std::string tag = "<svg";
     for (const Attribute& a : attrs) {
         if (a.name == "width" || a.name == "height" || a.name == "preserveAspectRatio") continue;
-        if (a.name == "viewBox" && !hasViewBox) continue;
+        if (a.name == "viewBox" && (!hasViewBox || window)) continue;
         tag += " " + a.name + "=" + a.quote + a.value + a.quote;
     }
-    if (!hasViewBox) {
+    if (window) {
+        if (!hasViewBox) {
+            vx = vy = 0;
+            vw = w;
+            vh = h;
+        }
+        const double sx = vw / window->fullWidth, sy = vh / window->fullHeight;
+        std::ostringstream vb;
+        vb.precision(12);
+        vb << vx + window->x * sx << " " << vy + window->y * sy << " " << window->w * sx << " "
+           << window->h * sy;
+        tag += " viewBox=\"" + vb.str() + "\"";
+    } else if (!hasViewBox) {
         std::ostringstream vb;
         vb << "0 0 " << w << " " << h;
         tag += " viewBox=\"" + vb.str() + "\"";
@@ -96,6 +112,18 @@ bool SdlSvgSizer::Stretch(const std::string& svg, int width, int height, std::st
     const bool selfClosing = close > open && svg[close - 1] == '/';
     out = svg.substr(0, open) + tag + (selfClosing ? "/" : "") + svg.substr(close);
     return true;
+}
+} // namespace
+
+bool SdlSvgSizer::Stretch(const std::string& svg, int width, int height, std::string& out) {
+    return Rewrite(svg, width, height, nullptr, out);
+}
+
+bool SdlSvgSizer::Window(const std::string& svg, int fullWidth, int fullHeight, int x, int y, int w, int h,
+                         std::string& out) {
+    if (fullWidth <= 0 || fullHeight <= 0) return false;
+    const struct Window window { fullWidth, fullHeight, x, y, w, h };
+    return Rewrite(svg, w, h, &window, out);
 }
 
 } // namespace platform

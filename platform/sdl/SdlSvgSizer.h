@@ -11,6 +11,11 @@ class SdlSvgSizer {
     // False (and `out` untouched) when the root cannot be read, or when its viewBox has another
     // aspect than its width and height (a stretch would then not show the same picture).
     static bool Stretch(const std::string& svg, int width, int height, std::string& out);
+    // As Stretch, but the W x H raster shows only the `w` x `h` window at (x, y) of the drawing
+    // as it would be rasterised at fullWidth x fullHeight: the same pixels as cutting them out of
+    // the whole raster, for a fraction of its work.
+    static bool Window(const std::string& svg, int fullWidth, int fullHeight, int x, int y, int w, int h,
+                       std::string& out);
 };
 
 } // namespace platform

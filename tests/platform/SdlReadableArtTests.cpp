@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "platform/sdl/SdlAssetLoader.h"
 
+#include <cstdlib>
+
 using namespace engine;
 using platform::SdlAssetLoader;
 
@@ -113,4 +115,41 @@ TEST_CASE(
     NullAssetLoader other;
     Texture2DPtr b = other.LoadReadableTexture(path, {}, 100, 100, {90, 10, 30, 20});
     CHECK(b->GetRawTextureData() == a->GetRawTextureData());
+}
+
+TEST_CASE("a readable area of a drawing is rasterised alone, with the pixels it has in the whole raster") {
+    // Curves, translucency, a gradient and strokes, on a viewBox that is not at the origin, seen
+    // at 2.5 pixels a unit as the close-up layers are.
+    const std::string path = WriteReadableArt(
+        "cheek.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\" viewBox=\"100 36 400 400\">"
+        "<defs><radialGradient id=\"g\"><stop offset=\"0\" stop-color=\"#fa7f9d\"/>"
+        "<stop offset=\"1\" stop-color=\"#fa7f9d\" stop-opacity=\"0\"/></radialGradient></defs>"
+        "<ellipse cx=\"222\" cy=\"312\" rx=\"34\" ry=\"22\" fill=\"url(#g)\"/>"
+        "<ellipse cx=\"222\" cy=\"311\" rx=\"23\" ry=\"14\" fill=\"#fa7f9d\" opacity=\"0.45\"/>"
+        "<path d=\"M190 300 C205 290 240 290 255 302\" stroke=\"#c45a74\" stroke-width=\"3\" fill=\"none\"/>"
+        "</svg>");
+    const ColourSubstitution colours{{"#fa7f9d", "#e0607e"}};
+    SdlAssetLoader loader;
+    const AssetLoader::Area area{220, 635, 170, 110};
+    Texture2DPtr whole = loader.LoadReadableTexture(path, colours, 1000, 1000, {0, 0, 1000, 1000});
+    Texture2DPtr part = loader.LoadReadableTexture(path, colours, 1000, 1000, area);
+    REQUIRE(whole->isReadable());
+    REQUIRE(part->isReadable());
+    REQUIRE(part->Width() == area.width);
+    REQUIRE(part->Height() == area.height);
+    int far = 0, painted = 0;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            const Rgba a = At(*part, x, y), b = At(*whole, area.x + x, area.y + y);
+            painted += b.a > 0;
+            // Compared as they show (the colour of a clear pixel means nothing); the rasteriser's
+            // coverage may round a step apart.
+            auto shown = [](int c, int alpha) { return c * alpha / 255; };
+            far += std::abs(shown(a.r, a.a) - shown(b.r, b.a)) > 2 ||
+                   std::abs(shown(a.g, a.a) - shown(b.g, b.a)) > 2 ||
+                   std::abs(shown(a.b, a.a) - shown(b.b, b.a)) > 2 || std::abs(a.a - b.a) > 2;
+        }
+    CHECK(painted > area.width * area.height / 4); // the blush is in the area
+    CHECK(far == 0);
 }
