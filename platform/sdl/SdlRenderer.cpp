@@ -198,6 +198,7 @@ float SdlRenderer::Cover(const std::vector<GUI::DrawCommand>& commands, int widt
 void SdlRenderer::SetDeferral(bool on) {
     art.SetDeferral(on);
     fonts.SetDeferral(on);
+    textures.SetDeferral(on);
 }
 
 void SdlRenderer::FinishPending() {
@@ -212,6 +213,7 @@ void SdlRenderer::DrawFrame(bool complete) {
     const void* scene = engine ? &engine->ActiveScene() : nullptr;
     art.BeginFrame(scene != lastScene);
     fonts.BeginFrame();
+    textures.BeginFrame();
     Target target{video.Width(), video.Height()};
     list.Reset(target.width, target.height);
     Camera* cam = Camera::main();
@@ -373,11 +375,11 @@ void SdlRenderer::BuildUI(SdlDrawList& out, Target target, bool overlayLayers) {
                              std::none_of(overlaysShown.begin(), overlaysShown.end(),
                                           [&](const Ref<Canvas>& c) { return c.Get() == layer; });
         const SdlDrawList::Mark start = out.End();
-        const std::uint64_t before = art.Deferrals() + fonts.Deferrals();
+        const std::uint64_t before = art.Deferrals() + fonts.Deferrals() + textures.Deferrals();
         SetDeferral(overlayLayers ? opening : underFade);
         for (Graphic* g : layer->GraphicsInDrawOrder())
             Guarded("drawing UI", [&] { BuildGraphic(out, *g, target); });
-        if (opening && art.Deferrals() + fonts.Deferrals() != before)
+        if (opening && art.Deferrals() + fonts.Deferrals() + textures.Deferrals() != before)
             out.Rewind(start);
         else if (overlayLayers)
             shown.emplace_back(layer);

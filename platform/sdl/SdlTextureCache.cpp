@@ -46,8 +46,15 @@ SdlImage* SdlTextureCache::Get(const engine::Texture2DPtr& texture) {
     }
     if (it == entries.end()) it = entries.emplace(texture.get(), Entry{texture, nullptr, 0}).first;
     Entry& e = it->second;
-    if (!e.image || e.version != texture->Version())
+    const long long pixels = (long long)texture->Width() * texture->Height();
+    if (!e.image && deferring && copiedThisFrame > 0 && copiedThisFrame + pixels > kDeferredPixelsPerFrame) {
+        ++deferrals;
+        return nullptr;
+    }
+    if (!e.image || e.version != texture->Version()) {
         if (!Upload(*texture, e)) return nullptr;
+        copiedThisFrame += pixels;
+    }
     return e.image.get();
 }
 

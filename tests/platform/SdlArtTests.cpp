@@ -382,3 +382,35 @@ TEST_CASE("a scene's art is made on the worker while a fade hides it, and in ful
     CHECK(drawn() == 3);
     GUI::BeginFrame();
 }
+
+TEST_CASE("under a fade new canvases are copied a few a frame; a changed one is copied at once") {
+    RendererFixture f;
+    f.FadeOver(0.96f);
+    f.renderer->DrawFrame(); // the scene's start is over (and the fade's own picture copied)
+    std::vector<Texture2DPtr> canvases;
+    for (int i = 0; i < 6; ++i) {
+        auto t = std::make_shared<Texture2D>(256, 512); // a quarter of the frame's copy budget
+        t->SetPixel32(0, 0, PackRGBA(200, 40, 40, 255));
+        t->Apply();
+        canvases.push_back(t);
+        GameObject* go = GameObject::Create("canvas" + std::to_string(i));
+        go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(t);
+        go->transform()->SetPosition({float(i) - 3, 0, 0});
+    }
+    const auto before = f.textures->Uploads();
+    f.FadeOver(0.95f);
+    f.renderer->DrawFrame();
+    CHECK(f.textures->Uploads() == before + 4);
+    f.FadeOver(0.94f);
+    f.renderer->DrawFrame();
+    CHECK(f.textures->Uploads() == before + 6);
+    // A canvas being painted is copied in the frame it changed, budget or not.
+    for (const Texture2DPtr& t : canvases) {
+        t->SetPixel32(1, 1, PackRGBA(40, 200, 40, 255));
+        t->Apply();
+    }
+    f.FadeOver(0.93f);
+    f.renderer->DrawFrame();
+    CHECK(f.textures->Uploads() == before + 12);
+    GUI::BeginFrame();
+}
