@@ -330,6 +330,13 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
     if (SdlImage* i = Find(step)) return i;
     // Any size already made within the step serves as well as the step would.
     if (SdlImage* near = Nearest(path, subst, w, h, 1.f, 1.19f)) return near;
+    // Further off (a camera zoom scales every drawing at once), a size at hand serves, scaled,
+    // while the step is made on the worker: the frame rasterises nothing.
+    if (std::max(std::get<2>(step), std::get<3>(step)) <= kMaxSide)
+        if (SdlImage* near = Nearest(path, subst, w, h, 0.5f, 2.f)) {
+            RequestKept(step, substitution);
+            return near;
+        }
     return Make(step, substitution, true);
 }
 

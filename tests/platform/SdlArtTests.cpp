@@ -100,14 +100,20 @@ TEST_CASE(
     f.renderer->DrawFrame();
     CHECK(f.art->Rasterisations() == 1);
 
-    // Growing: a quarter-octave step serves the sizes within it.
+    // Growing: the size at hand serves, scaled, while a quarter-octave step is made on the
+    // worker; then the step serves the sizes within it.
     go->transform()->SetLocalScale({4.1f, 4.1f, 1});
     f.renderer->DrawFrame();
-    CHECK(f.art->Rasterisations() == 2);
+    CHECK(f.art->Rasterisations() == 1);
+    CHECK(f.art->Pending() == 1);
     CHECK_FALSE(shown().SameSizeCopy());
+    CHECK(shown().image->Width() == 72);
+    f.art->FinishPending();
+    CHECK(f.art->Rasterisations() == 2);
     go->transform()->SetLocalScale({4.2f, 4.2f, 1});
     f.renderer->DrawFrame();
     CHECK(f.art->Rasterisations() == 2);
+    CHECK(shown().image->Width() > 76); // the step, a little larger than shown
     // At rest long enough: the exact size again.
     for (std::uint64_t i = 0; i < SdlArtCache::SettleFrames(76, 38); ++i)
         f.renderer->DrawFrame();
