@@ -219,7 +219,7 @@ void BM_FadeFrame(benchmark::State& state) {
     f.Report(state);
     platform::SdlPaintPool::Shared().Limit(3);
 }
-BENCHMARK(BM_FadeFrame)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FadeFrame)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // Everything painted as if the target held nothing (the first frame of a scene), by the caller
 // alone and with helpers.
@@ -235,7 +235,7 @@ void BM_WholeFrame(benchmark::State& state) {
     f.Report(state);
     platform::SdlPaintPool::Shared().Limit(3);
 }
-BENCHMARK(BM_WholeFrame)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFrame)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // The same whole frame through SDL's software renderer calls instead of our pixel loops.
 void BM_WholeFrameSdlBlitters(benchmark::State& state) {

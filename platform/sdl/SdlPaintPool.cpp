@@ -18,7 +18,7 @@ std::uint64_t State(std::uint32_t generation, std::uint32_t task) {
 } // namespace
 
 SdlPaintPool& SdlPaintPool::Shared() {
-    static SdlPaintPool pool(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 3));
+    static SdlPaintPool pool(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 5));
     return pool;
 }
 
