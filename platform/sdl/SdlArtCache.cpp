@@ -176,7 +176,8 @@ void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& sub
 bool SdlArtCache::Settled(const void* user, int w, int h, User*& state) {
     state = nullptr;
     if (!user) return true;
-    auto [it, fresh] = users.try_emplace(user, User{w, h, frame, frame, frame, false, false, false, 0, {}});
+    auto [it, fresh] =
+        users.try_emplace(user, User{w, h, frame, frame, frame, false, false, false, 0, {}, {}, {}});
     state = &it->second;
     if (fresh) return true;
     User& u = it->second;
@@ -273,6 +274,14 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
     const bool fits = std::max(w, h) <= kMaxSide;
     User* u = nullptr;
     const bool settled = Settled(user, w, h, u);
+    // What it showed before, when that was another drawing (a switch turned, a garment swapped).
+    std::string shownPath, shownSubst;
+    if (u && (u->path != path || u->subst != subst)) {
+        shownPath.swap(u->path);
+        shownSubst.swap(u->subst);
+        u->path = path;
+        u->subst = subst;
+    }
     Key exact{path, subst, w, h};
     if (fits)
         if (SdlImage* i = Find(exact)) return i;
@@ -315,6 +324,15 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
             ++deferrals;
             return nullptr;
         }
+        // In the place of a picture of the same size, that one stays for the frame or two the
+        // worker takes to make this one.
+        if (live && !sceneStart && !shownPath.empty())
+            if (SdlImage* old = Find({shownPath, shownSubst, w, h})) {
+                RequestKept(exact, substitution);
+                u->path.swap(shownPath);
+                u->subst.swap(shownSubst);
+                return old;
+            }
         return Make(exact, substitution, true);
     }
     // Moving: soon at rest, the exact size is started on the worker.

@@ -37,6 +37,10 @@ class SdlArtCache {
     // (Get gives null) instead of waited for: the renderer sets it while what it gathers lies
     // under a nearly opaque fade.
     void SetDeferral(bool on) { deferring = on; }
+    // Set while a frame for the screen is gathered (not a kept picture, not an off-screen
+    // camera): a new picture in the place of one of the same size then waits on the worker
+    // while the old one stays.
+    void SetLive(bool on) { live = on; }
     // Waits for every drawing of the scene's start still being made and takes them in.
     void FinishPending();
     std::size_t Pending() const { return pending.size(); }
@@ -83,6 +87,7 @@ class SdlArtCache {
         bool borrowing;                   // drawn from another size until its own is made
         int growth;                       // sign of the last change of width
         Key ahead;                        // what was last asked of the worker for it
+        std::string path, subst;          // the drawing it showed last
     };
     // Whether `user` has shown the drawing at this size long enough for an exact raster.
     bool Settled(const void* user, int width, int height, User*& state);
@@ -116,7 +121,7 @@ class SdlArtCache {
     SdlRasterWorker worker;
     std::uint64_t frame = 0;
     bool sceneStart = false;
-    bool deferring = false;
+    bool deferring = false, live = false;
     std::uint64_t deferrals = 0;
     std::set<Key> pending; // sizes of the scene's start on the worker
     std::uint64_t rasterisations = 0;

@@ -208,6 +208,7 @@ void SdlRenderer::FinishPending() {
 
 void SdlRenderer::DrawFrame(bool complete) {
     completeFrame = complete;
+    art.SetLive(!complete);
     if (framesDrawn % kSweepEvery == 0) textures.Sweep();
     Engine* engine = Engine::Current();
     const void* scene = engine ? &engine->ActiveScene() : nullptr;
@@ -239,6 +240,7 @@ void SdlRenderer::DrawFrame(bool complete) {
     BuildUI(list, target, true);
     list.DropHidden();
     commandsDrawn = list.Commands().size();
+    art.SetLive(false);
     frame.Paint(list);
     ++framesDrawn;
 }

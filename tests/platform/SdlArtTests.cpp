@@ -121,11 +121,18 @@ TEST_CASE(
     CHECK(shown().SameSizeCopy());
     CHECK(shown().dst.w == 76);
 
+    // Another drawing in its place, the same size: the old one stays while the worker makes it
+    // (a kept picture would wait for it).
     sr->sprite = Sprite::Create(plain);
+    CHECK(f.PixelAfterDraw(160, 90) == 0x3366cc);
+    CHECK(f.art->Rasterisations() == 3);
+    f.art->FinishPending();
     CHECK(f.PixelAfterDraw(160, 90) == 0xffdcc7);
     CHECK(f.art->Rasterisations() == 4);
     // A drawing of one colour throughout is a plain fill.
     sr->sprite = Sprite::Create(loader.LoadTexture(WriteArt("square.svg", kSquare), {}));
+    f.Draw();
+    f.art->FinishPending();
     CHECK(f.PixelAfterDraw(160, 90) == 0xffdcc7);
     CHECK(shown().kind == platform::SdlDrawCommand::Kind::Fill);
 
@@ -146,6 +153,7 @@ TEST_CASE("art that has not been drawn lately gives way when the cache is over i
     for (const char* c : colours) {
         sr->sprite = Sprite::Create(loader.LoadTexture(path, {{"#ffdcc7", c}}));
         f.renderer->DrawFrame();
+        f.art->FinishPending();
     }
     CHECK(f.art->Rasterisations() == 4);
     CHECK(f.art->Size() == 2);
