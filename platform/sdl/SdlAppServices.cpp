@@ -1,9 +1,11 @@
 #include "platform/sdl/SdlAppServices.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -26,6 +28,15 @@ SdlAppServices::SdlAppServices(std::string dataDir, bool headless_, NetworkOverr
     while (dataDir.size() > 1 && dataDir.back() == '/')
         dataDir.pop_back();
     if (!MakeFolders(dataDir)) Log::Error("cannot create the data folder " + dataDir);
+    // A folder just made is put on disk before play, so the first setting stored in play does
+    // not pay for writing the folder out in its frame.
+    for (const std::string& folder : {dataDir, dataDir.substr(0, dataDir.rfind('/'))}) {
+        if (folder.empty()) continue;
+        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;
+        fsync(fd);
+        close(fd);
+    }
     dataFolder = dataDir;
 }
 
