@@ -38,6 +38,13 @@ SdlPaintPool::~SdlPaintPool() {
         t.join();
 }
 
+void SdlPaintPool::WakeUp() {
+    std::lock_guard<std::mutex> lock(sleepMutex);
+    if (sleepers == 0) return;
+    ++wakeUps;
+    wake.notify_all();
+}
+
 void SdlPaintPool::Limit(int helpers) {
     active = std::clamp(helpers, 0, int(threads.size()));
 }
@@ -95,7 +102,8 @@ void SdlPaintPool::Work(int index) {
         }
         std::unique_lock<std::mutex> lock(sleepMutex);
         ++sleepers;
-        wake.wait(lock, [&] { return stopping.load() || current() != seen; });
+        const std::uint64_t calls = wakeUps;
+        wake.wait(lock, [&] { return stopping.load() || current() != seen || wakeUps != calls; });
         --sleepers;
         idleSince = std::chrono::steady_clock::now();
     }

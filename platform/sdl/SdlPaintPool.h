@@ -28,6 +28,9 @@ class SdlPaintPool {
     // Calls fn(0) .. fn(count - 1), spread over the helpers and the calling thread, and returns
     // when all are done. Not to be called from two threads at once.
     void Run(int count, const std::function<void(int)>& fn);
+    // Wakes the helpers that have gone to sleep, so they are up when the painting starts:
+    // called as a frame begins to be gathered, it hides the wake-up behind that work.
+    void WakeUp();
     // How many threads may paint at once, the caller included.
     int Width() const { return active.load() + 1; }
     // Uses only `helpers` of the threads (0: the caller alone), for measuring.
@@ -49,6 +52,7 @@ class SdlPaintPool {
     std::mutex sleepMutex;
     std::condition_variable wake;
     int sleepers = 0;
+    std::uint64_t wakeUps = 0; // under sleepMutex
 };
 
 } // namespace platform

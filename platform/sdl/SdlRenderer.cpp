@@ -21,6 +21,7 @@
 #include "platform/sdl/SdlArtCache.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlImage.h"
+#include "platform/sdl/SdlPaintPool.h"
 #include "platform/sdl/SdlQuad.h"
 #include "platform/sdl/SdlRendererPainter.h"
 #include "platform/sdl/SdlTextureCache.h"
@@ -207,6 +208,7 @@ void SdlRenderer::FinishPending() {
 }
 
 void SdlRenderer::DrawFrame(bool complete) {
+    if (SdlImage::KeepsPixels(video.Renderer())) SdlPaintPool::Shared().WakeUp();
     completeFrame = complete;
     art.SetLive(!complete);
     if (framesDrawn % kSweepEvery == 0) textures.Sweep();
