@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameManager.h"
+#include "game/core/PointerPhases.h"
 #include "game/core/SoundManager.h"
 #include "game/makeover/MakeoverScript.h"
 #include "game/masking/MaskingHandler.h"
@@ -41,20 +42,7 @@ bool Done(float value, float threshold) {
 
 void MakeoverScript::Update() {
     if (GameManager::gamePaused) return;
-    const bool down = Input::GetMouseButtonDown(0);
-    const bool up = Input::GetMouseButtonUp(0);
-    if (down) {
-        OnTouchBegin();
-        // A tap shorter than a frame still lets go of what it picked.
-        if (up) OnTouchEnded();
-    } else if (up) {
-        OnTouchEnded();
-    } else if (Input::GetMouseButton(0)) {
-        OnTouchMoved();
-    } else if (selectedItem) {
-        // The release went unseen (the game was paused or an ad held the input): put it back.
-        OnTouchEnded();
-    }
+    DispatchPointer(*this, bool(selectedItem));
 }
 
 bool MakeoverScript::Lists(const GameObject* go) const {

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
+#include "game/core/PointerPhases.h"
 #include "game/core/SoundManager.h"
 #include "game/spa/SpaScript.h"
 
@@ -56,20 +57,7 @@ Vector3 PositionOf(GameObject* go) {
 
 void SpaScript::Update() {
     if (GameManager::gamePaused) return;
-    const bool down = Input::GetMouseButtonDown(0);
-    const bool up = Input::GetMouseButtonUp(0);
-    if (down) {
-        OnTouchBegin();
-        // A tap shorter than a frame still lets go of what it picked.
-        if (up) OnTouchEnded();
-    } else if (up) {
-        OnTouchEnded();
-    } else if (Input::GetMouseButton(0)) {
-        OnTouchMoved();
-    } else if (selectedItem) {
-        // The release went unseen (the game was paused or an ad held the input): put it back.
-        OnTouchEnded();
-    }
+    DispatchPointer(*this, bool(selectedItem));
     TurnMinuteHand();
 }
 

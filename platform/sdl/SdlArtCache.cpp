@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "platform/sdl/SdlSvgRaster.h"
+#include "platform/sdl/SdlTextFile.h"
 
 namespace platform {
 using engine::Log;
@@ -60,12 +59,9 @@ void SdlArtCache::BeginFrame(bool starting) {
     }
 }
 
-bool SdlArtCache::RequestKept(const Key& key, const engine::ColourSubstitution& substitution) {
-    if (pending.count(key)) return true;
+void SdlArtCache::RequestKept(const Key& key, const engine::ColourSubstitution& substitution) {
     // The worker reads the file too: a scene start asks for dozens.
-    worker.Request(key, {}, substitution, true);
-    pending.insert(key);
-    return true;
+    if (pending.insert(key).second) worker.Request(key, {}, substitution, true);
 }
 
 void SdlArtCache::Harvest(bool wait) {
@@ -97,11 +93,8 @@ bool SdlArtCache::ReadText(const std::string& path, std::string& text) {
         text = it->second;
         return true;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = svgText[path] = s.str();
+    if (!SdlTextFile::Read(path, text)) return false;
+    svgText[path] = text;
     return true;
 }
 
@@ -320,7 +313,8 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
         if (u) u->borrowing = false;
         // A scene's start is made on the worker; whatever is not made yet is left out while
         // a fade hides it or its ad is still being put together.
-        if ((sceneStart || deferring) && RequestKept(exact, substitution) && deferring) {
+        if (sceneStart || deferring) RequestKept(exact, substitution);
+        if (deferring) {
             ++deferrals;
             return nullptr;
         }

@@ -104,8 +104,8 @@ class SdlArtCache {
     std::unique_ptr<SdlImage> Rasterise(const Key& key, const engine::ColourSubstitution& substitution,
                                         bool svg);
     bool ReadText(const std::string& path, std::string& text);
-    // Starts a drawing of the scene's start on the worker (true: it is or was already).
-    bool RequestKept(const Key& key, const engine::ColourSubstitution& substitution);
+    // Starts a drawing on the worker, kept there until it is taken in (once per size).
+    void RequestKept(const Key& key, const engine::ColourSubstitution& substitution);
     // The key of halving `n` of a rest picture, `width` x `height` pixels.
     static Key Halving(const Key& rest, int n, int width, int height);
     // Takes in the drawings of the scene's start the worker has done (all when `wait`).

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -12,6 +11,7 @@
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlSvgRaster.h"
 #include "platform/sdl/SdlSvgSizer.h"
+#include "platform/sdl/SdlTextFile.h"
 
 namespace platform {
 using namespace engine;
@@ -74,16 +74,14 @@ bool SdlAssetLoader::SvgSize(const std::string& text, int& width, int& height, s
 
 Texture2DPtr SdlAssetLoader::LoadTexture(const std::string& path, const ColourSubstitution& substitution) {
     if (SdlArtCache::IsSvg(path)) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!SdlTextFile::Read(path, text)) {
             Log::Error("art file " + path + " is missing");
             return Texture2D::CreateInvalid(path);
         }
-        std::ostringstream s;
-        s << in.rdbuf();
         int w = 0, h = 0;
         std::string reason;
-        if (!SvgSize(s.str(), w, h, reason)) {
+        if (!SvgSize(text, w, h, reason)) {
             Log::Error("art file " + path + " is not a usable SVG drawing: " + reason);
             return Texture2D::CreateInvalid(path);
         }
@@ -123,17 +121,14 @@ Texture2DPtr SdlAssetLoader::LoadReadableTexture(const std::string& path,
         cut->name = path;
         return cut;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string drawing, window;
+    if (!SdlTextFile::Read(path, drawing)) {
         Log::Error("art file " + path + " is missing");
         return Texture2D::CreateInvalid(path);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
     // Only the area is rasterised, when the root lets it be cut out so.
     const Area wanted = Clip(area, width, height);
-    std::string drawing = text.str(), window;
     if ((wanted.width < width || wanted.height < height) &&
         SdlSvgSizer::Window(drawing, width, height, wanted.x, wanted.y, wanted.width, wanted.height,
                             window)) {

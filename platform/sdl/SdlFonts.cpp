@@ -71,21 +71,21 @@ SdlFonts::~SdlFonts() {
 
 void SdlFonts::BeginFrame() {
     frameStart = useClock;
+    Harvest(false);
+}
+
+void SdlFonts::FinishPending() {
+    Harvest(true);
+}
+
+void SdlFonts::Harvest(bool wait) {
     for (auto it = pending.begin(); it != pending.end();) {
-        if (!worker->Done(*it)) {
+        if (!wait && !worker->Done(*it)) {
             ++it;
             continue;
         }
         const LineKey key = *it;
         it = pending.erase(it);
-        TakeFromWorker(key);
-    }
-}
-
-void SdlFonts::FinishPending() {
-    while (!pending.empty()) {
-        const LineKey key = *pending.begin();
-        pending.erase(pending.begin());
         TakeFromWorker(key);
     }
 }

@@ -58,6 +58,8 @@ class SdlFonts : public engine::TextMeasurer {
     SdlImage* Keep(const LineKey& key, std::unique_ptr<SdlImage> image);
     // Takes in what the worker made for `key` (waiting for it).
     SdlImage* TakeFromWorker(const LineKey& key);
+    // Takes in the lines the worker has made (all of them when `wait`).
+    void Harvest(bool wait);
 
     SDL_Renderer* renderer;
     std::string regularPath, boldPath;

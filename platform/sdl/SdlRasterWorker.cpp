@@ -1,10 +1,9 @@
 #include "platform/sdl/SdlRasterWorker.h"
 
 #include "platform/sdl/SdlSvgRaster.h"
+#include "platform/sdl/SdlTextFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 
@@ -112,15 +111,9 @@ void SdlRasterWorker::DropStale() {
 SdlRasterWorker::Output SdlRasterWorker::Make(const Job& job) const {
     Output out;
     std::string read;
-    if (job.svg.empty()) {
-        std::ifstream in(std::get<0>(job.key), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        read = text.str();
-        if (read.empty()) {
-            out.error = kUnreadable;
-            return out;
-        }
+    if (job.svg.empty() && (!SdlTextFile::Read(std::get<0>(job.key), read) || read.empty())) {
+        out.error = kUnreadable;
+        return out;
     }
     out.surface = SdlSvgRaster::Rasterise(job.svg.empty() ? read : job.svg, job.substitution,
                                           std::get<2>(job.key), std::get<3>(job.key), out.error);

@@ -122,7 +122,8 @@ int Round(float v) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SdlVideo& v, SdlTextureCache& t, SdlArtCache& a, SdlFonts& f)
-    : video(v), textures(t), art(a), fonts(f), frame(v) {
+    : video(v), textures(t), art(a), fonts(f), frame(v),
+      paintsOwnPixels(SdlImage::KeepsPixels(v.Renderer())) {
     frame.Prepare();
 }
 
@@ -208,7 +209,7 @@ void SdlRenderer::FinishPending() {
 }
 
 void SdlRenderer::DrawFrame(bool complete) {
-    if (SdlImage::KeepsPixels(video.Renderer())) SdlPaintPool::Shared().WakeUp();
+    if (paintsOwnPixels) SdlPaintPool::Shared().WakeUp();
     completeFrame = complete;
     art.SetLive(!complete);
     if (framesDrawn % kSweepEvery == 0) textures.Sweep();
@@ -379,11 +380,12 @@ void SdlRenderer::BuildUI(SdlDrawList& out, Target target, bool overlayLayers) {
                              std::none_of(overlaysShown.begin(), overlaysShown.end(),
                                           [&](const Ref<Canvas>& c) { return c.Get() == layer; });
         const SdlDrawList::Mark start = out.End();
-        const std::uint64_t before = art.Deferrals() + fonts.Deferrals() + textures.Deferrals();
+        auto deferrals = [&] { return art.Deferrals() + fonts.Deferrals() + textures.Deferrals(); };
+        const std::uint64_t before = deferrals();
         SetDeferral(overlayLayers ? opening : underFade);
         for (Graphic* g : layer->GraphicsInDrawOrder())
             Guarded("drawing UI", [&] { BuildGraphic(out, *g, target); });
-        if (opening && art.Deferrals() + fonts.Deferrals() + textures.Deferrals() != before)
+        if (opening && deferrals() != before)
             out.Rewind(start);
         else if (overlayLayers)
             shown.emplace_back(layer);

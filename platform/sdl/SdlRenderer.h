@@ -80,9 +80,9 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     void BuildWorld(SdlDrawList& list, const engine::Camera& camera, Target target);
     // An entry's geometry in target pixels; false when it has nothing to draw.
     bool EntryGeometry(const engine::RenderEntry& e, const engine::Camera& camera, Target target);
-    // Rasterises the art of every renderer and image of a scene that has just loaded, on
-    // screen or not yet, hidden or shown, so a drawing gliding or popping in later costs its
-    // frame nothing.
+    // Starts on the workers the art of every renderer and image and the lines of every text of
+    // a scene that has just loaded, on screen or not yet, hidden or shown, so a drawing gliding
+    // or popping in later costs its frame nothing.
     void Prewarm(const engine::Camera& camera, Target target);
     void BuildEntry(SdlDrawList& list, const engine::RenderEntry& e, const engine::Camera& camera,
                     Target target);
@@ -113,7 +113,8 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     std::size_t commandsDrawn = 0;
     const void* lastScene = nullptr;
     bool completeFrame = false;
-    bool underFade = false; // the world and the canvases under the OnGUI pass are nearly hidden
+    const bool paintsOwnPixels; // a software target, painted by SdlPaintPool
+    bool underFade = false;     // the world and the canvases under the OnGUI pass are nearly hidden
     std::vector<engine::Ref<engine::Canvas>> overlaysShown; // overlay canvases the last frame drew
 };
 
