@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "app/StartScreen.h"
 #include "engine/assets/Assets.h"
@@ -93,15 +94,14 @@ bool GameApp::Start(std::string& error) {
     fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
     Text::SetMeasurer(fonts.get());
     renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
-    renderer->drawEveryFrame = !options.headless || options.profileFrames;
+    renderer->drawEveryFrame = !options.headless || options.profileFrames || options.paced;
     engine->SetRenderer(renderer.get());
     Camera::offscreenRenderer = renderer.get();
     if (!options.headless) events = std::make_unique<platform::SdlEvents>(video);
 
     // A scripted run repeats itself exactly unless told another seed.
-    std::uint64_t seed = options.hasSeed       ? options.seed
-                         : options.FixedStep() ? 1
-                                               : std::uint64_t(std::time(nullptr));
+    const bool scripted = options.headless || !options.scriptPath.empty();
+    std::uint64_t seed = options.hasSeed ? options.seed : scripted ? 1 : std::uint64_t(std::time(nullptr));
     Random::InitState(seed);
     Application::SetKeepScreenAwake(true);
     Log::Message(std::string("Petal Salon ") + game::GameVersion() + " (" + platform::SdlVersion() + "), " +
@@ -190,18 +190,59 @@ void GameApp::PumpEvents() {
 }
 
 void GameApp::StepFrame() {
+    if (options.paced) {
+        PacedFrame();
+        return;
+    }
     PumpEvents();
-    std::string scene = options.profileFrames ? engine->ActiveSceneName() : std::string();
-    auto start = std::chrono::steady_clock::now();
+    const std::string scene = options.profileFrames ? engine->ActiveSceneName() : std::string();
+    const auto start = std::chrono::steady_clock::now();
     engine->Frame(Time::fixedStep);
-    if (options.profileFrames)
-        profile.Add(
-            scene,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    Profile(scene, start);
     // A headless run steps frames far faster than real time, where the worker threads would
     // have had a frame's time between frames: it waits for them here, so every run draws the
     // same pictures.
     if (options.headless) renderer->FinishPending();
+}
+
+void GameApp::PacedFrame() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const float dt = pacing ? std::chrono::duration<float>(start - pacedStart).count() : Time::fixedStep;
+    if (!pacing) pacedNext = start;
+    pacing = true;
+    pacedStart = start;
+    PumpEvents();
+    const std::string scene = options.profileFrames ? engine->ActiveSceneName() : std::string();
+    engine->Frame(dt);
+    Profile(scene, start);
+    const auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::fixedStep));
+    if (video.Vsync()) {
+        // The present waits for the display; this only bounds a loop whose vsync does nothing.
+        std::this_thread::sleep_until(start + step * 9 / 10);
+        return;
+    }
+    // Without vsync (a software renderer, headless) the loop is held near 60 frames a second,
+    // on a timeline of its own so the sleep's wake-up slack does not add up; a late frame
+    // starts it again.
+    pacedNext = pacedNext + step < Clock::now() ? Clock::now() : pacedNext + step;
+    std::this_thread::sleep_until(pacedNext);
+}
+
+void GameApp::Profile(const std::string& scene, std::chrono::steady_clock::time_point start) {
+    if (!options.profileFrames) return;
+    const double resident = platform::FrameProfile::ResidentMegabytes();
+    const auto now = std::chrono::steady_clock::now();
+    auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    profile.Worked(scene, ms(now - start), resident);
+    if (renderer->FramesPresented() == presentsSeen) return;
+    presentsSeen = renderer->FramesPresented();
+    // The time a presented frame stayed up goes to the scene it showed.
+    if (!sceneShown.empty())
+        profile.Shown(sceneShown, ms(renderer->LastPresented() - shownAt), scene != sceneShown);
+    shownAt = renderer->LastPresented();
+    sceneShown = scene;
 }
 
 bool GameApp::QuitRequested() {
@@ -247,23 +288,14 @@ int GameApp::RunScript() {
 }
 
 int GameApp::RunWindow() {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
     while (!QuitRequested()) {
-        PumpEvents();
-        auto now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        engine->Frame(dt);
+        PacedFrame();
         if (options.maxSeconds > 0 && Time::unscaledTime >= options.maxSeconds) {
             char seconds[32];
             std::snprintf(seconds, sizeof seconds, "%g", options.maxSeconds);
             Log::Warning(std::string("stopped after ") + seconds + " s (--max-seconds)");
             return platform::DriverResult::TimedOut;
         }
-        // Without vsync (a software renderer) hold the loop near 60 frames a second.
-        float spent = std::chrono::duration<float>(Clock::now() - now).count();
-        if (spent < Time::fixedStep) SDL_Delay(Uint32((Time::fixedStep - spent) * 1000.f));
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,11 @@ class GameApp : public platform::DriverHost {
     bool LoadFirstScene(const std::string& defaultFirstScene);
     int RunWindow();
     int RunScript();
+    // One frame on the real clock, then held until a 60th of a second has passed since it
+    // began: what a window does, and a paced script.
+    void PacedFrame();
+    // Times the frame that began at `start` and showed `scene` (--profile-frames).
+    void Profile(const std::string& scene, std::chrono::steady_clock::time_point start);
     void PumpEvents();
     void SaveF12Shot();
     void Finish();
@@ -73,6 +79,11 @@ class GameApp : public platform::DriverHost {
     std::unique_ptr<engine::Engine> engine;
     std::vector<std::shared_ptr<void>> owned; // from the scene registration; goes before the engine
     bool quit = false;
+    std::chrono::steady_clock::time_point pacedStart{}, pacedNext{};
+    bool pacing = false;
+    std::uint64_t presentsSeen = 0;
+    std::chrono::steady_clock::time_point shownAt{};
+    std::string sceneShown; // the scene of the last presented frame
 };
 
 } // namespace app

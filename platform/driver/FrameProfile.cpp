@@ -1,36 +1,106 @@
 #include "platform/driver/FrameProfile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "platform/driver/StateDump.h"
 
 namespace platform {
 
-void FrameProfile::Add(const std::string& scene, double ms) {
-    if (scene != lastScene) {
-        lastScene = scene;
-        framesInScene = 0;
-    }
-    ++framesInScene;
+void FrameProfile::Worked(const std::string& scene, double busyMs, double residentMb) {
     Stats& s = scenes[scene];
     ++s.frames;
-    s.total += ms;
-    s.worst = std::max(s.worst, ms);
-    if (framesInScene > kSettleFrames) s.worstSteady = std::max(s.worstSteady, ms);
+    s.busyTotal += busyMs;
+    s.busyWorst = std::max(s.busyWorst, busyMs);
+    if (visits.empty() || visits.back().scene != scene) visits.push_back({scene, 0, 0, 0});
+    Visit& v = visits.back();
+    ++v.frames;
+    v.residentMb = residentMb;
+    v.peakMb = std::max(v.peakMb, residentMb);
+}
+
+void FrameProfile::Shown(const std::string& scene, double ms, bool building) {
+    Stats& s = scenes[scene];
+    if (building) {
+        s.built = true;
+        s.buildWorst = std::max(s.buildWorst, ms);
+        return;
+    }
+    s.intervals.push_back(float(ms));
+}
+
+double FrameProfile::ResidentMegabytes() {
+#if defined(__linux__)
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const bool read = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(f);
+    return read ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+#else
+    return 0;
+#endif
+}
+
+double FrameProfile::PeakResidentMegabytes() {
+#if defined(__linux__)
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+#else
+    return 0;
+#endif
 }
 
 std::string FrameProfile::ToJson() const {
     std::string out = "{\"frameTimes\": {";
     bool first = true;
-    for (auto& [name, s] : scenes) {
-        char buf[200];
-        std::snprintf(buf, sizeof buf, "{\"frames\": %lld, \"meanMs\": %.3f, \"worstMs\": %.3f, \"worstSteadyMs\": %.3f}",
-                      s.frames, s.frames ? s.total / double(s.frames) : 0.0, s.worst, s.worstSteady);
+    for (const auto& [name, s] : scenes) {
+        std::vector<float> sorted = s.intervals;
+        std::sort(sorted.begin(), sorted.end());
+        double total = 0;
+        for (float v : sorted)
+            total += v;
+        const std::size_t n = sorted.size();
+        auto over = [&](double ms) {
+            return long(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), float(ms)));
+        };
+        // The value 99 in 100 intervals stay within.
+        const double p99 = n ? sorted[std::size_t(std::ceil(0.99 * double(n))) - 1] : 0.0;
+        char buf[400];
+        std::snprintf(
+            buf, sizeof buf,
+            "{\"frames\": %zu, \"meanMs\": %.3f, \"p99Ms\": %.3f, \"worstMs\": %.3f, \"over17ms\": %ld, "
+            "\"over33ms\": %ld, \"busyMeanMs\": %.3f, \"busyWorstMs\": %.3f",
+            n, n ? total / double(n) : 0.0, p99, n ? double(sorted.back()) : 0.0, over(kLateMs),
+            over(2 * kBudgetMs), s.frames ? s.busyTotal / double(s.frames) : 0.0, s.busyWorst);
         out += (first ? "" : ", ") + StateDump::Quote(name) + ": " + buf;
+        if (s.built) {
+            std::snprintf(buf, sizeof buf, ", \"buildMs\": %.3f", s.buildWorst);
+            out += buf;
+        }
+        out += "}";
         first = false;
     }
-    return out + "}}";
+    out += "}, \"visits\": [";
+    first = true;
+    for (const Visit& v : visits) {
+        char buf[200];
+        std::snprintf(buf, sizeof buf,
+                      "{\"scene\": %s, \"frames\": %lld, \"residentMb\": %.1f, \"peakResidentMb\": %.1f}",
+                      StateDump::Quote(v.scene).c_str(), v.frames, v.residentMb, v.peakMb);
+        out += (first ? "" : ", ") + std::string(buf);
+        first = false;
+    }
+    char peak[64];
+    std::snprintf(peak, sizeof peak, "], \"peakResidentMb\": %.1f}", PeakResidentMegabytes());
+    return out + peak;
 }
 
 } // namespace platform

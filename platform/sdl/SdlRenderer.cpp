@@ -135,6 +135,8 @@ void SdlRenderer::RenderFrame() {
     if (!drawEveryFrame) return;
     DrawFrame();
     video.Present();
+    ++framesPresented;
+    lastPresented = std::chrono::steady_clock::now();
 }
 
 SdlImage* SdlRenderer::ImageFor(const Texture2DPtr& texture, float screenW, float screenH, const void* user,

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -61,6 +62,9 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     void FinishPending();
 
     std::uint64_t FramesDrawn() const { return framesDrawn; }
+    // Frames RenderFrame has drawn and presented, and when the last one was.
+    std::uint64_t FramesPresented() const { return framesPresented; }
+    std::chrono::steady_clock::time_point LastPresented() const { return lastPresented; }
     // Every transfer of pixels to the GPU so far: texture uploads, art rasterisations, text.
     std::uint64_t Uploads() const;
     // The last drawn frame: how many operations it had, and how many pixels were painted.
@@ -109,7 +113,8 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     std::vector<int> indexScratch;
     SdlDrawList list, cameraList, prewarmList;
     SdlRetainedFrame frame;
-    std::uint64_t framesDrawn = 0;
+    std::uint64_t framesDrawn = 0, framesPresented = 0;
+    std::chrono::steady_clock::time_point lastPresented{};
     std::size_t commandsDrawn = 0;
     const void* lastScene = nullptr;
     bool completeFrame = false;

@@ -18,6 +18,7 @@ void SdlVideo::Close() {
     surface = nullptr;
     window = nullptr;
     software = false;
+    vsync = false;
 }
 
 bool SdlVideo::Open(bool headless, int w, int h, std::string& error) {
@@ -46,6 +47,8 @@ bool SdlVideo::Open(bool headless, int w, int h, std::string& error) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name) rendererName = info.name;
     software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // SDL's software renderer claims vsync but never waits.
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     RefreshSize();
     return true;

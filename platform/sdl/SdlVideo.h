@@ -37,6 +37,8 @@ class SdlVideo {
     // RGBA bytes of what the renderer's target holds, rows top to bottom.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& w, int& h);
     const std::string& RendererName() const { return rendererName; }
+    // Whether presenting waits for the display's refresh.
+    bool Vsync() const { return vsync; }
 
   private:
     SDL_Window* window = nullptr;
@@ -45,6 +47,7 @@ class SdlVideo {
     int width = 0, height = 0;
     std::string rendererName;
     bool software = false;
+    bool vsync = false;
 };
 
 } // namespace platform

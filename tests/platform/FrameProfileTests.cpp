@@ -1,0 +1,68 @@
+#include <doctest/doctest.h>
+
+#include <string>
+
+#include "platform/driver/FrameProfile.h"
+
+using platform::FrameProfile;
+
+namespace {
+// The number after `"key": ` in the first object named `scene`.
+double Field(const std::string& json, const std::string& scene, const std::string& key) {
+    const std::size_t at = json.find("\"" + scene + "\": {");
+    REQUIRE(at != std::string::npos);
+    const std::size_t k = json.find("\"" + key + "\": ", at);
+    REQUIRE(k != std::string::npos);
+    REQUIRE(k < json.find('}', at));
+    return std::stod(json.substr(k + key.size() + 4));
+}
+} // namespace
+
+TEST_CASE("frame times: intervals between presented frames per scene, the p99 and the building frame apart") {
+    FrameProfile p;
+    // 199 frames on time and two stalls in the spa; the frame in which the next scene is built
+    // counts for the spa's building frame, not its play.
+    for (int i = 0; i < 199; ++i)
+        p.Shown("spa", 16.7, false);
+    p.Shown("spa", 40, false);
+    p.Shown("spa", 25, false);
+    p.Shown("spa", 90, true);
+    for (int i = 0; i < 3; ++i)
+        p.Worked("spa", i == 2 ? 12 : 3, 100 + i);
+    p.Worked("menu", 2, 80);
+    p.Shown("menu", 16.7, false);
+    const std::string json = p.ToJson();
+    CHECK(Field(json, "spa", "frames") == 201);
+    CHECK(Field(json, "spa", "worstMs") == doctest::Approx(40));
+    // 201 intervals: the 99th percentile is the third largest.
+    CHECK(Field(json, "spa", "p99Ms") == doctest::Approx(16.7));
+    CHECK(Field(json, "spa", "over17ms") == 2);
+    CHECK(Field(json, "spa", "over33ms") == 1);
+    CHECK(Field(json, "spa", "buildMs") == doctest::Approx(90));
+    CHECK(Field(json, "spa", "busyWorstMs") == doctest::Approx(12));
+    CHECK(Field(json, "spa", "busyMeanMs") == doctest::Approx(6));
+    const std::size_t menu = json.find("\"menu\": {\"frames\": 1,");
+    REQUIRE(menu != std::string::npos);
+    CHECK(json.substr(menu, json.find('}', menu) - menu).find("buildMs") == std::string::npos);
+}
+
+TEST_CASE("frame times: each visit of a scene keeps the memory at its last frame and its peak") {
+    FrameProfile p;
+    p.Worked("menu", 1, 100);
+    p.Worked("menu", 1, 112);
+    p.Worked("makeover", 1, 300);
+    p.Worked("makeover", 1, 414);
+    p.Worked("makeover", 1, 400);
+    p.Worked("menu", 1, 120);
+    const std::string json = p.ToJson();
+    const std::string visits = json.substr(json.find("\"visits\""));
+    CHECK(visits.find(
+              "{\"scene\": \"menu\", \"frames\": 2, \"residentMb\": 112.0, \"peakResidentMb\": 112.0}, "
+              "{\"scene\": \"makeover\", \"frames\": 3, \"residentMb\": 400.0, \"peakResidentMb\": 414.0}, "
+              "{\"scene\": \"menu\", \"frames\": 1, \"residentMb\": 120.0, \"peakResidentMb\": 120.0}]") !=
+          std::string::npos);
+#if defined(__linux__)
+    CHECK(FrameProfile::ResidentMegabytes() > 1);
+    CHECK(FrameProfile::PeakResidentMegabytes() >= FrameProfile::ResidentMegabytes() - 1);
+#endif
+}
