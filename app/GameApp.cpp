@@ -235,12 +235,13 @@ void GameApp::Profile(const std::string& scene, std::chrono::steady_clock::time_
     const double resident = platform::FrameProfile::ResidentMegabytes();
     const auto now = std::chrono::steady_clock::now();
     auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    profile.Worked(scene, ms(now - start), resident);
+    profile.Worked(scene, ms(now - start), resident, ms(now.time_since_epoch()), renderer->Pending() > 0);
     if (renderer->FramesPresented() == presentsSeen) return;
     presentsSeen = renderer->FramesPresented();
     // The time a presented frame stayed up goes to the scene it showed.
     if (!sceneShown.empty())
-        profile.Shown(sceneShown, ms(renderer->LastPresented() - shownAt), scene != sceneShown);
+        profile.Shown(sceneShown, ms(renderer->LastPresented() - shownAt), scene != sceneShown,
+                      ms(renderer->LastPresented().time_since_epoch()));
     shownAt = renderer->LastPresented();
     sceneShown = scene;
 }

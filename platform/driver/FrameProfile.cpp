@@ -13,19 +13,21 @@
 
 namespace platform {
 
-void FrameProfile::Worked(const std::string& scene, double busyMs, double residentMb) {
+void FrameProfile::Worked(const std::string& scene, double busyMs, double residentMb, double atMs,
+                          bool artPending) {
     Stats& s = scenes[scene];
     ++s.frames;
     s.busyTotal += busyMs;
     s.busyWorst = std::max(s.busyWorst, busyMs);
-    if (visits.empty() || visits.back().scene != scene) visits.push_back({scene, 0, 0, 0});
+    if (visits.empty() || visits.back().scene != scene) visits.push_back({scene, 0, 0, 0, atMs, -1});
     Visit& v = visits.back();
     ++v.frames;
+    if (v.artReadyMs < 0 && !artPending) v.artReadyMs = atMs - v.startMs;
     v.residentMb = residentMb;
     v.peakMb = std::max(v.peakMb, residentMb);
 }
 
-void FrameProfile::Shown(const std::string& scene, double ms, bool building) {
+void FrameProfile::Shown(const std::string& scene, double ms, bool building, double atMs) {
     Stats& s = scenes[scene];
     if (building) {
         s.built = true;
@@ -33,6 +35,15 @@ void FrameProfile::Shown(const std::string& scene, double ms, bool building) {
         return;
     }
     s.intervals.push_back(float(ms));
+    if (ms > kLateMs && s.late.size() < kLateKept) {
+        double since = atMs;
+        for (auto v = visits.rbegin(); v != visits.rend(); ++v)
+            if (v->scene == scene) {
+                since = atMs - v->startMs;
+                break;
+            }
+        s.late.emplace_back(float(since / 1000.0), float(ms));
+    }
 }
 
 double FrameProfile::ResidentMegabytes() {
@@ -53,6 +64,21 @@ double FrameProfile::PeakResidentMegabytes() {
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
     return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+#else
+    return 0;
+#endif
+}
+
+int FrameProfile::Threads() {
+#if defined(__linux__)
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    int threads = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "Threads: %d", &threads) == 1) break;
+    std::fclose(f);
+    return threads;
 #else
     return 0;
 #endif
@@ -85,21 +111,29 @@ std::string FrameProfile::ToJson() const {
             std::snprintf(buf, sizeof buf, ", \"buildMs\": %.3f", s.buildWorst);
             out += buf;
         }
-        out += "}";
+        out += ", \"late\": [";
+        for (std::size_t i = 0; i < s.late.size(); ++i) {
+            std::snprintf(buf, sizeof buf, "%s[%.2f, %.1f]", i ? ", " : "", double(s.late[i].first),
+                          double(s.late[i].second));
+            out += buf;
+        }
+        out += "]}";
         first = false;
     }
     out += "}, \"visits\": [";
     first = true;
     for (const Visit& v : visits) {
-        char buf[200];
+        char buf[300];
         std::snprintf(buf, sizeof buf,
-                      "{\"scene\": %s, \"frames\": %lld, \"residentMb\": %.1f, \"peakResidentMb\": %.1f}",
-                      StateDump::Quote(v.scene).c_str(), v.frames, v.residentMb, v.peakMb);
+                      "{\"scene\": %s, \"frames\": %lld, \"residentMb\": %.1f, \"peakResidentMb\": %.1f, "
+                      "\"artReadyMs\": %.1f}",
+                      StateDump::Quote(v.scene).c_str(), v.frames, v.residentMb, v.peakMb, v.artReadyMs);
         out += (first ? "" : ", ") + std::string(buf);
         first = false;
     }
-    char peak[64];
-    std::snprintf(peak, sizeof peak, "], \"peakResidentMb\": %.1f}", PeakResidentMegabytes());
+    char peak[96];
+    std::snprintf(peak, sizeof peak, "], \"peakResidentMb\": %.1f, \"threads\": %d}", PeakResidentMegabytes(),
+                  Threads());
     return out + peak;
 }
 

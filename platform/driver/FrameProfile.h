@@ -18,25 +18,34 @@ class FrameProfile {
     static constexpr double kLateMs = 17.0;
 
     // A frame of `scene` on which the game spent `busyMs` (update, render, and a scene built
-    // at its end); `residentMb` is the memory the process held as it began.
-    void Worked(const std::string& scene, double busyMs, double residentMb);
-    // A frame was presented `ms` after the one before it, which showed `scene`. `building`: a
-    // new scene was built in between.
-    void Shown(const std::string& scene, double ms, bool building);
+    // at its end), ending at `atMs` on any steady clock; `residentMb` is the memory the process
+    // held as it began; `artPending`: art and text asked for were still being made at its end.
+    void Worked(const std::string& scene, double busyMs, double residentMb, double atMs = 0,
+                bool artPending = false);
+    // A frame was presented `ms` after the one before it, which showed `scene`, at `atMs` on
+    // the clock of Worked. `building`: a new scene was built in between.
+    void Shown(const std::string& scene, double ms, bool building, double atMs = 0);
+    // Late frames kept per scene with the moment they came.
+    static constexpr std::size_t kLateKept = 200;
 
     // {"frameTimes": {scene: {"frames", "meanMs", "p99Ms", "worstMs", "over17ms", "over33ms",
-    //   "busyMeanMs", "busyWorstMs", "buildMs"}}, "visits": [{"scene", "frames", "residentMb",
-    //   "peakResidentMb"}], "peakResidentMb"}
+    //   "busyMeanMs", "busyWorstMs", "buildMs", "late": [[seconds into the visit, ms], ...]}},
+    //   "visits": [{"scene", "frames", "residentMb",
+    //   "peakResidentMb", "artReadyMs"}], "peakResidentMb", "threads"}. A visit's artReadyMs runs from the
+    //   end of its first frame to the end of the first frame with no art pending.
     std::string ToJson() const;
 
     // Resident memory of this process now, and the most it has held so far (0 where unknown).
     static double ResidentMegabytes();
     static double PeakResidentMegabytes();
+    // Threads of this process now (0 where unknown).
+    static int Threads();
 
   private:
     struct Stats {
         std::vector<float> intervals;
-        long long frames = 0; // frames worked on
+        std::vector<std::pair<float, float>> late; // seconds into the visit, milliseconds
+        long long frames = 0;                      // frames worked on
         double busyTotal = 0, busyWorst = 0;
         double buildWorst = 0;
         bool built = false;
@@ -45,6 +54,7 @@ class FrameProfile {
         std::string scene;
         long long frames = 0;
         double residentMb = 0, peakMb = 0;
+        double startMs = 0, artReadyMs = -1;
     };
     std::map<std::string, Stats> scenes;
     std::vector<Visit> visits;

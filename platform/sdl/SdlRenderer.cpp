@@ -210,6 +210,10 @@ void SdlRenderer::FinishPending() {
     fonts.FinishPending();
 }
 
+std::size_t SdlRenderer::Pending() const {
+    return art.Pending() + fonts.Pending();
+}
+
 void SdlRenderer::DrawFrame(bool complete) {
     if (paintsOwnPixels) SdlPaintPool::Shared().WakeUp();
     completeFrame = complete;

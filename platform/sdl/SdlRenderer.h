@@ -60,6 +60,8 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     void AddOverlay(Overlay overlay) { overlays.push_back(std::move(overlay)); }
     // Waits for the art and text the workers are making for the scene and takes them in.
     void FinishPending();
+    // Pictures and lines of text asked of the workers and not taken in yet.
+    std::size_t Pending() const;
 
     std::uint64_t FramesDrawn() const { return framesDrawn; }
     // Frames RenderFrame has drawn and presented, and when the last one was.
