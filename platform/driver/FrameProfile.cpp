@@ -35,15 +35,22 @@ void FrameProfile::Shown(const std::string& scene, double ms, bool building, dou
         return;
     }
     s.intervals.push_back(float(ms));
-    if (ms > kLateMs && s.late.size() < kLateKept) {
-        double since = atMs;
-        for (auto v = visits.rbegin(); v != visits.rend(); ++v)
-            if (v->scene == scene) {
-                since = atMs - v->startMs;
-                break;
-            }
-        s.late.emplace_back(float(since / 1000.0), float(ms));
+    if (ms <= kLateMs) return;
+    double since = atMs;
+    for (auto v = visits.rbegin(); v != visits.rend(); ++v)
+        if (v->scene == scene) {
+            since = atMs - v->startMs;
+            break;
+        }
+    const std::pair<float, float> entry{float(since / 1000.0), float(ms)};
+    if (s.late.size() < kLateKept) {
+        s.late.push_back(entry);
+        return;
     }
+    // Full: the latest frame takes the place of the least late one, when it is later.
+    auto least = std::min_element(s.late.begin(), s.late.end(),
+                                  [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (least->second < entry.second) *least = entry;
 }
 
 double FrameProfile::ResidentMegabytes() {

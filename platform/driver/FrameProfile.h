@@ -25,7 +25,8 @@ class FrameProfile {
     // A frame was presented `ms` after the one before it, which showed `scene`, at `atMs` on
     // the clock of Worked. `building`: a new scene was built in between.
     void Shown(const std::string& scene, double ms, bool building, double atMs = 0);
-    // Late frames kept per scene with the moment they came.
+    // Late frames kept per scene with the moment they came (the longest of them, when there
+    // are more).
     static constexpr std::size_t kLateKept = 200;
 
     // {"frameTimes": {scene: {"frames", "meanMs", "p99Ms", "worstMs", "over17ms", "over33ms",

@@ -49,6 +49,18 @@ TEST_CASE("frame times: intervals between presented frames per scene, the p99 an
     CHECK(json.substr(menu, json.find('}', menu) - menu).find("buildMs") == std::string::npos);
 }
 
+TEST_CASE("frame times: of more late frames than are kept, the longest stay") {
+    FrameProfile p;
+    p.Shown("dress-up", 500, false, 1000);
+    for (std::size_t i = 0; i < FrameProfile::kLateKept + 50; ++i)
+        p.Shown("dress-up", 20 + double(i % 7), false, 2000);
+    p.Shown("dress-up", 300, false, 3000);
+    const std::string json = p.ToJson();
+    CHECK(json.find("[1.00, 500.0]") != std::string::npos);
+    CHECK(json.find("[3.00, 300.0]") != std::string::npos);
+    CHECK(json.find("20.0]") == std::string::npos); // the shortest went first
+}
+
 TEST_CASE("frame times: each visit of a scene keeps its memory at its last frame, its peak, and when its "
           "art was ready") {
     FrameProfile p;
