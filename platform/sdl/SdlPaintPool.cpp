@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/sdl/UsableCores.h"
+
 namespace platform {
 
 namespace {
@@ -18,7 +20,7 @@ std::uint64_t State(std::uint32_t generation, std::uint32_t task) {
 } // namespace
 
 SdlPaintPool& SdlPaintPool::Shared() {
-    static SdlPaintPool pool(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 5));
+    static SdlPaintPool pool(std::clamp(UsableCores::Count() - 1, 0, 5));
     return pool;
 }
 

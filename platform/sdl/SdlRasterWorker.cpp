@@ -2,6 +2,7 @@
 
 #include "platform/sdl/SdlSvgRaster.h"
 #include "platform/sdl/SdlTextFile.h"
+#include "platform/sdl/UsableCores.h"
 
 #include <algorithm>
 
@@ -13,8 +14,7 @@ constexpr std::size_t kKeptResults = 8;
 } // namespace
 
 SdlRasterWorker::SdlRasterWorker(bool pictures, int count) : makePictures(pictures) {
-    const unsigned cores = std::thread::hardware_concurrency();
-    maxThreads = count > 0 ? std::size_t(count) : std::size_t(std::clamp(int(cores) - 1, 1, 4));
+    maxThreads = count > 0 ? std::size_t(count) : std::size_t(std::clamp(UsableCores::Count() - 1, 1, 4));
 }
 
 SdlRasterWorker::~SdlRasterWorker() {
