@@ -2,9 +2,36 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/Log.h"
 
 namespace platform {
+
+namespace {
+// The GL_RENDERER string of an OpenGL renderer's context, current once the renderer is made.
+std::string GlRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string(info.name).rfind("opengl", 0) != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = get && SDL_GL_GetCurrentContext() ? get(kGlRenderer) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+} // namespace
+
+bool SdlVideo::IsSoftwareGl(const std::string& name) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "swiftshader", "software"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
+}
 
 SdlVideo::~SdlVideo() {
     Close();
@@ -19,6 +46,8 @@ void SdlVideo::Close() {
     window = nullptr;
     software = false;
     vsync = false;
+    rendererName.clear();
+    glRenderer.clear();
 }
 
 bool SdlVideo::Open(bool headless, int w, int h, std::string& error) {
@@ -37,7 +66,19 @@ bool SdlVideo::Open(bool headless, int w, int h, std::string& error) {
             return false;
         }
         // SDL_HINT_RENDER_DRIVER (or SDL_RENDER_DRIVER in the environment) can force one.
+        const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer) glRenderer = GlRendererOf(renderer);
+        if (renderer && !(forced && *forced) && IsSoftwareGl(glRenderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            if (renderer)
+                engine::Log::Message("OpenGL here is " + glRenderer +
+                                     ", a software rasteriser: drawing with SDL's software renderer");
+            else
+                renderer =
+                    SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) {
             error = std::string("no renderer for the window: ") + SDL_GetError();

@@ -10,7 +10,11 @@ struct SDL_Surface;
 namespace platform {
 
 // Where frames are drawn: a resizable high-DPI window with the best renderer it can get, or,
-// headless, SDL's software renderer on an off-screen surface (no display needed).
+// headless, SDL's software renderer on an off-screen surface (no display needed). Where the
+// only "accelerated" renderer is an OpenGL that rasterises on the CPU (a machine without a GPU
+// driver, a VM), the window takes SDL's software renderer instead: our own pixel loops paint
+// only what changed, where the software OpenGL repaints everything, and ran at 24 against 60
+// frames a second.
 class SdlVideo {
   public:
     SdlVideo() = default;
@@ -37,6 +41,10 @@ class SdlVideo {
     // RGBA bytes of what the renderer's target holds, rows top to bottom.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& w, int& h);
     const std::string& RendererName() const { return rendererName; }
+    // What the OpenGL driver calls itself when the window's renderer is an OpenGL one.
+    const std::string& GlRenderer() const { return glRenderer; }
+    // Whether an OpenGL driver of that name rasterises on the CPU (no GPU behind it).
+    static bool IsSoftwareGl(const std::string& glRenderer);
     // Whether presenting waits for the display's refresh.
     bool Vsync() const { return vsync; }
 
@@ -45,7 +53,7 @@ class SdlVideo {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;
     int width = 0, height = 0;
-    std::string rendererName;
+    std::string rendererName, glRenderer;
     bool software = false;
     bool vsync = false;
 };
