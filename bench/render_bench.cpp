@@ -237,6 +237,30 @@ void BM_WholeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFrame)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
+// The camera zooms in on the girl and out again over 30 frames each way, as the dress-up does
+// when a category opens: every drawing scales, so the whole screen is painted from scaled
+// pictures each frame (those at hand, while the worker makes the steps). The argument is how
+// many helper threads paint besides the caller: 1 is the two-core case.
+void BM_ZoomFrame(benchmark::State& state) {
+    if (!Ready(state)) return;
+    Frame& f = Shared();
+    platform::SdlPaintPool::Shared().Limit(int(state.range(0)));
+    f.Overlay(0);
+    Camera* cam = Camera::main();
+    int i = 0;
+    for (auto _ : state) {
+        const float t = float(i++ % 60) / 30.f, along = t < 1 ? t : 2 - t;
+        cam->orthographicSize = 5.f - 2.4f * along;
+        cam->transform()->SetPosition({-3.f * along, 1.5f * along, -10});
+        f.renderer->DrawFrame();
+    }
+    cam->orthographicSize = 5;
+    cam->transform()->SetPosition({0, 0, -10});
+    f.Report(state);
+    platform::SdlPaintPool::Shared().Limit(3);
+}
+BENCHMARK(BM_ZoomFrame)->Arg(0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
 // The same whole frame through SDL's software renderer calls instead of our pixel loops.
 void BM_WholeFrameSdlBlitters(benchmark::State& state) {
     if (!Ready(state)) return;

@@ -128,6 +128,54 @@ void OverRow(u32* out, const u32* in, int n) {
             out[i] = OverPremultiplied(p, out[i]);
     }
 }
+
+// out[i] = Mix(a[i], b[i], w) for n pixels: the lower row of a bilinear sample blended into
+// the upper one by its weight.
+void MixRows(u32* out, const u32* a, const u32* b, int n, u32 w) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Per channel a + floor((b - a) * w / 256): (b - a) * 128 times 2w, high half, is exactly
+    // that, and what Mix computes in two lanes at a time.
+    const __m128i zero = _mm_setzero_si128(), weight = _mm_set1_epi16(short(2 * w));
+    auto lanes = [&](__m128i x, __m128i y) {
+        const __m128i d = _mm_slli_epi16(_mm_sub_epi16(y, x), 7);
+        return _mm_add_epi16(x, _mm_mulhi_epi16(d, weight));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i lo = lanes(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
+        const __m128i hi = lanes(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = Mix(a[i], b[i], w);
+}
+
+// out[i] = Mix(a[i], b[i], w[i]) with a weight of its own per pixel: `weights` holds 2 * w[i]
+// four times over for each pixel (once per channel).
+void MixColumns(u32* out, const u32* a, const u32* b, const std::int16_t* weights, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    auto lanes = [&](__m128i x, __m128i y, __m128i w) {
+        const __m128i d = _mm_slli_epi16(_mm_sub_epi16(y, x), 7);
+        return _mm_add_epi16(x, _mm_mulhi_epi16(d, w));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * i));
+        const __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * i + 8));
+        const __m128i lo = lanes(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero), w0);
+        const __m128i hi = lanes(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero), w1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = Mix(a[i], b[i], u32(weights[4 * i]) / 2);
+}
 } // namespace
 
 void SdlPixelOps::Fill(const Target& t, const SDL_Rect& area, SDL_Color c, bool blend) {
@@ -225,6 +273,17 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
             u32 wx;
         };
         thread_local std::vector<Column> columns;
+        struct RowCache {
+            int row = -1;
+            std::size_t first = 0, n = 0;
+            std::vector<u32> px;
+        };
+        thread_local RowCache rows[2];
+        thread_local std::vector<u32> blended, right;
+        thread_local std::vector<std::int16_t> weights; // 2 * wx, once per channel of each column
+        weights.clear();
+        // Another picture or another sampling: nothing cached holds.
+        rows[0].row = rows[1].row = -1;
         columns.clear();
         long long uRow = 0, vRow = 0;
         rowOf(double(area.y) + 0.5, uRow, vRow);
@@ -235,6 +294,7 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
             const int x0 = int(fu >> 16);
             columns.push_back({px, std::clamp(x0, 0, w - 1), std::clamp(linear ? x0 + 1 : x0, 0, w - 1),
                                linear ? u32(fu >> 8) & 0xff : 0});
+            weights.insert(weights.end(), 4, std::int16_t(2 * columns.back().wx));
         }
         for (int py = area.y; py < area.y + area.h; ++py) {
             rowOf(double(py) + 0.5, uRow, vRow);
@@ -257,13 +317,54 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
                 from = std::partition_point(from, to, [&](const Column& c) { return c.xa >= end; });
                 to = std::partition_point(from, to, [&](const Column& c) { return c.xb >= first; });
             }
-            const u32* r0 = pixels + std::size_t(ya) * pitch + src.x;
-            const u32* r1 = pixels + std::size_t(yb) * pitch + src.x;
-            u32* out = Row(t, py);
-            for (auto c = from; c != to; ++c) {
-                const u32 top = Mix(r0[c->xa], r0[c->xb], c->wx);
-                put(out, c->x, wy ? Mix(top, Mix(r1[c->xa], r1[c->xb], c->wx), wy) : top);
+            if (from == to) continue;
+            // Each source row is resampled across once, then the two rows are blended and laid
+            // over the target a run at a time; when enlarging, the next target rows mostly need
+            // the same source rows again.
+            const std::size_t lead = std::size_t(from - columns.begin()), n = std::size_t(to - from);
+            auto across = [&](int sy, RowCache& cache) -> const u32* {
+                if (cache.row == sy && cache.first == lead && cache.n == n) return cache.px.data();
+                cache.row = sy;
+                cache.first = lead;
+                cache.n = n;
+                cache.px.resize(n);
+                right.resize(n);
+                const u32* r = pixels + std::size_t(sy) * pitch + src.x;
+                for (std::size_t k = 0; k < n; ++k) {
+                    const Column& c = columns[lead + k];
+                    cache.px[k] = r[c.xa];
+                    right[k] = r[c.xb];
+                }
+                if (linear)
+                    MixColumns(cache.px.data(), cache.px.data(), right.data(), weights.data() + 4 * lead,
+                               int(n));
+                return cache.px.data();
+            };
+            // The two cached rows swap roles as the target moves down the picture.
+            if (rows[1].row == ya && rows[1].first == lead && rows[1].n == n) std::swap(rows[0], rows[1]);
+            const u32* top = across(ya, rows[0]);
+            const u32* line = top;
+            u32* out = Row(t, py) + from->x;
+            if (plain && image.Opaque()) {
+                // Opaque throughout: the sample is what the pixel becomes.
+                if (wy)
+                    MixRows(out, top, across(yb, rows[1]), int(n), wy);
+                else
+                    std::memcpy(out, top, n * 4);
+                continue;
             }
+            if (wy) {
+                const u32* bottom = across(yb, rows[1]);
+                blended.resize(n);
+                MixRows(blended.data(), top, bottom, int(n), wy);
+                line = blended.data();
+            }
+            if (plain) {
+                OverRow(out, line, int(n));
+                continue;
+            }
+            for (std::size_t k = 0; k < n; ++k)
+                put(out, static_cast<long long>(k), line[k]);
         }
         return;
     }
