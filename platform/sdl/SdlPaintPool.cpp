@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/sdl/UsableCores.h"
 
 namespace platform {
@@ -13,6 +17,14 @@ namespace {
 constexpr auto kStayAwake = std::chrono::microseconds(3000);
 // The task half of `state` once a job is over: no task number reaches it.
 constexpr std::uint32_t kClosed = 0xffffffffu;
+
+inline void Pause() {
+#if defined(__SSE2__)
+    _mm_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
 
 std::uint64_t State(std::uint32_t generation, std::uint32_t task) {
     return (std::uint64_t(generation) << 32) | task;
@@ -81,8 +93,10 @@ void SdlPaintPool::Run(int n, const std::function<void(int)>& fn) {
         if (sleepers > 0) wake.notify_all();
     }
     Help(gen);
+    // The last bands are a helper's, moments from done: a yield here would give the core to an
+    // art worker for a time slice.
     while (unfinished.load(std::memory_order_acquire) > 0)
-        std::this_thread::yield();
+        Pause();
     state.store(State(gen, kClosed), std::memory_order_release);
 }
 
@@ -99,7 +113,9 @@ void SdlPaintPool::Work(int index) {
             continue;
         }
         if (std::chrono::steady_clock::now() - idleSince < kStayAwake) {
-            std::this_thread::yield();
+            // Spinning without giving the core away: a yield hands it to the art workers, which
+            // then hold it for a time slice when the next frame wants it.
+            Pause();
             continue;
         }
         std::unique_lock<std::mutex> lock(sleepMutex);
