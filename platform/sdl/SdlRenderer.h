@@ -83,6 +83,11 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
         int width, height;
     };
     void SetDeferral(bool on);
+    // An off-screen camera's list into RGBA rows, top to bottom: with our own painter when every
+    // picture keeps its pixels and the background is opaque (false otherwise), or through SDL.
+    bool PaintOwn(const SdlDrawList& commands, int width, int height, std::vector<std::uint8_t>& rgba);
+    bool PaintWithSdl(const SdlDrawList& commands, SDL_Color background, int width, int height,
+                      std::vector<std::uint8_t>& rgba);
     void BuildWorld(SdlDrawList& list, const engine::Camera& camera, Target target);
     // An entry's geometry in target pixels; false when it has nothing to draw.
     bool EntryGeometry(const engine::RenderEntry& e, const engine::Camera& camera, Target target);
@@ -99,8 +104,9 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     // The picture of a texture; `screenW/H` is how many pixels its whole area would cover,
     // which sets the rasterisation size of SVG art; `user` is what draws it; `restW/H` the
     // size it has without scale animations, when known.
+    // `shows`, when known, is the part of the picture on the target (fractions, y from the top).
     SdlImage* ImageFor(const engine::Texture2DPtr& texture, float screenW, float screenH, const void* user,
-                       float restW = 0, float restH = 0);
+                       float restW = 0, float restH = 0, const SDL_FRect* shows = nullptr);
     // A copy when the geometry is a textured rectangle, a fill for a plain one, else triangles.
     void Emit(SdlDrawList& list, SdlImage* image, const std::vector<SDL_Vertex>& vertices,
               const std::vector<int>& indices, bool linear, const SDL_Rect* clip);
@@ -111,7 +117,7 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     SdlFonts& fonts;
     std::vector<Overlay> overlays;
     std::vector<engine::RenderEntry> entries;
-    std::vector<SDL_Vertex> vertexScratch;
+    std::vector<SDL_Vertex> vertexScratch, partScratch;
     std::vector<int> indexScratch;
     SdlDrawList list, cameraList, prewarmList;
     SdlRetainedFrame frame;

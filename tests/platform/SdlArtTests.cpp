@@ -114,9 +114,13 @@ TEST_CASE(
     f.renderer->DrawFrame();
     CHECK(f.art->Rasterisations() == 2);
     CHECK(shown().image->Width() > 76); // the step, a little larger than shown
-    // At rest long enough: the exact size again.
-    for (std::uint64_t i = 0; i < SdlArtCache::SettleFrames(76, 38); ++i)
+    // At rest long enough: the exact size again, made on the worker while the step still
+    // serves (a headless run waits for the workers between frames, as here).
+    for (std::uint64_t i = 0; i <= SdlArtCache::SettleFrames(76, 38); ++i) {
         f.renderer->DrawFrame();
+        f.art->FinishPending();
+    }
+    f.renderer->DrawFrame();
     CHECK(f.art->Rasterisations() == 3);
     CHECK(shown().SameSizeCopy());
     CHECK(shown().dst.w == 76);
@@ -156,9 +160,10 @@ TEST_CASE("art that has not been drawn lately gives way when the cache is over i
         f.art->FinishPending();
     }
     CHECK(f.art->Rasterisations() == 4);
+    // What the last two frames drew stays; a frame later the budget holds again.
+    CHECK(f.PixelAfterDraw(160, 90) == 0x444444);
     CHECK(f.art->Size() == 2);
     CHECK(f.art->Bytes() <= std::size_t(72 * 36 * 4 * 2));
-    CHECK(f.PixelAfterDraw(160, 90) == 0x444444);
 }
 
 TEST_CASE("an SVG root is resized so the rasteriser stretches the drawing to exactly the size asked for") {
@@ -318,8 +323,11 @@ TEST_CASE("a drawing turning up in the middle of play is drawn from a near size 
     CHECK_FALSE(cloneCommand().SameSizeCopy());
     CHECK(cloneCommand().image->Width() == 36);
     CHECK(f.Pixel(214, 90) == 0xffdcc7);
-    for (std::uint64_t i = 0; i < SdlArtCache::SettleFrames(49, 24); ++i)
+    for (std::uint64_t i = 0; i <= SdlArtCache::SettleFrames(49, 24); ++i) {
         f.Draw();
+        f.art->FinishPending();
+    }
+    f.Draw();
     CHECK(f.art->Rasterisations() == made + 1);
     CHECK(cloneCommand().SameSizeCopy());
     CHECK(cloneCommand().image->Width() == 49);

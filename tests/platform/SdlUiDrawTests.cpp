@@ -154,6 +154,35 @@ TEST_CASE("a line of text is rendered once, then reused while only its alpha cha
     CHECK(f.fonts->Renders() == renders + 2);
 }
 
+TEST_CASE("a scene's lines of text stay through the next scene and go at the one after, unless drawn again") {
+    RendererFixture f;
+    REQUIRE(f.fonts->Available());
+    auto scene = [&](std::vector<const char*> lines) {
+        REQUIRE(f.e.LoadSceneNow("r"));
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        float y = 300;
+        for (const char* line : lines) {
+            GameObject* go = GameObject::Create(line, canvas->transform());
+            go->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y -= 200},
+                                                   {1600, 200});
+            auto* t = go->AddComponent<Text>();
+            t->text = line;
+            t->fontSize = 120;
+        }
+        f.Draw();
+        f.fonts->FinishPending();
+        f.Draw();
+    };
+    scene({"Spa"});
+    scene({"Makeover"});
+    const auto renders = f.fonts->Renders();
+    scene({"Makeover", "Cupcake"}); // "Spa" goes, "Makeover" is drawn from before
+    CHECK(f.fonts->Renders() == renders + 1);
+    scene({"Spa"});
+    CHECK(f.fonts->Renders() == renders + 2);
+}
+
 TEST_CASE(
     "under a fade a scene's texts, shown or hidden, are made on the worker and drawn as on the main thread") {
     RendererFixture f;
