@@ -42,7 +42,8 @@ namespace {
 constexpr int kExitBadStart = 2;
 }
 
-GameApp::GameApp(const platform::AppOptions& o) : options(o) {}
+GameApp::GameApp(const platform::AppOptions& o)
+    : options(o), log(o.scriptPath.empty() ? nullptr : std::make_unique<LogCapture>()) {}
 
 GameApp::~GameApp() {
     // The engine's objects hold textures the cache has copies of: the engine goes first.
@@ -281,7 +282,7 @@ void GameApp::SaveF12Shot() {
 
 int GameApp::RunScript() {
     platform::DriverScript script = platform::DriverScript::Load(options.scriptPath);
-    platform::ScriptDriver driver(*this, log);
+    platform::ScriptDriver driver(*this, *log);
     driver.screenshotDir = options.demoDir;
     driver.maxSeconds = options.maxSeconds;
     // A failure is already in the developer log, which also goes to stderr.

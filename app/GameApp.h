@@ -62,7 +62,8 @@ class GameApp : public platform::DriverHost {
     void Finish();
 
     platform::AppOptions options;
-    engine::LogCapture log; // from the very start, for expect-log
+    // From the very start of a scripted run, for expect-log (a player's session keeps no lines).
+    std::unique_ptr<engine::LogCapture> log;
     std::unique_ptr<platform::SdlPlatform> sdl;
     platform::SdlVideo video;
     std::unique_ptr<platform::SdlTextureCache> textures;

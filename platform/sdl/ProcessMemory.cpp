@@ -105,6 +105,11 @@ void* Realloc(void* p, std::size_t n) {
 } // namespace
 
 void ProcessMemory::Configure() {
+#if defined(__GLIBC__)
+    // The C library's own large blocks (a canvas's pixels) likewise: a fixed threshold, which
+    // it would otherwise raise after each large free until such blocks came from the heaps.
+    mallopt(M_MMAP_THRESHOLD, int(kOwnMappingBytes));
+#endif
 #if PETAL_OWN_MAPPINGS
     static const bool set = SDL_SetMemoryFunctions(Allocate, Calloc, Realloc, Free) == 0;
     (void)set;

@@ -7,7 +7,8 @@ namespace platform {
 // left to the C library, a freed one stays with the process as a gap in a thread's heap (two
 // thirds of the dress-up's peak were such gaps). So SDL's allocations, which hold every
 // picture's pixels (also the rasteriser's), take blocks of kOwnMappingBytes and more straight
-// from the system, and a freed picture goes straight back to it.
+// from the system, and a freed picture goes straight back to it; the C library is told to do
+// the same with its own large blocks (canvas pixels, readable art).
 class ProcessMemory {
   public:
     // Done before main, and again harmlessly by SdlPlatform (SDL's own blocks from before it

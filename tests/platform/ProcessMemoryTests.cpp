@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -45,4 +47,30 @@ TEST_CASE("pictures made on another thread go back to the system once freed, gap
     CHECK(after < held - 48);
     for (void* p : small)
         SDL_free(p);
+}
+
+TEST_CASE("a canvas's pixels, the C library's own large blocks, go back once freed too") {
+#if defined(__GLIBC__)
+    if (!ProcessMemory::Configured()) {
+        MESSAGE("SKIPPED: the blocks are a sanitizer's here");
+        return;
+    }
+    std::vector<void*> small;
+    double held = 0, after = 0;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::vector<std::uint8_t>> canvases;
+        for (int i = 0; i < 16; ++i) {
+            canvases.emplace_back(std::size_t(4) << 20, std::uint8_t(i));
+            small.push_back(std::malloc(64));
+        }
+        held = FrameProfile::ResidentMegabytes();
+        canvases.clear();
+        after = FrameProfile::ResidentMegabytes();
+    }
+    CHECK(after < held - 48);
+    for (void* p : small)
+        std::free(p);
+#else
+    MESSAGE("SKIPPED: another C library");
+#endif
 }
