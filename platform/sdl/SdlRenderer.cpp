@@ -186,7 +186,10 @@ std::uint64_t SdlRenderer::Uploads() const {
 void SdlRenderer::RenderFrame() {
     if (!drawEveryFrame) return;
     DrawFrame();
-    video.Present();
+    if (paintsOwnPixels)
+        video.Present(frame.Changed());
+    else
+        video.Present();
     ++framesPresented;
     lastPresented = std::chrono::steady_clock::now();
 }

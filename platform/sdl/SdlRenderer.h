@@ -72,6 +72,8 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     // The last drawn frame: how many operations it had, and how many pixels were painted.
     std::size_t CommandsDrawn() const { return commandsDrawn; }
     long long PixelsPainted() const { return frame.PixelsPainted(); }
+    // Where the last frame changed the target: what a window is sent of it.
+    const std::vector<SDL_Rect>& Changed() const { return frame.Changed(); }
     const SdlDrawList& LastFrame() const { return frame.Shown(); }
     // Whether the last frame was a step of a fade blended over the kept scene.
     bool PaintedUnderVeil() const { return frame.PaintedUnderVeil(); }

@@ -48,6 +48,7 @@ void SdlVideo::Close() {
     vsync = false;
     rendererName.clear();
     glRenderer.clear();
+    presentWhole = true;
 }
 
 bool SdlVideo::Open(bool headless, int w, int h, std::string& error) {
@@ -65,6 +66,10 @@ bool SdlVideo::Open(bool headless, int w, int h, std::string& error) {
             error = std::string("no window: ") + SDL_GetError();
             return false;
         }
+        // A software renderer's window surface goes to the window system directly, so a frame
+        // sends only what changed; SDL would otherwise show it through an OpenGL texture, all of
+        // it every frame (which a software OpenGL takes 10 ms to draw). A hint set outside wins.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         // SDL_HINT_RENDER_DRIVER (or SDL_RENDER_DRIVER in the environment) can force one.
         const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -80,6 +85,11 @@ bool SdlVideo::Open(bool headless, int w, int h, std::string& error) {
                     SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         }
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            // A window system without a surface of its own: SDL's texture one, then.
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1", SDL_HINT_DEFAULT);
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (!renderer) {
             error = std::string("no renderer for the window: ") + SDL_GetError();
             return false;
@@ -106,6 +116,7 @@ bool SdlVideo::RefreshSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
     bool changed = w != width || h != height;
+    if (changed) presentWhole = true;
     width = w;
     height = h;
     return changed;
@@ -113,6 +124,19 @@ bool SdlVideo::RefreshSize() {
 
 void SdlVideo::Present() {
     if (window) SDL_RenderPresent(renderer);
+    presentWhole = false;
+}
+
+void SdlVideo::Present(const std::vector<SDL_Rect>& changed) {
+    if (!window || !software || presentWhole) {
+        Present();
+        return;
+    }
+    // What SDL has queued lands on the surface first; then the window system copies only what
+    // changed (a full frame of 1920x1080 costs it about 10 ms here).
+    SDL_RenderFlush(renderer);
+    if (!changed.empty() && SDL_UpdateWindowSurfaceRects(window, changed.data(), int(changed.size())) != 0)
+        SDL_RenderPresent(renderer);
 }
 
 bool SdlVideo::ReadPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) {

@@ -6,6 +6,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace platform {
 
@@ -38,6 +39,11 @@ class SdlVideo {
     // Call after a window size event; true when the size changed.
     bool RefreshSize();
     void Present();
+    // The same for a window SDL's software renderer draws: only `changed` goes to the window
+    // system (nothing when it is empty), unless the window has to be shown whole again.
+    void Present(const std::vector<SDL_Rect>& changed);
+    // The window was uncovered or resized: the next present sends all of it.
+    void Exposed() { presentWhole = true; }
     // RGBA bytes of what the renderer's target holds, rows top to bottom.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& w, int& h);
     const std::string& RendererName() const { return rendererName; }
@@ -56,6 +62,7 @@ class SdlVideo {
     std::string rendererName, glRenderer;
     bool software = false;
     bool vsync = false;
+    bool presentWhole = true;
 };
 
 } // namespace platform

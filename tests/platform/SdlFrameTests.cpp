@@ -135,11 +135,26 @@ TEST_CASE("an unchanged frame paints nothing; a moved sprite repaints where it w
     f.Draw();
     f.Draw();
     CHECK(f.renderer->PixelsPainted() == 0);
+    CHECK(f.renderer->Changed().empty());          // a window is sent nothing
     mover->transform()->SetPosition({2.5f, 0, 0}); // 9 px to the right
     f.Draw();
     const long long painted = f.renderer->PixelsPainted();
     CHECK(painted >= 18 * 18);
     CHECK(painted <= 30 * 22);
+    // A window is sent just that, and all of the screen for a step of a fade.
+    long long sent = 0;
+    for (const SDL_Rect& r : f.renderer->Changed())
+        sent += (long long)r.w * r.h;
+    CHECK(sent == painted);
+    for (float alpha : {0.5f, 0.6f}) {
+        f.FadeOver(alpha);
+        f.Draw();
+    }
+    REQUIRE(f.renderer->PaintedUnderVeil());
+    REQUIRE(f.renderer->Changed().size() == 1);
+    CHECK(f.renderer->Changed()[0].w == 320);
+    CHECK(f.renderer->Changed()[0].h == 180);
+    GUI::BeginFrame();
 }
 
 TEST_CASE("what cannot show is left out of the frame: transparent, hidden under opaque, off screen") {
