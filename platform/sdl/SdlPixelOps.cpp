@@ -153,28 +153,28 @@ void MixRows(u32* out, const u32* a, const u32* b, int n, u32 w) {
         out[i] = Mix(a[i], b[i], w);
 }
 
-// out[i] = Mix(a[i], b[i], w[i]) with a weight of its own per pixel: `weights` holds 2 * w[i]
-// four times over for each pixel (once per channel).
-void MixColumns(u32* out, const u32* a, const u32* b, const std::int16_t* weights, int n) {
-    int i = 0;
+// A source row resampled across: out[k] = Mix(row[xa[k]], row[xa[k] + 1], w[k]), where `weights`
+// holds 2 * w[k] four times over for each pixel (once per channel). Every xa[k] + 1 must lie in
+// the row.
+void ResampleRow(u32* out, const u32* row, const int* xa, const std::int16_t* weights, int n) {
+    int k = 0;
 #if defined(__SSE2__)
+    // Two output pixels at a time, each from one load of its two neighbouring texels.
     const __m128i zero = _mm_setzero_si128();
-    auto lanes = [&](__m128i x, __m128i y, __m128i w) {
-        const __m128i d = _mm_slli_epi16(_mm_sub_epi16(y, x), 7);
-        return _mm_add_epi16(x, _mm_mulhi_epi16(d, w));
-    };
-    for (; i + 4 <= n; i += 4) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-        const __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * i));
-        const __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * i + 8));
-        const __m128i lo = lanes(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero), w0);
-        const __m128i hi = lanes(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero), w1);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    for (; k + 2 <= n; k += 2) {
+        long long p0, p1;
+        std::memcpy(&p0, row + xa[k], 8);
+        std::memcpy(&p1, row + xa[k + 1], 8);
+        // a0 b0 a1 b1 to a0 a1 b0 b1: the left texels in the low half, the right ones above.
+        const __m128i pairs = _mm_shuffle_epi32(_mm_set_epi64x(p1, p0), _MM_SHUFFLE(3, 1, 2, 0));
+        const __m128i a = _mm_unpacklo_epi8(pairs, zero), b = _mm_unpackhi_epi8(pairs, zero);
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * k));
+        const __m128i mixed = _mm_add_epi16(a, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(b, a), 7), w));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(mixed, mixed));
     }
 #endif
-    for (; i < n; ++i)
-        out[i] = Mix(a[i], b[i], u32(weights[4 * i]) / 2);
+    for (; k < n; ++k)
+        out[k] = Mix(row[xa[k]], row[xa[k] + 1], u32(weights[4 * k]) / 2);
 }
 } // namespace
 
@@ -279,9 +279,11 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
             std::vector<u32> px;
         };
         thread_local RowCache rows[2];
-        thread_local std::vector<u32> blended, right;
+        thread_local std::vector<u32> blended;
         thread_local std::vector<std::int16_t> weights; // 2 * wx, once per channel of each column
+        thread_local std::vector<int> starts;           // xa of each column
         weights.clear();
+        starts.clear();
         // Another picture or another sampling: nothing cached holds.
         rows[0].row = rows[1].row = -1;
         columns.clear();
@@ -295,6 +297,17 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
             columns.push_back({px, std::clamp(x0, 0, w - 1), std::clamp(linear ? x0 + 1 : x0, 0, w - 1),
                                linear ? u32(fu >> 8) & 0xff : 0});
             weights.insert(weights.end(), 4, std::int16_t(2 * columns.back().wx));
+            starts.push_back(columns.back().xa);
+        }
+        // The run of columns sampling two neighbouring texels (all but a few at the edges; with
+        // nearest sampling, all of them).
+        std::size_t pairFrom = 0, pairTo = columns.size();
+        if (linear) {
+            auto paired = [](const Column& c) { return c.xb == c.xa + 1; };
+            while (pairFrom < pairTo && !paired(columns[pairFrom]))
+                ++pairFrom;
+            while (pairTo > pairFrom && !paired(columns[pairTo - 1]))
+                --pairTo;
         }
         for (int py = area.y; py < area.y + area.h; ++py) {
             rowOf(double(py) + 0.5, uRow, vRow);
@@ -328,16 +341,25 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
                 cache.first = lead;
                 cache.n = n;
                 cache.px.resize(n);
-                right.resize(n);
                 const u32* r = pixels + std::size_t(sy) * pitch + src.x;
-                for (std::size_t k = 0; k < n; ++k) {
+                // Columns whose two texels are neighbours go the fast way; only those at the
+                // picture's edges, clamped, do not.
+                const std::size_t begin = std::clamp(pairFrom, lead, lead + n) - lead,
+                                  end = std::clamp(pairTo, lead, lead + n) - lead;
+                auto one = [&](std::size_t k) {
                     const Column& c = columns[lead + k];
-                    cache.px[k] = r[c.xa];
-                    right[k] = r[c.xb];
-                }
+                    cache.px[k] = Mix(r[c.xa], r[c.xb], c.wx);
+                };
+                for (std::size_t k = 0; k < begin; ++k)
+                    one(k);
                 if (linear)
-                    MixColumns(cache.px.data(), cache.px.data(), right.data(), weights.data() + 4 * lead,
-                               int(n));
+                    ResampleRow(cache.px.data() + begin, r, starts.data() + lead + begin,
+                                weights.data() + 4 * (lead + begin), int(end - begin));
+                else
+                    for (std::size_t k = begin; k < end; ++k)
+                        cache.px[k] = r[starts[lead + k]];
+                for (std::size_t k = std::max(begin, end); k < n; ++k)
+                    one(k);
                 return cache.px.data();
             };
             // The two cached rows swap roles as the target moves down the picture.
