@@ -201,7 +201,7 @@ bool SdlArtCache::Settled(const void* user, int w, int h, User*& state) {
     state = nullptr;
     if (!user) return true;
     auto [it, fresh] =
-        users.try_emplace(user, User{w, h, frame, frame, frame, false, false, false, 0, {}, {}, {}});
+        users.try_emplace(user, User{w, h, frame, frame, frame, false, false, false, 0, {}, {}, {}, {}});
     state = &it->second;
     if (fresh) return true;
     User& u = it->second;
@@ -307,6 +307,7 @@ SdlImage* SdlArtCache::Make(const Key& key, const engine::ColourSubstitution& su
 
 void SdlArtCache::Forget(std::map<Key, Raster>::iterator it) {
     bytes -= std::size_t(it->second.image->Width()) * std::size_t(it->second.image->Height()) * 4;
+    worker.Dispose(std::move(it->second.image));
     rasters.erase(it);
 }
 
@@ -462,19 +463,22 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
         if (SdlImage* near = Nearest(path, subst, w, h, 0.5f, 2.f, need)) return near;
     const float lw = float(std::max(1, logicalWidth)), lh = float(std::max(1, logicalHeight));
     const float scale = std::max(neededWidth / lw, neededHeight / lh);
-    if (u && frame - u->since < 2 && u->growth != 0)
-        Prefetch(
-            Step(path, subst, logicalWidth, logicalHeight, scale * (u->growth > 0 ? 1.19f : 0.84f), shows),
-            substitution, u);
     const Key step = Step(path, subst, logicalWidth, logicalHeight, scale, shows);
     if (SdlImage* i = FindCovering(path, subst, step.width, step.height, need)) return i;
     // Any size already made within the step serves as well as the step would.
     if (SdlImage* near = Nearest(path, subst, w, h, 1.f, 1.19f, need)) return near;
-    // Further off (a camera zoom scales every drawing at once), a size at hand serves, scaled,
-    // while the step is made on the worker: the frame rasterises nothing.
+    // Further off (a camera zoom scales every drawing at once), a size at hand serves, scaled:
+    // the frame rasterises nothing. Only when that is far from the step is the step made, one
+    // at a time for a drawing: a zoom passes a step every few frames, sooner than the workers
+    // make them, and the size it comes to rest at is made anyway.
     if (std::max(step.window.w, step.window.h) <= kMaxSide)
         if (SdlImage* near = Nearest(path, subst, w, h, live ? 0.25f : 0.5f, live ? 4.f : 2.f, need)) {
-            RequestKept(step, substitution, live);
+            const float off = float(near->FullWidth()) / float(std::max(1, w));
+            const bool asking = u && u->stepAsked != Key{} && pending.count(u->stepAsked);
+            if ((off < 0.7f || off > 1.42f) && !asking) {
+                RequestKept(step, substitution, live);
+                if (u) u->stepAsked = step;
+            }
             return near;
         }
     // Panned or zoomed far from anything made: the whole one at hand, however blurred, while

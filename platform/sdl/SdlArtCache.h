@@ -102,6 +102,7 @@ class SdlArtCache {
         int growth;                       // sign of the last change of width
         Key ahead;                        // what was last asked of the worker for it
         std::string path, subst;          // the drawing it showed last
+        Key stepAsked;                    // the step last made for it while it moves
     };
     // Whether `user` has shown the drawing at this size long enough for an exact raster.
     bool Settled(const void* user, int width, int height, User*& state);

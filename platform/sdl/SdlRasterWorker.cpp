@@ -76,8 +76,24 @@ void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSub
             queue.push_front(std::move(job));
         else
             queue.push_back(std::move(job));
-        // Threads start as the queue grows, up to the limit.
-        if (threads.size() < std::min(maxThreads, queue.size())) threads.emplace_back([this] { Run(); });
+        Grow();
+    }
+    wake.notify_one();
+}
+
+void SdlRasterWorker::Grow() {
+    // Threads start as the work grows, up to the limit.
+    if (threads.size() < std::min(maxThreads, queue.size() + (trash.empty() ? 0 : 1)))
+        threads.emplace_back([this] { Run(); });
+}
+
+void SdlRasterWorker::Dispose(std::unique_ptr<SdlImage> image) {
+    if (!image) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stopping) return; // freed here, as the worker goes
+        trash.push_back(std::move(image));
+        Grow();
     }
     wake.notify_one();
 }
@@ -199,8 +215,16 @@ void SdlRasterWorker::Run() {
     ThreadPriority::Background();
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-        wake.wait(lock, [&] { return stopping || !queue.empty(); });
+        wake.wait(lock, [&] { return stopping || !queue.empty() || !trash.empty(); });
         if (stopping) return;
+        if (!trash.empty()) {
+            std::vector<std::unique_ptr<SdlImage>> freeing;
+            freeing.swap(trash);
+            lock.unlock();
+            freeing.clear();
+            lock.lock();
+            continue;
+        }
         Job job = std::move(queue.front());
         queue.pop_front();
         lock.unlock();

@@ -53,6 +53,9 @@ class SdlRasterWorker {
     };
     // Waits for the request and hands over what it made.
     Output Take(const Key& key);
+    // Lets a thread free a picture: giving a large mapping back costs its frame milliseconds
+    // on the main thread (every core the process runs on is told).
+    void Dispose(std::unique_ptr<SdlImage> image);
 
     // What a thread does for a request, also for the main thread: the part of the window that
     // holds any of the drawing, rasterised on its own. `svg` is the drawing's text.
@@ -73,12 +76,15 @@ class SdlRasterWorker {
         bool taken = false; // a Take waits for it
     };
     void Run();
+    // Starts a thread if the queue or the trash has more to do than the threads running.
+    void Grow();
     Output Make(const Job& job) const;
     void DropStale();
 
     std::mutex mutex;
     std::condition_variable wake, finished;
     std::deque<Job> queue;
+    std::vector<std::unique_ptr<SdlImage>> trash;
     std::map<Key, Result> results;
     std::vector<std::thread> threads;
     std::size_t maxThreads;
