@@ -195,6 +195,7 @@ void GameApp::StepFrame() {
         PacedFrame();
         return;
     }
+    renderer->FrameBegins();
     PumpEvents();
     const std::string scene = options.profileFrames ? engine->ActiveSceneName() : std::string();
     const auto start = std::chrono::steady_clock::now();
@@ -213,6 +214,7 @@ void GameApp::PacedFrame() {
     if (!pacing) pacedNext = start;
     pacing = true;
     pacedStart = start;
+    renderer->FrameBegins();
     PumpEvents();
     const std::string scene = options.profileFrames ? engine->ActiveSceneName() : std::string();
     engine->Frame(dt);

@@ -12,9 +12,10 @@
 namespace platform {
 
 namespace {
-// How long an idle helper keeps looking for the next job before it sleeps: frames come
-// back to back, so a helper that stays awake this long usually catches the next one.
-constexpr auto kStayAwake = std::chrono::microseconds(3000);
+// How long an idle helper keeps looking for the next job before it sleeps: long enough for the
+// next band job of the same frame; the next frame wakes it as it begins (FrameBegins), so on a
+// phone with two cores it does not burn one between frames.
+constexpr auto kStayAwake = std::chrono::microseconds(300);
 // The task half of `state` once a job is over: no task number reaches it.
 constexpr std::uint32_t kClosed = 0xffffffffu;
 
@@ -104,6 +105,7 @@ void SdlPaintPool::Work(int index) {
     std::uint32_t seen = std::uint32_t(state.load() >> 32);
     auto idleSince = std::chrono::steady_clock::now();
     auto current = [&] { return std::uint32_t(state.load(std::memory_order_acquire) >> 32); };
+    std::uint32_t spins = 0;
     while (!stopping.load()) {
         const std::uint32_t gen = current();
         if (gen != seen) {
@@ -112,9 +114,10 @@ void SdlPaintPool::Work(int index) {
             idleSince = std::chrono::steady_clock::now();
             continue;
         }
-        if (std::chrono::steady_clock::now() - idleSince < kStayAwake) {
-            // Spinning without giving the core away: a yield hands it to the art workers, which
-            // then hold it for a time slice when the next frame wants it.
+        // Spinning without giving the core away: a yield hands it to the art workers, which
+        // then hold it for a time slice when the next job wants it. The clock is read only now
+        // and then: reading it is dearer than a pause.
+        if (++spins % 64 != 0 || std::chrono::steady_clock::now() - idleSince < kStayAwake) {
             Pause();
             continue;
         }

@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "platform/sdl/SdlImage.h"
 
@@ -176,7 +179,114 @@ void ResampleRow(u32* out, const u32* row, const int* xa, const std::int16_t* we
     for (; k < n; ++k)
         out[k] = Mix(row[xa[k]], row[xa[k] + 1], u32(weights[4 * k]) / 2);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// AVX2 copies of the row kernels, eight pixels (four when resampling) at a time, picked at
+// load time on machines that have it. They compute exactly what the ones above compute.
+#define PETAL_WIDE_KERNELS 1
+__attribute__((target("avx2"))) void OverRowWide(u32* out, const u32* in, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256(), alphaMask = _mm256_set1_epi32(int(kOpaque));
+    const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        const __m256i a = _mm256_and_si256(s, alphaMask);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        // d * (255 - a) / 255, rounded, per 16-bit lane.
+#define PETAL_UNDER(s16, d16, out)                                                                           \
+    do {                                                                                                     \
+        const __m256i a16 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)),     \
+                                                   _MM_SHUFFLE(3, 3, 3, 3));                                 \
+        const __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)), half);      \
+        out = _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);                            \
+    } while (0)
+        __m256i lo, hi;
+        PETAL_UNDER(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), lo);
+        PETAL_UNDER(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), hi);
+#undef PETAL_UNDER
+        const __m256i sum = _mm256_add_epi8(_mm256_packus_epi16(lo, hi), s);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(sum, alphaMask));
+    }
+    OverRow(out + i, in + i, n - i);
+}
+
+__attribute__((target("avx2"))) void MixRowsWide(u32* out, const u32* a, const u32* b, int n, u32 w) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256(), weight = _mm256_set1_epi16(short(2 * w));
+    for (; i + 8 <= n; i += 8) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        // Per channel x + floor((y - x) * w / 256), as the narrow kernel.
+        const __m256i x0 = _mm256_unpacklo_epi8(x, zero), x1 = _mm256_unpackhi_epi8(x, zero);
+        const __m256i d0 = _mm256_slli_epi16(_mm256_sub_epi16(_mm256_unpacklo_epi8(y, zero), x0), 7);
+        const __m256i d1 = _mm256_slli_epi16(_mm256_sub_epi16(_mm256_unpackhi_epi8(y, zero), x1), 7);
+        const __m256i lo = _mm256_add_epi16(x0, _mm256_mulhi_epi16(d0, weight));
+        const __m256i hi = _mm256_add_epi16(x1, _mm256_mulhi_epi16(d1, weight));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    MixRows(out + i, a + i, b + i, n - i, w);
+}
+
+__attribute__((target("avx2"))) void ResampleRowWide(u32* out, const u32* row, const int* xa,
+                                                     const std::int16_t* weights, int n) {
+    int k = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    for (; k + 4 <= n; k += 4) {
+        long long p[4];
+        for (int j = 0; j < 4; ++j)
+            std::memcpy(&p[j], row + xa[k + j], 8);
+        // Per half: a0 b0 a1 b1 to a0 a1 b0 b1, as in the narrow kernel.
+        const __m256i pairs =
+            _mm256_shuffle_epi32(_mm256_set_epi64x(p[3], p[2], p[1], p[0]), _MM_SHUFFLE(3, 1, 2, 0));
+        const __m256i x = _mm256_unpacklo_epi8(pairs, zero), y = _mm256_unpackhi_epi8(pairs, zero);
+        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 4 * k));
+        const __m256i mixed =
+            _mm256_add_epi16(x, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(y, x), 7), w));
+        // Two pixels in the low eight bytes of each half: side by side.
+        const __m256i packed =
+            _mm256_permute4x64_epi64(_mm256_packus_epi16(mixed, mixed), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm256_castsi256_si128(packed));
+    }
+    ResampleRow(out + k, row, xa + k, weights + 4 * k, n - k);
+}
+#endif
+
+// The row kernels this machine runs (the wide ones where it has AVX2).
+struct RowKernels {
+    void (*over)(u32*, const u32*, int);
+    void (*mix)(u32*, const u32*, const u32*, int, u32);
+    void (*resample)(u32*, const u32*, const int*, const std::int16_t*, int);
+};
+RowKernels& Kernels() {
+    static RowKernels k = [] {
+        RowKernels narrow{OverRow, MixRows, ResampleRow};
+#if defined(PETAL_WIDE_KERNELS)
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx2")) return RowKernels{OverRowWide, MixRowsWide, ResampleRowWide};
+#endif
+        return narrow;
+    }();
+    return k;
+}
 } // namespace
+
+bool SdlPixelOps::UseWideKernels(bool on) {
+#if defined(PETAL_WIDE_KERNELS)
+    __builtin_cpu_init();
+    const bool can = __builtin_cpu_supports("avx2");
+    Kernels() = on && can ? RowKernels{OverRowWide, MixRowsWide, ResampleRowWide}
+                          : RowKernels{OverRow, MixRows, ResampleRow};
+    return on && can;
+#else
+    (void)on;
+    return false;
+#endif
+}
 
 void SdlPixelOps::Fill(const Target& t, const SDL_Rect& area, SDL_Color c, bool blend) {
     const u32 rgb = (u32(c.r) << 16) | (u32(c.g) << 8) | c.b;
@@ -218,7 +328,7 @@ void SdlPixelOps::Copy(const Target& t, const SDL_Rect& area, const SdlImage& im
                     out[i] = kOpaque | ModulatePremultiplied(in[i], mod);
             }
         } else if (plain) {
-            OverRow(out, in, n);
+            Kernels().over(out, in, n);
         } else {
             for (int i = 0; i < n; ++i) {
                 const u32 p = ModulatePremultiplied(in[i], mod);
@@ -353,8 +463,8 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
                 for (std::size_t k = 0; k < begin; ++k)
                     one(k);
                 if (linear)
-                    ResampleRow(cache.px.data() + begin, r, starts.data() + lead + begin,
-                                weights.data() + 4 * (lead + begin), int(end - begin));
+                    Kernels().resample(cache.px.data() + begin, r, starts.data() + lead + begin,
+                                       weights.data() + 4 * (lead + begin), int(end - begin));
                 else
                     for (std::size_t k = begin; k < end; ++k)
                         cache.px[k] = r[starts[lead + k]];
@@ -370,7 +480,7 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
             if (plain && image.Opaque()) {
                 // Opaque throughout: the sample is what the pixel becomes.
                 if (wy)
-                    MixRows(out, top, across(yb, rows[1]), int(n), wy);
+                    Kernels().mix(out, top, across(yb, rows[1]), int(n), wy);
                 else
                     std::memcpy(out, top, n * 4);
                 continue;
@@ -378,11 +488,11 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
             if (wy) {
                 const u32* bottom = across(yb, rows[1]);
                 blended.resize(n);
-                MixRows(blended.data(), top, bottom, int(n), wy);
+                Kernels().mix(blended.data(), top, bottom, int(n), wy);
                 line = blended.data();
             }
             if (plain) {
-                OverRow(out, line, int(n));
+                Kernels().over(out, line, int(n));
                 continue;
             }
             for (std::size_t k = 0; k < n; ++k)

@@ -183,6 +183,10 @@ std::uint64_t SdlRenderer::Uploads() const {
     return textures.Uploads() + art.Rasterisations() + fonts.Renders();
 }
 
+void SdlRenderer::FrameBegins() {
+    if (paintsOwnPixels && drawEveryFrame) SdlPaintPool::Shared().WakeUp();
+}
+
 void SdlRenderer::RenderFrame() {
     if (!drawEveryFrame) return;
     DrawFrame();

@@ -46,6 +46,10 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     // asked for (DrawFrame), which gives the same pixels for far less work.
     bool drawEveryFrame = true;
     void RenderFrame() override;
+    // A frame begins (its update comes first): the painting helpers that have gone to sleep
+    // are woken now, so they are up by the time it is painted (waking one can take
+    // milliseconds on a virtual machine).
+    void FrameBegins();
     bool RenderCamera(const engine::Camera& camera, engine::Texture2D& target) override;
 
     // Draws the current state into the video target (no present). A frame under a nearly

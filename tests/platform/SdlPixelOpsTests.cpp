@@ -180,20 +180,25 @@ TEST_CASE("an upright scaled or mirrored picture gives every pixel its definitio
         {{2, 2, 30, 25}, {1, 1, 117, 88}, SDL_FLIP_NONE, plain, false},          // nearest
         {{0, 0, w, h}, {0.5f, 0.5f, 37.5f, 29.25f}, SDL_FLIP_NONE, plain, true}, // a hair larger
     };
-    for (const Case& c : cases) {
-        CAPTURE(c.box.w);
-        CAPTURE(int(c.flip));
-        Canvas got, want;
-        for (std::size_t i = 0; i < got.px.size(); ++i)
-            got.px[i] = want.px[i] = 0xff000000u | std::uint32_t(i * 40503u) % 0xffffffu;
-        SdlPixelOps::Transform(got.Target(), {0, 0, got.w, got.h}, *image, c.src, c.box, 0, c.flip, c.mod,
-                               c.linear);
-        ReferenceUpright(want.px, want.w, want.h, *image, c.src, c.box, c.flip, c.mod, c.linear);
-        int differing = 0;
-        for (std::size_t i = 0; i < got.px.size(); ++i)
-            differing += got.px[i] != want.px[i];
-        CHECK(differing == 0);
-    }
+    // Both sets of row kernels: the machine's wide ones, where it has them, and the SSE2 ones.
+    for (const bool wide : {true, false})
+        for (const Case& c : cases) {
+            CAPTURE(wide);
+            CAPTURE(c.box.w);
+            CAPTURE(int(c.flip));
+            if (SdlPixelOps::UseWideKernels(wide) != wide) continue;
+            Canvas got, want;
+            for (std::size_t i = 0; i < got.px.size(); ++i)
+                got.px[i] = want.px[i] = 0xff000000u | std::uint32_t(i * 40503u) % 0xffffffu;
+            SdlPixelOps::Transform(got.Target(), {0, 0, got.w, got.h}, *image, c.src, c.box, 0, c.flip, c.mod,
+                                   c.linear);
+            ReferenceUpright(want.px, want.w, want.h, *image, c.src, c.box, c.flip, c.mod, c.linear);
+            int differing = 0;
+            for (std::size_t i = 0; i < got.px.size(); ++i)
+                differing += got.px[i] != want.px[i];
+            CHECK(differing == 0);
+        }
+    SdlPixelOps::UseWideKernels(true);
 }
 
 TEST_CASE("a copy blends each picture pixel over the target by its alpha, and fills blend by theirs") {
@@ -211,18 +216,25 @@ TEST_CASE("a copy blends each picture pixel over the target by its alpha, and fi
     CHECK(px[3] == 0xff40c040u); // (255*128 + 128*127) / 255 = 191.7, (128*127) / 255 = 63.7, rounded
     CHECK(px[4] == 0xff808080u);
     CHECK(px[5] == 0xff6060a0u); // 128*191/255 = 96, (255*64 + 128*191) / 255 = 160
-    // The same through the four-at-a-time path: a row long enough for it.
+    // The same through the four- and eight-at-a-time paths: a row long enough for them.
     std::vector<std::uint8_t> many;
     for (int i = 0; i < 9; ++i)
         many.insert(many.end(), rows.begin(), rows.end());
     auto wide = SdlImage::FromEngineRows(nullptr, 36, 1, many.data(), true);
-    std::vector<std::uint32_t> row(36, 0xff808080u);
-    SdlPixelOps::Copy({row.data(), 36, 36, 1}, {0, 0, 36, 1}, *wide, 0, 0, {255, 255, 255, 255}, true);
-    for (int i = 0; i < 36; i += 4) {
-        CAPTURE(i);
-        CHECK(row[std::size_t(i) + 1] == 0xff40c040u);
-        CHECK(row[std::size_t(i) + 3] == 0xff6060a0u);
+    for (const bool kernels : {true, false}) {
+        if (SdlPixelOps::UseWideKernels(kernels) != kernels) continue;
+        std::vector<std::uint32_t> row(36, 0xff808080u);
+        SdlPixelOps::Copy({row.data(), 36, 36, 1}, {0, 0, 36, 1}, *wide, 0, 0, {255, 255, 255, 255}, true);
+        for (int i = 0; i < 36; i += 4) {
+            CAPTURE(i);
+            CAPTURE(kernels);
+            CHECK(row[std::size_t(i)] == 0xffff0000u);
+            CHECK(row[std::size_t(i) + 1] == 0xff40c040u);
+            CHECK(row[std::size_t(i) + 2] == 0xff808080u);
+            CHECK(row[std::size_t(i) + 3] == 0xff6060a0u);
+        }
     }
+    SdlPixelOps::UseWideKernels(true);
     // A fill at alpha 64 over grey: (0*64 + 128*191) / 255 = 96 in red and green.
     std::vector<std::uint32_t> fill(9, 0xff808080u);
     SdlPixelOps::Fill({fill.data(), 9, 9, 1}, {0, 0, 9, 1}, {0, 0, 255, 64}, true);
