@@ -405,7 +405,10 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
                 image = near;
                 if (ratio < 0.5f) return image;
             }
-        if (!image && deferring) {
+        // Hidden under a fade, or still small as it pops in, it may be left out while the
+        // workers make it (first of all) rather than held up for.
+        const bool making = pending.count(rest) && !worker.Done(rest);
+        if (!image && (deferring || (live && making && ratio < 0.5f))) {
             RequestKept(rest, substitution, !sceneStart);
             ++deferrals;
             return nullptr;
@@ -539,7 +542,12 @@ SdlImage* SdlArtCache::Shrunk(const Key& rest, SdlImage& image, float ratio) {
         h = std::max(1, (h + 1) / 2);
         const Key key = Halving(rest, n, w, h);
         SdlImage* found = FindExact(key);
-        if (!found && pending.count(key)) found = Make(key, {}, true); // on the worker already
+        if (!found && pending.count(key)) {
+            // On the worker already: a frame for the screen draws the larger one, scaled,
+            // rather than wait for it.
+            if (live && !worker.Done(key)) break;
+            found = Make(key, {}, true);
+        }
         if (found) {
             level = found;
             continue;
