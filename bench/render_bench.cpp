@@ -1,8 +1,9 @@
 // What a frame costs the headless renderer at 1920x1080: a full-screen background, 20 sprites
 // (a layered girl and decorations, some turned), a canvas of 30 images and 10 texts, and a GUI
-// overlay. Frames that change nothing, a typical animated frame, a frame of a fade, and a
-// whole repaint, which the last benchmark also paints with SDL's own software blitters for
-// comparison.
+// overlay. Frames that change nothing, a typical animated frame, a frame of a fade, a whole
+// repaint (which the last benchmark also paints with SDL's own software blitters for
+// comparison), and a camera zoom. For the two-core case run it under taskset -c 0,1 and read
+// the /1 rows (one helper besides the caller).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -206,7 +207,8 @@ void BM_AnimatedFrame(benchmark::State& state) {
 BENCHMARK(BM_AnimatedFrame)->Unit(benchmark::kMillisecond);
 
 // The fader's alpha moves every frame while the scene under it keeps still. The argument is
-// how many helper threads paint besides the caller.
+// how many helper threads paint besides the caller (1: a phone with two cores; run the program
+// with taskset -c 0,1 for that case whole).
 void BM_FadeFrame(benchmark::State& state) {
     if (!Ready(state)) return;
     Frame& f = Shared();
@@ -219,7 +221,7 @@ void BM_FadeFrame(benchmark::State& state) {
     f.Report(state);
     platform::SdlPaintPool::Shared().Limit(3);
 }
-BENCHMARK(BM_FadeFrame)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FadeFrame)->Arg(0)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // Everything painted as if the target held nothing (the first frame of a scene), by the caller
 // alone and with helpers.
@@ -235,7 +237,7 @@ void BM_WholeFrame(benchmark::State& state) {
     f.Report(state);
     platform::SdlPaintPool::Shared().Limit(3);
 }
-BENCHMARK(BM_WholeFrame)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFrame)->Arg(0)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // The camera zooms in on the girl and out again over 30 frames each way, as the dress-up does
 // when a category opens: every drawing scales, so the whole screen is painted from scaled
