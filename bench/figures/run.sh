@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The player figures: frame times and memory as a player meets them, headless paced and in a
-# window under Xvfb, on every core and pinned to two and to one. One run each; the machine's
+# window under Xvfb, on every core and pinned to two. One run each; the machine's
 # load goes with the figures (printed first). Usage:
 #   bench/figures/run.sh BUILD_DIR OUT_DIR [all|dressup|memory|window|entry]
 # Needs Xvfb for the window figures (tools/packages.txt has it); DISPLAY may name a running one.
