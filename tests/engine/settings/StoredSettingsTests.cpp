@@ -260,27 +260,44 @@ TEST_CASE("A damaged settings file loses only the damaged lines") {
     }
 }
 
-TEST_CASE("A settings file cut at any line end shows as cut; an old one without its header is read") {
+TEST_CASE("A settings file the game wrote, cut at any line end, is warned about and copied aside") {
     TestFolder folder;
-    const std::string clean = SettingsFileFormat::Serialize(kGood);
-    std::vector<size_t> lineEnds;
-    for (size_t at = clean.find('\n'); at != std::string::npos; at = clean.find('\n', at + 1))
-        lineEnds.push_back(at + 1);
-    REQUIRE(lineEnds.size() == 6);
-    const std::string keys = "abcde";
-    for (size_t kept = 0; kept < 5; ++kept) {
-        CAPTURE(kept);
-        CheckOpen(folder, clean.substr(0, lineEnds[kept]), keys.substr(0, kept),
-                  "cut short by " + std::to_string(5 - kept) + " of its 5 entry line(s)");
+    const std::string path = folder / "settings.txt";
+    StoredSettings::Open(path);
+    for (const auto& [key, value] : kGood)
+        StoredSettings::SetInt(key, value);
+    StoredSettings::Close();
+    const std::string written = TestFolder::Read(path);
+    // Cut to nothing, and after every line but the last.
+    std::vector<size_t> cuts = {0};
+    for (size_t at = written.find('\n'); at + 1 < written.size(); at = written.find('\n', at + 1))
+        cuts.push_back(at + 1);
+    REQUIRE(cuts.size() == 6);
+    for (size_t cut : cuts) {
+        CAPTURE(cut);
+        const std::string bytes = written.substr(0, cut);
+        TestFolder::Write(path, bytes);
+        LogCapture log;
+        StoredSettings::Open(path);
+        CHECK(CountLevel(log, LogLevel::Warning) == 1);
+        CHECK(log.Contains(LogLevel::Warning, cut == 0 ? "it is empty" : "of its 5 entry line(s)"));
+        const std::vector<std::string> copies = AsideCopies(folder);
+        REQUIRE(copies.size() == 1);
+        CHECK(TestFolder::Read(folder / copies[0]) == bytes);
+        // What was before the cut is kept.
+        for (const std::string& key : StoredSettings::Keys())
+            CHECK(StoredSettings::GetInt(key) == kGood.at(key));
+        StoredSettings::Close();
+        std::filesystem::remove(folder / copies[0]);
     }
-    CheckOpen(folder, clean, keys, "");
+}
 
-    // What earlier versions wrote: entry lines only. It is read as it is, and the next change
-    // writes the header.
-    const std::string old = clean.substr(lineEnds[0]);
-    CheckOpen(folder, old, keys, "");
+TEST_CASE("A settings file from before the entry count is read as it is; the next change writes it") {
+    TestFolder folder;
+    const std::string old =
+        SettingsFileFormat::Serialize(kGood).substr(SettingsFileFormat::FormatHeader(5).size() + 1);
+    CheckOpen(folder, old, "abcde", "");
     StoredSettings::Open(folder / "settings.txt");
-    StoredSettings::SetInt("a", 1);
     StoredSettings::SetInt("f", 6);
     CHECK(TestFolder::Read(folder / "settings.txt").rfind(SettingsFileFormat::FormatHeader(6) + "\n", 0) ==
           0);
