@@ -101,7 +101,7 @@ bool SyncFolder(const std::string& folder, std::string& error) {
 // Puts `temp` at `path` only if nothing is there. Atomic where the file system can do it; on
 // one that has neither a no-replace rename nor hard links the check and the rename are two steps.
 AtomicFile::Outcome MoveIntoFreeName(const std::string& temp, const std::string& path, std::string& error) {
-#if defined(RENAME_NOREPLACE)
+#if defined(__GLIBC__) && defined(RENAME_NOREPLACE)
     if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
         return AtomicFile::Outcome::Written;
     if (errno == EEXIST) return AtomicFile::Outcome::AlreadyThere;
