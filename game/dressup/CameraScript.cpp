@@ -72,13 +72,13 @@ void CameraScript::SavePhoto() {
         return;
     }
     const std::vector<std::uint8_t> bytes = PhotoBytes(*screenShot, format);
+    if (bytes.empty()) {
+        Log::Warning("photo: no bytes to write; the photo is not saved");
+        return;
+    }
     const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string path = UniqueFilename(int(rect.width), int(rect.height));
-        if (bytes.empty()) {
-            Log::Warning("photo: no bytes to write for " + path);
-            return;
-        }
         // Whole or not at all, and never over a photo that is there: the player's work.
         std::string error;
         switch (AtomicFile::WriteNew(path, data, error)) {
