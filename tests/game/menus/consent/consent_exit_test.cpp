@@ -78,6 +78,26 @@ TEST_CASE(
     }
 }
 
+TEST_CASE("first run: the answer marks the ad service started, so the next scenes' ad set-up counts") {
+    for (bool accept : {true, false}) {
+        CAPTURE(accept);
+        MainMenuFixture f;
+        f.device.networkReachable = true;
+        f.OpenMenu();
+        f.Seconds(4);
+        CHECK_FALSE(GameManager::mobAdsInitialized);
+        f.Tap(accept ? "ConsentAcceptButton" : "ConsentDeclineButton");
+        CHECK(GameManager::mobAdsInitialized);
+        f.ads.CompleteInit();
+        f.Tap("PlayButton");
+        for (int i = 0; i < 600 && f.e.ActiveSceneName() != "5.Women Color"; ++i)
+            f.Frame();
+        REQUIRE(f.e.ActiveSceneName() == "5.Women Color");
+        f.Frame();
+        CHECK(GameManager::showAds); // armed by the girl selection's own ad set-up
+    }
+}
+
 TEST_CASE("accepting stores 1 and starts personalised ads") {
     MainMenuFixture f;
     f.OpenMenu();
