@@ -7,6 +7,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 #include "game/core/GameConfig.h"
+#include "game/menus/gate/ParentalGate.h"
 
 namespace game {
 
@@ -275,6 +276,8 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
     }
 }
 
-void MobAdsNetwork::RateUs() { engine::Application::OpenURL(GameConfig::Get().Value("store_app_prefix") + PackageName); }
+void MobAdsNetwork::RateUs() {
+    ParentalGate::OpenLink(GameConfig::Get().Value("store_app_prefix") + PackageName);
+}
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Application.h"
 #include "engine/settings/StoredSettings.h"
+#include "game/menus/gate/ParentalGate.h"
 #include "game/services/MobAdsNetwork.h"
 
 using namespace engine;
@@ -184,10 +185,14 @@ TEST_CASE("a second facade destroys itself and the first survives scene loads") 
     CHECK(facades == 1);
 }
 
-TEST_CASE("rate us opens the store app page of the package") {
+TEST_CASE("rate us opens the store app page of the package once a grown-up has answered") {
     AdsFixture f;
     Application::DefaultServices().ClearRecords();
     f.Ads().RateUs();
+    CHECK(Application::DefaultServices().openedUrls.empty()); // not before a grown-up has answered
+    REQUIRE(game::ParentalGate::IsOpen());
+    for (char digit : game::ParentalGate::instance->question().AnswerDigits())
+        game::ParentalGate::instance->PressDigit(digit - '0');
     REQUIRE(Application::DefaultServices().openedUrls.size() == 1);
     CHECK(Application::DefaultServices().openedUrls[0] == "market://details?id=com.petalsalon.game");
 }

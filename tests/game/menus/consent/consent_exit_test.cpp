@@ -5,6 +5,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/LoadingScene.h"
 #include "game/menus/consent/ConcentAndPolicy.h"
+#include "tests/game/menus/gate/GateAnswer.h"
 #include "tests/game/menus/mainmenu/MainMenuFixture.h"
 
 using namespace engine;
@@ -119,6 +120,7 @@ TEST_CASE("the privacy note opens and closes any number of times without touchin
     }
     f.Tap("ConsentPrivacyButton");
     f.Tap("PrivacyReadButton");
+    AnswerGate(f);
     CHECK(f.device.openedUrls == std::vector<std::string>{GameConfig::Get().PrivacyUrl()});
     CHECK_FALSE(StoredSettings::HasKey(kConsent));
     CHECK(f.Active("ConsentPopUp"));
@@ -130,6 +132,7 @@ TEST_CASE("the menu's privacy button opens the policy from the configuration") {
     StoredSettings::SetInt(kConsent, 1);
     f.OpenMenuAndWait();
     f.Tap("PrivacyButton");
+    AnswerGate(f);
     CHECK(f.device.openedUrls == std::vector<std::string>{GameConfig::Get().PrivacyUrl()});
     CHECK(StoredSettings::GetInt(kConsent) == 1);
 }
