@@ -12,8 +12,10 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/ImageEncoder.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/WorkerPool.h"
 #include "engine/services/Application.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/settings/StoredSettings.h"
@@ -28,6 +30,7 @@
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlImageEncoder.h"
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -56,6 +59,7 @@ GameApp::~GameApp() {
     mixer.reset();
     recordedAudio.reset();
     ImageEncoder::Install(nullptr);
+    ImageDecoder::Install(nullptr);
     Assets::SetLoader(nullptr);
     Application::SetServices(nullptr);
     if (Text::Measurer() == fonts.get()) Text::SetMeasurer(nullptr);
@@ -88,6 +92,8 @@ bool GameApp::Start(std::string& error) {
     StartAudio();
     encoder = std::make_unique<platform::SdlImageEncoder>();
     ImageEncoder::Install(encoder.get());
+    decoder = std::make_unique<platform::SdlImageDecoder>();
+    ImageDecoder::Install(decoder.get());
     Assets::root = PETAL_ASSET_DIR;
     Assets::SetLoader(std::make_shared<platform::SdlAssetLoader>());
     textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
@@ -205,7 +211,10 @@ void GameApp::StepFrame() {
     // A headless run steps frames far faster than real time, where the worker threads would
     // have had a frame's time between frames: it waits for them here, so every run draws the
     // same pictures.
-    if (options.headless) renderer->FinishPending();
+    if (options.headless) {
+        renderer->FinishPending();
+        WorkerPool::FinishAllPending();
+    }
 }
 
 bool GameApp::QuitRequested() {

@@ -16,6 +16,7 @@ class RecordingAudioBackend;
 
 namespace platform {
 class SdlAppServices;
+class SdlImageDecoder;
 class SdlImageEncoder;
 class SdlMixerAudio;
 class SdlArtCache;
@@ -67,6 +68,7 @@ class GameApp : public platform::DriverHost {
     std::unique_ptr<platform::SdlAppServices> services;
     std::unique_ptr<platform::SdlEvents> events;
     std::unique_ptr<platform::SdlImageEncoder> encoder;
+    std::unique_ptr<platform::SdlImageDecoder> decoder;
     std::unique_ptr<platform::SdlMixerAudio> mixer;
     std::unique_ptr<engine::RecordingAudioBackend> recordedAudio;
     platform::StateDump state;

@@ -17,6 +17,14 @@ class AppServices {
     virtual void Vibrate() = 0;
     virtual void SetKeepScreenAwake(bool keepAwake) = 0;
     virtual bool NetworkReachable() = 0;
+    // Hands a copy of the picture file at `path` to the device, where the player keeps her own
+    // pictures (a pictures folder, a download). Only through Application, which checks that a
+    // grown-up confirmed it. False with the reason when the device cannot.
+    virtual bool SavePictureToDevice(const std::string& path, std::string& error) {
+        (void)path;
+        error = "this device has no place for pictures";
+        return false;
+    }
 };
 
 } // namespace engine

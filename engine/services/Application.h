@@ -23,6 +23,9 @@ class Application {
     static void Vibrate();
     static void SetKeepScreenAwake(bool keepAwake);
     static bool IsNetworkReachable();
+    // A photo leaves the game like a link does: only while a LinkPermit is held. False (logged)
+    // when refused or when the device could not take it.
+    static bool SavePictureToDevice(const std::string& path);
 
   private:
     static AppServices* services;

@@ -14,9 +14,11 @@ class RecordingAppServices : public AppServices {
     std::string dataFolder;
     bool networkReachable = false;
     bool openUrlSucceeds = true;
+    bool savePictureSucceeds = true;
 
     // Recorded.
     std::vector<std::string> openedUrls;
+    std::vector<std::string> savedPictures;
     int quitRequests = 0;
     int vibrationCount = 0;
     bool keepScreenAwake = false;
@@ -30,6 +32,7 @@ class RecordingAppServices : public AppServices {
     void Vibrate() override { ++vibrationCount; }
     void SetKeepScreenAwake(bool keepAwake) override { keepScreenAwake = keepAwake; }
     bool NetworkReachable() override { return networkReachable; }
+    bool SavePictureToDevice(const std::string& path, std::string& error) override;
 };
 
 } // namespace engine

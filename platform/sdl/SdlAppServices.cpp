@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "engine/core/Log.h"
+#include "platform/desktop/XdgPictures.h"
 
 namespace platform {
 using engine::Log;
@@ -63,6 +64,17 @@ bool SdlAppServices::OpenURL(const std::string& url) {
         Log::Warning(std::string("cannot open a link: ") + SDL_GetError());
         return false;
     }
+    return true;
+}
+
+bool SdlAppServices::SavePictureToDevice(const std::string& path, std::string& error) {
+    if (headless) {
+        Log::Message("headless: not copying " + path + " to the pictures folder");
+        return true;
+    }
+    std::string savedAs;
+    if (!XdgPictures::CopyIn(path, XdgPictures::Folder(), savedAs, error)) return false;
+    Log::Message("photo copied to " + savedAs);
     return true;
 }
 
