@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kMaxCachedLines = 512;
+constexpr std::size_t kMaxFittedTexts = 512;
 
 bool Exists(const std::string& p) {
     std::error_code ec;
@@ -116,6 +118,20 @@ float SdlFonts::MeasureWidth(const std::string& utf8, int fontSize, bool bold) c
     int w = 0, h = 0;
     if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0;
     return float(w);
+}
+
+const engine::TextLayout& SdlFonts::Fit(const std::string& utf8, const engine::TextFitRequest& r) {
+    // Boxes are whole pixels wide for the key: a box that moves by a fraction keeps its fit.
+    FitKey key{utf8,   r.fontSize,   r.minFontSize, int(std::lround(r.width)), int(std::lround(r.height)),
+               r.bold, r.lineSpacing};
+    auto it = fitted.find(key);
+    if (it != fitted.end()) return it->second;
+    // Texts that change every frame (a countdown) must not pile up.
+    if (fitted.size() >= kMaxFittedTexts) fitted.clear();
+    engine::TextFitRequest rounded = r;
+    rounded.width = float(std::get<3>(key));
+    rounded.height = float(std::get<4>(key));
+    return fitted.emplace(std::move(key), engine::FitText(utf8, rounded, *this)).first->second;
 }
 
 int SdlFonts::LineSkip(int pixelSize, bool bold) const {
