@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/locale/LocaleMatch.h"
+#include "engine/locale/Localization.h"
+
 namespace platform {
 namespace {
 
@@ -57,6 +60,8 @@ const char* AppUsage() {
            "  --ad-seconds S        headless: an open ad closes itself after S seconds (default 2)\n"
            "  --online | --offline  override the network check\n"
            "  --analytics FILE      append analytics events to FILE (default: analytics.jsonl in the data folder)\n"
+           "  --lang CODE           speak that language: en, es, fr, de, it, pt-BR, ru, tr (default: the "
+           "device's)\n"
            "  --profile-frames      draw every frame and time it; the times go into --dump-state\n"
            "  --version, --help\n";
 }
@@ -124,6 +129,13 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(v)) break;
             if (!ParseDouble(v, o.adSeconds) || o.adSeconds < 0) {
                 r.error = "--ad-seconds wants a number >= 0, not \"" + v + "\"";
+                break;
+            }
+        } else if (a == "--lang") {
+            if (!value(v)) break;
+            o.language = engine::MatchLanguage({v}, engine::Localization::Languages());
+            if (o.language.empty()) {
+                r.error = "--lang wants one of en, es, fr, de, it, pt-BR, ru, tr, not \"" + v + "\"";
                 break;
             }
         } else if (a == "--ads") {
