@@ -96,11 +96,11 @@ TextLayout FitText(const std::string& text, const TextFitRequest& request, const
     out.fontSize = r.fontSize;
     if (fit.Fits(out.lines, r.fontSize)) return out;
 
-    // Widths grow about in step with the size: start a step above that estimate and go down.
+    // Widths grow about in step with the size: start at that estimate and go down. Every size
+    // tried costs the font its glyphs at that size, so the estimate saves a label most of them.
     const float widest = fit.Widest(out.lines, r.fontSize);
     int start = r.fontSize - 1;
-    if (widest > r.width && widest > 0)
-        start = std::min(start, int(std::ceil(float(r.fontSize) * r.width / widest)) + 1);
+    if (widest > r.width && widest > 0) start = std::min(start, int(float(r.fontSize) * r.width / widest));
     for (int size = start; size >= r.minFontSize; --size)
         if (fit.Fits(out.lines, size)) {
             out.fontSize = size;

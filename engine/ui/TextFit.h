@@ -25,9 +25,10 @@ struct TextLayout {
     bool fits = true;
 };
 
-// How a label fits its box: at its font size on its own lines when they fit; else shrunk, as
-// little as holds its lines, down to the minimum; else wrapped at spaces, at the largest size
-// from the font size down to the minimum at which the wrapped lines fit. When nothing fits it
+// How a label fits its box: at its font size on its own lines when they fit; else shrunk to
+// about the size that holds its lines (widths taken as growing in step with the size), down to
+// the minimum; else wrapped at spaces, at the largest size from the font size down to the
+// minimum at which the wrapped lines fit. When nothing fits it
 // is wrapped at the minimum, words too wide cut between letters, and `fits` is false.
 TextLayout FitText(const std::string& text, const TextFitRequest& request, const TextMeasurer& measurer);
 
