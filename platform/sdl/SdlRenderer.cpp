@@ -434,13 +434,17 @@ float CanvasScale(const Text& t) {
 } // namespace
 
 const TextLayout& SdlRenderer::LayoutOf(const Text& t) {
-    return fonts.Fit(t.shownText(), t.FitRequest(CanvasScale(t)));
+    fonts.SetDeferral(false); // outside a frame: fitted now, never left to the worker
+    return *fonts.Fit(t.shownText(), t.FitRequest(CanvasScale(t)));
 }
 
 void SdlRenderer::BuildText(SdlDrawList& out, const Text& t, Target target, const SDL_Rect* clip) {
     if (t.text.empty() || !fonts.Available()) return;
     const TextFitRequest rest = t.FitRequest(CanvasScale(t));
-    const TextLayout& layout = fonts.Fit(t.shownText(), rest);
+    const SDL_Color col = ToSdl(t.DrawColor());
+    const TextLayout* fitted = fonts.Fit(t.shownText(), rest, col);
+    if (!fitted) return; // being fitted on the worker, under a fade
+    const TextLayout& layout = *fitted;
     const int px = layout.fontSize;
     Rect box = t.rectTransform() ? t.rectTransform()->ScreenRect() : Rect{};
     // A label scales with what holds it (a pop-up growing in), drawn from its pictures at rest
@@ -457,7 +461,6 @@ void SdlRenderer::BuildText(SdlDrawList& out, const Text& t, Target target, cons
     // Screen y from the top of the target.
     float top = float(target.height) - box.yMax();
     float y = row == 0 ? top : row == 1 ? top + (box.height - blockH) / 2 : top + box.height - blockH;
-    const SDL_Color col = ToSdl(t.DrawColor());
     for (const std::string& line : layout.lines) {
         SdlImage* image = fonts.Line(line, px, bold, col);
         if (image && shows) {

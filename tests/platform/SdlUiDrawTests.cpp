@@ -278,3 +278,31 @@ TEST_CASE("a label scales with the pop-up that holds it, drawn from its picture 
     f.Draw();
     CHECK(textCopy().w == 0); // nothing shows at scale 0
 }
+
+TEST_CASE("under a fade a label that must shrink is fitted on the worker, with its lines, as the main thread "
+          "fits it") {
+    RendererFixture f;
+    REQUIRE(f.fonts->Available());
+    auto* t = Element<Text>("label", {0, 0}, {600, 300}); // 100 x 50 px
+    t->text = "Petal Salon\nis free";
+    t->fontSize = 200;
+    t->minFontSize = 60;
+    platform::SdlFonts direct(f.video.Renderer());
+    const TextFitRequest box = t->FitRequest(1.f / 6);
+    const TextLayout expected = *direct.Fit(t->text, box);
+    REQUIRE(expected.shrunk);
+
+    f.FadeOver(0.95f);
+    f.renderer->DrawFrame();
+    CHECK(f.fonts->Pending() == 1); // the fit, nothing made on the main thread
+    CHECK(f.fonts->Renders() == 0);
+    f.renderer->FinishPending();
+    CHECK(f.fonts->Pending() == 0);
+    CHECK(f.fonts->Renders() == 2); // its two lines, from the worker
+    const TextLayout& got = f.renderer->LayoutOf(*t);
+    CHECK(got.fontSize == expected.fontSize);
+    CHECK(got.lines == expected.lines);
+    GUI::BeginFrame();
+    f.Draw();
+    CHECK(f.fonts->Renders() == 2);
+}
