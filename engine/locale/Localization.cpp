@@ -96,6 +96,17 @@ const std::string& Localization::Translate(const std::string& english) {
     return english;
 }
 
+std::string Localization::Format(const std::string& english, const std::vector<std::string>& parts) {
+    std::string out;
+    const std::string& pattern = Translate(english);
+    std::size_t next = 0, from = 0;
+    for (std::size_t at; (at = pattern.find("%s", from)) != std::string::npos; from = at + 2) {
+        out.append(pattern, from, at - from);
+        if (next < parts.size()) out += parts[next++];
+    }
+    return out + pattern.substr(from);
+}
+
 std::string Localization::Plural(const std::string& singular, const std::string& plural, unsigned long n) {
     std::string form = n == 1 ? singular : plural;
     if (language != "en") {

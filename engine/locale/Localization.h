@@ -33,6 +33,9 @@ class Localization {
     static const std::string& Translate(const std::string& english);
     // The form for `n`, with every "%d" replaced by n ("%d photos" -> "3 Fotos").
     static std::string Plural(const std::string& singular, const std::string& plural, unsigned long n);
+    // The text in the current language with its "%s" replaced by `parts` in order (pieces the
+    // game puts together, such as numbers in words).
+    static std::string Format(const std::string& english, const std::vector<std::string>& parts);
 
   private:
     static void Missing(const std::string& english);

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/menus/gate/ParentalGate.h"
 #include "tests/game/GameFixture.h"
 
 // Every scene of the game, built as a launch builds it, and the labels in it that the player
@@ -27,11 +28,17 @@ inline std::string PathOf(const engine::Text& t) {
     return path;
 }
 
-// Calls `each(scene, label)` for every translated label of every scene, with the scene loaded.
+// Calls `each(scene, label)` for every translated label of every scene, with the scene loaded,
+// and the grown-up check's open over the main menu.
 inline void ForEachLabel(GameFixture& f, const std::function<void(const std::string&, engine::Text&)>& each) {
     for (const std::string& scene : SceneNames()) {
         REQUIRE_MESSAGE(f.e.LoadSceneNow(scene), scene);
         f.Frames(2); // what the screens' Start put up
+        if (scene == game::LoadingScene::SceneName(0)) {
+            game::ParentalGate::ResetForTests();
+            game::ParentalGate::Ask([] {});
+            REQUIRE(game::ParentalGate::IsOpen());
+        }
         for (engine::Text* t : engine::FindObjectsOfType<engine::Text>(true))
             if (t->translate && !t->text.empty()) each(scene, *t);
     }
@@ -52,9 +59,10 @@ inline std::set<std::string> TypewriterTexts(GameFixture& f) {
     return texts;
 }
 
-// Every text the game translates, from every scene.
+// Every text the game translates, from every scene, and those it puts together as it shows them.
 inline std::set<std::string> AllTexts(GameFixture& f) {
     std::set<std::string> texts = TypewriterTexts(f);
+    texts.insert({game::ParentalGate::kQuestion, game::GateQuestion::kSum, game::ParentalGate::kRestNote});
     ForEachLabel(f, [&](const std::string&, engine::Text& t) { texts.insert(t.text); });
     return texts;
 }

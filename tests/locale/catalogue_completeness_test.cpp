@@ -58,8 +58,12 @@ TEST_CASE("every language translates every text of the template, and only those"
         CHECK_MESSAGE(Minus(ids, has).empty(), "missing:" << Listed(Minus(ids, has)));
         CHECK_MESSAGE(Minus(has, ids).empty(), "not in the template:" << Listed(Minus(has, ids)));
         std::set<std::string> untranslated;
-        for (const Catalogue::Entry& e : c.Entries())
-            if (!c.Find(e.id)) untranslated.insert(e.id);
+        for (const Catalogue::Entry& e : c.Entries()) {
+            if (e.idPlural.empty() && !c.Find(e.id)) untranslated.insert(e.id);
+            // A text with a count: every form of the language, whatever the count.
+            for (unsigned long n = 0; !e.idPlural.empty() && n < 200; ++n)
+                if (!c.FindPlural(e.id, n)) untranslated.insert(e.id + " (" + std::to_string(n) + ")");
+        }
         CHECK_MESSAGE(untranslated.empty(), "untranslated or fuzzy:" << Listed(untranslated));
     }
 }

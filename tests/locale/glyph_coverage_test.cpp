@@ -41,10 +41,14 @@ TEST_CASE("the game's font has a glyph for every character of every catalogue, i
             const engine::Catalogue c = shipped::Load(file, warnings);
             REQUIRE(!c.Entries().empty());
             std::set<char32_t> lacking;
-            for (const engine::Catalogue::Entry& e : c.Entries())
-                for (const std::string& text : {e.id, e.forms.empty() ? std::string() : e.forms[0]})
+            for (const engine::Catalogue::Entry& e : c.Entries()) {
+                std::vector<std::string> texts = e.forms;
+                texts.push_back(e.id);
+                texts.push_back(e.idPlural);
+                for (const std::string& text : texts)
                     for (char32_t cp : CodePoints(text))
                         if (cp != '\n' && !TTF_GlyphIsProvided32(font, Uint32(cp))) lacking.insert(cp);
+            }
             std::string listed;
             for (char32_t cp : lacking) {
                 char hex[16];

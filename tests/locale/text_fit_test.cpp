@@ -84,7 +84,7 @@ TEST_CASE("every text, in every language, fits its real box at 4:3, 16:9 and 20:
         Screenful screen(w, h);
         Ruler ruler(*screen.fonts);
         // The label as the renderer lays it out, measured again apart from the fitting.
-        auto check = [&](const std::string& scene, const std::string& code, Text& t) {
+        auto check = [&](const std::string& scene, const std::string& code, Text& t, const std::string& id) {
             Canvas::ForceUpdateCanvases();
             const TextFitRequest box = t.FitRequest(t.canvas()->rootCanvas()->scaleFactor());
             const TextLayout& layout = screen.renderer->LayoutOf(t);
@@ -108,8 +108,8 @@ TEST_CASE("every text, in every language, fits its real box at 4:3, 16:9 and 20:
             for (const std::string& line : layout.lines)
                 drawn += line;
             CHECK(Letters(drawn) == Letters(t.shownText()));
-            if (layout.shrunk) tally[code].shrunk.insert(t.text);
-            if (layout.wrapped) tally[code].wrapped.insert(t.text);
+            if (layout.shrunk) tally[code].shrunk.insert(id);
+            if (layout.wrapped) tally[code].wrapped.insert(id);
         };
         auto speak = [&](const std::string& code) {
             if (code == "en")
@@ -120,10 +120,30 @@ TEST_CASE("every text, in every language, fits its real box at 4:3, 16:9 and 20:
         gametexts::ForEachLabel(screen.game, [&](const std::string& scene, Text& t) {
             for (const std::string& code : Localization::Languages()) {
                 speak(code);
-                check(scene, code, t);
+                check(scene, code, t, t.text);
             }
             Localization::Reset();
         });
+        // The grown-up check's message: every question it can ask, and its note at rest.
+        REQUIRE(screen.game.e.LoadSceneNow(game::LoadingScene::SceneName(0)));
+        game::ParentalGate::ResetForTests();
+        game::ParentalGate::Ask([] {});
+        Text* message = GameObject::Find("ParentalGateMessage")->GetComponent<Text>();
+        for (const std::string& code : Localization::Languages()) {
+            speak(code);
+            for (int hundreds = 1; hundreds <= 9; ++hundreds)
+                for (int rest = 11; rest <= 99; ++rest) {
+                    message->text = Localization::Format(game::ParentalGate::kQuestion,
+                                                         {game::GateQuestion{hundreds, rest}.Words()});
+                    check(game::LoadingScene::SceneName(0), code, *message, game::ParentalGate::kQuestion);
+                }
+            for (unsigned long seconds : {1ul, 2ul, 5ul, 21ul, 22ul, 30ul, 60ul, 120ul, 240ul, 480ul}) {
+                message->text = Localization::Plural(game::ParentalGate::kRestNote,
+                                                     game::ParentalGate::kRestNotePlural, seconds);
+                check(game::LoadingScene::SceneName(0), code, *message, game::ParentalGate::kRestNote);
+            }
+        }
+        game::ParentalGate::ResetForTests();
         // The loading screen's typewriter label, with the whole of each text it types.
         const std::set<std::string> typed = gametexts::TypewriterTexts(screen.game);
         Text* label = GameObject::Find("LoadingText")->GetComponent<Text>();
@@ -131,13 +151,13 @@ TEST_CASE("every text, in every language, fits its real box at 4:3, 16:9 and 20:
             speak(code);
             for (const std::string& english : typed) {
                 label->text = Localization::Translate(english);
-                check(game::LoadingScene::kSceneName, code, *label);
+                check(game::LoadingScene::kSceneName, code, *label, english);
             }
         }
         Localization::Reset();
     }
-    for (auto& [code, n] : tally)
-        MESSAGE(code << ": " << n.shrunk.size() << " texts shrink, " << n.wrapped.size()
-                     << " wrap at some size");
+    for (const std::string& code : Localization::Languages())
+        MESSAGE(code << ": " << tally[code].shrunk.size() << " texts shrink, " << tally[code].wrapped.size()
+                     << " wrap, at some screen size");
     CHECK(checked > 0);
 }
