@@ -161,7 +161,8 @@ TEST_CASE("while a category switch runs, the tick and the items of the panel tha
     CHECK_FALSE(f.Shown("Hair1"));
     CHECK(f.Shown("DefaultHair"));
     REQUIRE(f.Until([&] { return s->openCategory() == 4; }, 4));
-    f.Seconds(1);
+    // No finish began: long after its celebration would have ended, she is still dressing.
+    f.Seconds(6.5f);
     CHECK(f.e.ActiveSceneName() == LoadingScene::SceneName(kDressUp));
     CHECK(f.Shown("CategoryList"));
     CHECK(f.Interactable("TickButton")); // back once the shoes are on screen
