@@ -12,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Texture2D.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -38,6 +39,8 @@ class CameraScript : public engine::Behaviour {
     engine::Ref<engine::Button> forClicking;
     engine::Ref<engine::GameObject> Flash;
     engine::Ref<engine::GameObject> settingButton;
+    // How long the print stays in view before it slides away.
+    float printShownSeconds = 2.5f;
     // Runs at the end of the effect instead of the dress-up's TaskComplete (the other
     // activities take photos too).
     std::function<void()> onPhotoEnd;
@@ -55,6 +58,8 @@ class CameraScript : public engine::Behaviour {
     const engine::Texture2DPtr& currentRenderTarget() const { return renderTexture; }
     // The file of the last photo kept; empty when the last one could not be written.
     const std::string& lastPhotoPath() const { return savedPhoto; }
+    // From the capture until the print has gone out of the view.
+    bool PrintShowing() const { return frame && frame->activeSelf(); }
 
     bool CallMethod(std::string_view name, const int* arg) override;
 
@@ -62,12 +67,14 @@ class CameraScript : public engine::Behaviour {
     // Writes the picture under a free name; a failed write is logged, false, and the game goes on.
     bool SavePhoto();
     static constexpr int kMaxSkippedNames = 10000;
+    engine::Routine PutPrintAway();
 
     engine::Rect rect;
     engine::Texture2DPtr renderTexture;
     engine::Texture2DPtr screenShot;
     int counter = 0;
     engine::Ref<engine::Camera> myCamera;
+    std::vector<engine::Ref<engine::GameObject>> shownBeforePhoto;
     std::string savedPhoto;
 };
 
