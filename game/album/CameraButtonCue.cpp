@@ -1,6 +1,7 @@
 #include "game/album/CameraButtonCue.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/core/ScreenFader.h"
 
 namespace game {
 
@@ -9,7 +10,9 @@ using namespace engine;
 void CameraButtonCue::Update() {
     if (!button) return;
     GameObject* go = button->gameObject();
-    const bool show = button->interactable && shownWhen && shownWhen();
+    // A scene on its way out takes no photo: the print would go with it.
+    const bool leaving = ScreenFader::instance && ScreenFader::instance->direction() == 1;
+    const bool show = button->interactable && !leaving && shownWhen && shownWhen();
     if (show == go->activeSelf()) return;
     Tweens::Kill(go->transform());
     go->SetActive(show);

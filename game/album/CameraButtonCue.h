@@ -10,7 +10,8 @@ namespace game {
 
 // Brings an activity's camera button in when the activity is finished and takes it away
 // again when it is not: `shownWhen` says so each frame. A camera that has taken its photo
-// (its button no longer pressable) stays away, as the dress-up's does.
+// (its button no longer pressable) stays away, as the dress-up's does, and so does every camera
+// once the scene fades out.
 class CameraButtonCue : public engine::Behaviour {
   public:
     engine::Ref<engine::Button> button;

@@ -21,6 +21,7 @@
 #include "game/cupcake/CupcakeGuest.h"
 #include "game/cupcake/CupcakeLooks.h"
 #include "game/cupcake/CupcakeStepView.h"
+#include "game/dressup/CameraScript.h"
 #include "game/menus/settings/SettingScript.h"
 #include "game/menus/settings/SettingsPanelBuilder.h"
 
@@ -395,7 +396,9 @@ void BuildCakeDecorationScene(Scene& scene) {
         return std::abs(at.x - CupCakeDeco::kChar1Place.x) < 0.05f &&
                std::abs(at.y - CupCakeDeco::kChar1Place.y) < 0.05f;
     };
-    BuildActivityCamera(scene, ui, photo);
+    CameraScript* camera = BuildActivityCamera(scene, ui, photo);
+    Ref<CameraScript> cameraRef(camera);
+    deco->holdLeave = [cameraRef] { return cameraRef && cameraRef->PrintShowing(); };
 
     kit::Fader(scene);
 }

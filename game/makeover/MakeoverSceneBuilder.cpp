@@ -40,8 +40,9 @@ void BuildMakeoverScene(Scene& scene) {
 
     // A photo of the finished look, offered with the Next button.
     PhotoCameraSetup photo;
-    photo.lookAt = {0, 1.3f, 0};
-    photo.size = 4.2f;
+    // Her whole head with the buns and a little of the vanity either side.
+    photo.lookAt = {0, 1.2f, 0};
+    photo.size = 5.2f;
     photo.buttonAt = {-180, 440};
     Ref<GameObject> next = makeover->nextButton;
     photo.shownWhen = [next] {
