@@ -65,6 +65,8 @@ bool PhotoAlbum::OpenAt(const std::string& photoPath) {
         Log::Warning("album: there is no data folder, so there are no photos to show");
         return false;
     }
+    // Folders taken away while the game ran come back, so thumbnails can be kept again.
+    store->Prepare();
     for (PhotoSign* s : {notKeptSign.Get(), fullSign.Get(), savedSign.Get()})
         if (s) s->Hide();
     if (!pictures) {

@@ -149,8 +149,13 @@ PhotoPictures::Thumbnail PhotoPictures::LoadThumbnail(const PhotoFile& photo, co
 }
 
 Texture2DPtr PhotoPictures::ToTexture(PhotoPicture&& picture, const std::string& name) {
-    auto texture = std::make_shared<Texture2D>(picture.width, picture.height,
-                                               FlipRows(picture.rgba, picture.width, picture.height));
+    // Turned upside down in place: a full photo is 2 MB, and a copy would be another two.
+    const std::size_t row = std::size_t(picture.width) * 4;
+    for (int top = 0, bottom = picture.height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(picture.rgba.begin() + std::ptrdiff_t(std::size_t(top) * row),
+                         picture.rgba.begin() + std::ptrdiff_t(std::size_t(top + 1) * row),
+                         picture.rgba.begin() + std::ptrdiff_t(std::size_t(bottom) * row));
+    auto texture = std::make_shared<Texture2D>(picture.width, picture.height, std::move(picture.rgba));
     texture->name = name;
     picture.rgba.clear();
     return texture;

@@ -123,12 +123,18 @@ bool SdlImageDecoder::Decode(const std::uint8_t* bytes, std::size_t size, std::s
         error = IMG_GetError();
         return false;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) {
-        error = SDL_GetError();
-        return false;
+    // Most pictures come as RGBA or RGB already: those are copied as they are, without a
+    // converted copy of the whole picture in between.
+    SDL_Surface* converted = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32 && loaded->format->format != SDL_PIXELFORMAT_RGB24) {
+        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!converted) {
+            error = SDL_GetError();
+            return false;
+        }
     }
+    const bool rgb = converted->format->format == SDL_PIXELFORMAT_RGB24;
     bool ok = converted->w == w && converted->h == h;
     if (!ok) {
         error = "the picture is not the size its header gives";
@@ -137,10 +143,20 @@ bool SdlImageDecoder::Decode(const std::uint8_t* bytes, std::size_t size, std::s
         height = h;
         const std::size_t row = std::size_t(w) * 4;
         rgba.resize(row * std::size_t(h));
-        for (int y = 0; y < h; ++y)
-            std::memcpy(
-                rgba.data() + std::size_t(y) * row,
-                static_cast<const std::uint8_t*>(converted->pixels) + std::size_t(y) * converted->pitch, row);
+        for (int y = 0; y < h; ++y) {
+            const auto* from = static_cast<const std::uint8_t*>(converted->pixels) + std::size_t(y) * converted->pitch;
+            std::uint8_t* to = rgba.data() + std::size_t(y) * row;
+            if (!rgb) {
+                std::memcpy(to, from, row);
+                continue;
+            }
+            for (int x = 0; x < w; ++x, from += 3, to += 4) {
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+                to[3] = 255;
+            }
+        }
     }
     SDL_FreeSurface(converted);
     return ok;
