@@ -9,6 +9,7 @@
 #include "game/album/AlbumSwipe.h"
 #include "game/album/PhotoAlbum.h"
 #include "game/album/PhotoSign.h"
+#include "game/album/PhotoStore.h"
 #include "game/core/SceneKit.h"
 #include "game/core/SoundManager.h"
 
@@ -171,6 +172,8 @@ void BuildSigns(PhotoAlbum& album, Transform* root) {
 } // namespace
 
 PhotoAlbum* BuildPhotoAlbum(Scene& scene) {
+    // The album's first use in a run moves the photos of the old folder in.
+    PhotoStore::Default();
     Canvas* canvas = kit::UICanvas(scene, PhotoAlbum::kRootName, kAlbumOrder);
     GameObject* root = canvas->gameObject();
     PhotoAlbum* album = root->AddComponent<PhotoAlbum>();

@@ -80,15 +80,18 @@ TEST_CASE("damaged, foreign and oversized pictures are refused with a reason") {
     std::vector<std::uint8_t> svg{'<', 's', 'v', 'g', '/', '>'};
     std::vector<std::uint8_t> ppmShort = Ppm(64, 64, pixels);
     ppmShort.resize(ppmShort.size() - 100);
-    for (const auto& [what, bytes] :
-         std::vector<std::pair<const char*, std::vector<std::uint8_t>>>{{"cut in half", cut},
-                                                                        {"header only", headerOnly},
-                                                                        {"text", text},
-                                                                        {"a drawing", svg},
-                                                                        {"a short PPM", ppmShort},
-                                                                        {"nothing", {}}}) {
-        CAPTURE(what);
-        Decoded d = Decode(bytes);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    for (const Case& c : std::vector<Case>{{"cut in half", cut},
+                                           {"header only", headerOnly},
+                                           {"text", text},
+                                           {"a drawing", svg},
+                                           {"a short PPM", ppmShort},
+                                           {"nothing", {}}}) {
+        CAPTURE(c.what);
+        Decoded d = Decode(c.bytes);
         CHECK_FALSE(d.ok);
         CHECK_FALSE(d.error.empty());
         CHECK(d.rgba.empty());
