@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/sdl/SdlInlineWork.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -12,8 +14,9 @@ std::mutex& SdlTextWorker::FontLock() {
 }
 
 SdlTextWorker::SdlTextWorker(std::string regular, std::string bold, bool pictures)
-    : regularPath(std::move(regular)), boldPath(std::move(bold)), makePictures(pictures),
-      thread([this] { Run(); }) {}
+    : regularPath(std::move(regular)), boldPath(std::move(bold)), makePictures(pictures) {
+    if (SdlInlineWork::kThreads) thread = std::thread([this] { Run(); });
+}
 
 SdlTextWorker::~SdlTextWorker() {
     {
@@ -22,7 +25,7 @@ SdlTextWorker::~SdlTextWorker() {
         queue.clear();
     }
     wake.notify_all();
-    thread.join();
+    if (thread.joinable()) thread.join();
     for (auto& [k, r] : results)
         if (r.output.surface) SDL_FreeSurface(r.output.surface);
     std::lock_guard<std::mutex> lock(FontLock());
@@ -43,13 +46,23 @@ void SdlTextWorker::Request(const Key& key) {
 bool SdlTextWorker::Done(const Key& key) {
     std::lock_guard<std::mutex> lock(mutex);
     auto it = results.find(key);
-    return it != results.end() && it->second.done;
+    if (it == results.end()) return false;
+    // No threads: the line is made here, while this frame has room for it.
+    if (!it->second.done && !SdlInlineWork::kThreads && SdlInlineWork::MayStart()) MakeInline(it);
+    return it->second.done;
+}
+
+void SdlTextWorker::MakeInline(std::map<Key, Result>::iterator it) {
+    queue.erase(std::remove(queue.begin(), queue.end(), it->first), queue.end());
+    it->second.output = SdlInlineWork::Timed([&] { return Make(it->first); });
+    it->second.done = true;
 }
 
 SdlTextWorker::Output SdlTextWorker::Take(const Key& key) {
     std::unique_lock<std::mutex> lock(mutex);
     auto it = results.find(key);
     if (it == results.end()) return {};
+    if (!it->second.done && !SdlInlineWork::kThreads) MakeInline(it);
     finished.wait(lock, [&] { return it->second.done; });
     Output out = std::move(it->second.output);
     results.erase(it);

@@ -44,8 +44,14 @@ class SdlTextWorker {
     static std::mutex& FontLock();
 
   private:
+    struct Result {
+        bool done = false;
+        Output output;
+    };
     void Run();
     Output Make(const Key& key);
+    // Without threads: makes a queued line on the calling (main) thread.
+    void MakeInline(std::map<Key, Result>::iterator it);
     TTF_Font* Font(int pixelSize, bool bold);
 
     const std::string regularPath, boldPath;
@@ -54,10 +60,6 @@ class SdlTextWorker {
     std::mutex mutex;
     std::condition_variable wake, finished;
     std::deque<Key> queue;
-    struct Result {
-        bool done = false;
-        Output output;
-    };
     std::map<Key, Result> results;
     bool stopping = false;
     std::thread thread;
