@@ -77,7 +77,14 @@ void CameraScript::SavePhoto() {
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) Log::Warning("photo: could not write " + path);
+    out.close();
+    if (!out) {
+        Log::Warning("photo: could not write " + path);
+        return;
+    }
+    // The player's own copy (a download in a browser). A grown-up check goes in front of this
+    // call once the game has one: it leaves the app.
+    Application::SaveToDevice(path);
 }
 
 std::string CameraScript::UniqueFilename(int width, int height) {
