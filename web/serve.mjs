@@ -1,6 +1,7 @@
 // Serves the built site on 127.0.0.1 with the types a browser insists on (application/wasm for
-// streaming compilation, the manifest's own type) and gzip where the browser takes it, as a
-// static host would. Usage: node web/serve.mjs SITE_DIR [PORT]   (PORT 0: any free port)
+// streaming compilation, the manifest's own type), gzip where the browser takes it and
+// revalidation by ETag (an unchanged file costs a 304, so the service worker's copy of a file
+// the page has just loaded is not downloaded twice), as a static host would. Usage: node web/serve.mjs SITE_DIR [PORT]   (PORT 0: any free port)
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
@@ -33,10 +34,17 @@ export function serve(siteDir, port = 8080) {
         return;
       }
       if ((await stat(path).catch(() => null))?.isDirectory()) path = join(path, "index.html");
+      const info = await stat(path);
+      const etag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+      if (req.headers["if-none-match"] === etag) {
+        res.writeHead(304, { ETag: etag, "Cache-Control": "no-cache" }).end();
+        return;
+      }
       const body = await readFile(path);
       const headers = {
         "Content-Type": TYPES[extname(path)] || "application/octet-stream",
         "Cache-Control": "no-cache",
+        ETag: etag,
         "X-Content-Type-Options": "nosniff",
       };
       let out = body;

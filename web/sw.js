@@ -20,10 +20,11 @@ var FILES = [
 self.addEventListener("install", function (event) {
   event.waitUntil(
     caches.open(CACHE).then(function (cache) {
-      // Fresh copies, not whatever the browser's HTTP cache still holds of an older build.
+      // Checked with the server, never an older build's copy from the HTTP cache; a file the
+      // page has just loaded comes back as "not modified" instead of a second download.
       return cache.addAll(
         FILES.map(function (f) {
-          return new Request(f, { cache: "reload" });
+          return new Request(f, { cache: "no-cache" });
         })
       );
     })

@@ -10,6 +10,7 @@ using engine::Log;
 namespace {
 // The page's helpers may be missing (the page shell was changed, or a test page): the game
 // then goes on without the service.
+// clang-format off (the bodies are JavaScript, whose === it would split)
 EM_JS(int, PageOpenLink, (const char* url), {
     var page = Module["petalPage"];
     return page && page.openLink(UTF8ToString(url)) ? 1 : 0;
@@ -27,7 +28,8 @@ EM_JS(int, PageDownload, (const char* path), {
     return page && page.download(UTF8ToString(path)) ? 1 : 0;
 });
 EM_JS(int, PageIsBrowser, (),
-      { return typeof window != = "undefined" && typeof document != = "undefined" ? 1 : 0; });
+      { return typeof window != "undefined" && typeof document != "undefined" ? 1 : 0; });
+// clang-format on
 
 constexpr int kVibrateMilliseconds = 120;
 } // namespace

@@ -6,130 +6,30 @@
 // Run: node --test phone.test.mjs   (PETAL_WEB_SITE names the site, build/web/site by default)
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
-import { serve } from "../serve.mjs";
+import { join } from "node:path";
+import { openPhone, PHONE } from "./phone.mjs";
 
-const here = fileURLToPath(new URL(".", import.meta.url));
-const site = resolve(process.env.PETAL_WEB_SITE || join(here, "../../build/web/site"));
-const PHONE = { width: 844, height: 390 }; // CSS pixels, landscape
-
-let server, context, page, profile, base;
-const problems = []; // console errors and page errors, all of them faults
-
-function chromiumPath() {
-  for (const name of ["chromium", "chromium-browser"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
-    } catch {}
-  }
-  throw new Error("no chromium on PATH (tools/packages.txt installs Debian's)");
-}
+let phone, page, scene, locate, pause, tap, waitFor, waitScene, firstFrame, drag, storedSettings;
 
 before(async () => {
-  server = await serve(site, 0);
-  base = `http://127.0.0.1:${server.address().port}/`;
-  profile = mkdtempSync(join(tmpdir(), "petal-chromium-"));
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(),
-    headless: true,
-    // Without the networking flags this machine's closed network refuses the browser's own calls.
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-    viewport: PHONE,
-    deviceScaleFactor: 2,
-    isMobile: true,
-    hasTouch: true,
-  });
-  page = context.pages()[0] || (await context.newPage());
-  page.on("console", (m) => {
-    if (m.type() === "error") problems.push(`console error: ${m.text()}`);
-  });
-  page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+  phone = await openPhone();
+  ({ page, scene, locate, pause, tap, waitFor, waitScene, firstFrame, drag, storedSettings } = phone);
 });
 
 after(async () => {
-  await context?.close();
-  server?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true });
+  await phone?.close();
 });
 
-// --- reaching into the page -------------------------------------------------------------------
-
-async function firstFrame() {
-  await page.waitForFunction(() => window.petalFirstFrameAt, null, { timeout: 15000 });
-  return page.evaluate(() => window.petalFirstFrameAt);
-}
-const scene = () => page.evaluate(() => Module.petalPage.scene());
-const locate = (name) => page.evaluate((n) => Module.petalPage.locate(n), name);
-
-// Waits for a scene; the test network's full-screen ads on the way (the page is online) are
-// closed by their cross, as a child would.
-async function waitScene(name, seconds = 20) {
-  const end = Date.now() + seconds * 1000;
-  while (Date.now() < end) {
-    if ((await scene()) === name) return;
-    const cross = await locate("AdCloseButton");
-    if (cross) await touch([cross], 0);
-    await page.waitForTimeout(200);
-  }
-  const shot = join(tmpdir(), "petal-web-stuck.png");
-  await page.screenshot({ path: shot });
-  throw new Error(`still on "${await scene()}" waiting for "${name}" (picture: ${shot})`);
-}
-async function waitFor(name, seconds = 10) {
-  const handle = await page.waitForFunction((n) => Module.petalPage.locate(n), name, { timeout: seconds * 1000 });
-  return handle.jsonValue();
-}
-// A finger's tap: down, held for a few frames as a child's finger is, then up.
-async function tap(name) {
-  const at = await waitFor(name);
-  await touch([at], 0);
-}
-const pause = (seconds) => page.waitForTimeout(seconds * 1000);
-
-// A finger put down on the first point, moved through the others in steps, lifted: real touch
-// events, as a phone sends them.
-async function touch(points, steps = 12) {
-  const cdp = await context.newCDPSession(page);
-  const finger = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: finger(points[0]) });
-  for (let k = 1; k < points.length; ++k) {
-    const from = points[k - 1];
-    const to = points[k];
-    for (let i = 1; i <= steps; ++i) {
-      await page.waitForTimeout(25);
-      const p = { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps };
-      await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: finger(p) });
-    }
-  }
-  await page.waitForTimeout(80);
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await cdp.detach();
-}
-const drag = (from, to) => touch([from, to]);
-
-const storedSettings = () =>
-  page.evaluate(() => {
-    try {
-      return FS.readFile("/petal-data/settings.txt", { encoding: "utf8" });
-    } catch {
-      return "";
-    }
-  });
-
 function noProblems() {
-  assert.deepEqual(problems, [], "the page logged errors");
+  assert.deepEqual(phone.problems, [], "the page logged errors");
 }
+
 
 // --- the road ---------------------------------------------------------------------------------
 
 test("first load: one canvas at the device's pixel ratio, then consent, Play, a girl and the spa", async () => {
-  await page.goto(base);
+  await page.goto(phone.base);
   const first = await firstFrame();
   console.log(`  first frame ${first.toFixed(0)} ms after navigation`);
   const canvas = await page.evaluate(() => {
@@ -211,7 +111,7 @@ test("upright the page shows only the turn card; turned back the game fills the 
 test("offline, the page comes back from the service worker and plays", async () => {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 10000 });
-  await context.setOffline(true);
+  await phone.context.setOffline(true);
   try {
     await page.reload();
     await firstFrame();
@@ -221,7 +121,40 @@ test("offline, the page comes back from the service worker and plays", async () 
     await tap("PlayButton");
     await waitScene("5.Women Color");
   } finally {
-    await context.setOffline(false);
+    await phone.context.setOffline(false);
   }
+  noProblems();
+});
+
+test("a rewarded unlock survives a reload straight after it", async () => {
+  await page.goto(phone.base);
+  await firstFrame();
+  await waitScene("1. Main Menu Scene");
+  await pause(3.5);
+  await tap("PlayButton");
+  await waitScene("5.Women Color");
+  await pause(1.5);
+  await tap("Girl2");
+  await waitScene("2. Women Selection Scene");
+  await pause(1.5);
+  await tap("VideoAdButton0");
+  await tap("VideoYesButton");
+  await pause(3.6); // the video's countdown
+  await tap("AdCloseButton");
+  await page.waitForFunction(() => !Module.petalPage.locate("VideoAdButton0"), null, { timeout: 5000 });
+  await page.reload(); // at once: the store began as the unlock was written
+
+  await firstFrame();
+  await waitScene("1. Main Menu Scene");
+  assert.match(await storedSettings(), /VideoAdButton0/);
+  await pause(3.5);
+  await tap("PlayButton");
+  await waitScene("5.Women Color");
+  await pause(1.5);
+  await tap("Girl2");
+  await waitScene("2. Women Selection Scene");
+  await pause(2.5);
+  assert.equal(await locate("VideoAdButton0"), null, "the cupcakes stay unlocked");
+  assert.ok(await locate("Activity6"));
   noProblems();
 });
