@@ -16,6 +16,7 @@
 #include "engine/render/ImageEncoder.h"
 #include "engine/render/Screen.h"
 #include "engine/services/Application.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -45,7 +46,8 @@ using namespace engine;
 
 namespace {
 constexpr int kExitBadStart = 2;
-}
+constexpr int kExitOutputFailed = 1;
+} // namespace
 
 GameApp::GameApp(const platform::AppOptions& o) : options(o) {}
 
@@ -184,14 +186,16 @@ int GameApp::Run(const SceneRegistration& registerScenes, const std::string& def
     if (registerScenes) Guarded("registering scenes", [&] { registerScenes(*engine, hooks); });
     if (!LoadFirstScene(defaultFirstScene)) return kExitBadStart;
     int code = options.scriptPath.empty() ? RunWindow() : RunScript();
-    Finish();
+    // A run whose dump could not be written has not done what it was asked.
+    if (!Finish() && code == 0) code = kExitOutputFailed;
     return code;
 }
 
-void GameApp::Finish() {
-    if (!options.dumpStatePath.empty()) state.WriteFile(options.dumpStatePath);
+bool GameApp::Finish() {
+    const bool dumped = options.dumpStatePath.empty() || state.WriteFile(options.dumpStatePath);
     StoredSettings::Close();
     Log::SetFile("");
+    return dumped;
 }
 
 void GameApp::PumpEvents() {
@@ -234,7 +238,15 @@ bool GameApp::SaveScreenshot(const std::string& path, std::string& error) {
         error = "cannot read the frame back";
         return false;
     }
-    return platform::SdlImageCodec::SavePng(path, w, h, rgba.data(), error);
+    const std::vector<std::uint8_t> png =
+        platform::SdlImageCodec::Encode(platform::SdlImageCodec::Format::Png, w, h, rgba.data());
+    if (png.empty()) {
+        error = "cannot encode the frame as PNG";
+        return false;
+    }
+    // Whole or not at all: a full disk leaves no cut-off PNG behind and says so.
+    return AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                             error);
 }
 
 void GameApp::SaveF12Shot() {

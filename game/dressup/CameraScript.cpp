@@ -1,9 +1,10 @@
 #include "game/dressup/CameraScript.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <string_view>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Application.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
@@ -69,22 +71,31 @@ void CameraScript::SavePhoto() {
         Log::Warning("photo: no data folder; the photo is not saved");
         return;
     }
-    const std::string path = UniqueFilename(int(rect.width), int(rect.height));
     const std::vector<std::uint8_t> bytes = PhotoBytes(*screenShot, format);
     if (bytes.empty()) {
-        Log::Warning("photo: no bytes to write for " + path);
+        Log::Warning("photo: no bytes to write; the photo is not saved");
         return;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) {
-        Log::Warning("photo: could not write " + path);
-        return;
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string path = UniqueFilename(int(rect.width), int(rect.height));
+        // Whole or not at all, and never over a photo that is there: the player's work.
+        std::string error;
+        switch (AtomicFile::WriteNew(path, data, error)) {
+        case AtomicFile::Outcome::Written:
+            // The player's own copy (a download in a browser). A grown-up check goes in front
+            // of this call once the game has one: it leaves the app.
+            Application::SaveToDevice(path);
+            return;
+        case AtomicFile::Outcome::AlreadyThere:
+            continue; // taken since UniqueFilename looked (another game on the same folder)
+        case AtomicFile::Outcome::Failed:
+            Log::Error("photo: could not save " + path + ": " + error +
+                       "; the print stays in the frame only");
+            return;
+        }
     }
-    // The player's own copy (a download in a browser). A grown-up check goes in front of this
-    // call once the game has one: it leaves the app.
-    Application::SaveToDevice(path);
+    Log::Error("photo: every name tried in " + folder + " was taken; the photo is not saved");
 }
 
 std::string CameraScript::UniqueFilename(int width, int height) {
@@ -95,9 +106,18 @@ std::string CameraScript::UniqueFilename(int width, int height) {
         const std::filesystem::path data = std::filesystem::absolute(Application::PersistentDataPath(), ec);
         folder = (ec ? Application::PersistentDataPath() : data.lexically_normal().string()) + "/screenshots";
         if (!DataFolder::CreateDirectory(folder)) Log::Warning("photo: cannot create the folder " + folder);
+        AtomicFile::RemoveStaleTemps(folder);
         counter = int(DataFolder::ListFiles(folder, "screen_" + size + "*." + Extension(format)).size());
     }
-    return folder + "/screen_" + size + "_" + std::to_string(counter++) + "." + Extension(format);
+    // The count of photos is not a free number once one from the middle was deleted: skip
+    // every name that is taken.
+    std::string name;
+    for (int skipped = 0; skipped <= kMaxSkippedNames && counter < INT_MAX; ++skipped) {
+        name = folder + "/screen_" + size + "_" + std::to_string(counter++) + "." + Extension(format);
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(name, ec))) break;
+    }
+    return name;
 }
 
 const char* CameraScript::Extension(Format format) {

@@ -50,7 +50,9 @@ class CameraScript : public engine::Behaviour {
     bool CallMethod(std::string_view name, const int* arg) override;
 
   private:
+    // Writes the picture under a free name; a failed write is logged and the game goes on.
     void SavePhoto();
+    static constexpr int kMaxSkippedNames = 10000;
 
     engine::Rect rect;
     engine::Texture2DPtr renderTexture;

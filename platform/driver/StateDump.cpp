@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/object/Guarded.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 
@@ -111,10 +111,9 @@ std::string StateDump::ToJson() const {
 }
 
 bool StateDump::WriteFile(const std::string& path) const {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (f) f << ToJson();
-    if (!f) {
-        Log::Error("cannot write the state dump to " + path);
+    std::string error;
+    if (!engine::AtomicFile::Write(path, ToJson(), error)) {
+        Log::Error("cannot write the state dump to " + path + ": " + error);
         return false;
     }
     return true;

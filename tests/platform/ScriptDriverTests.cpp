@@ -175,9 +175,15 @@ TEST_CASE("a failed expectation or a timeout ends the run with the file, line an
         {"expect-log \"never written\"\n", DriverResult::Failed,
          "t.txt:1: expect-log: no developer-log line so far contains \"never written\""},
         {"release\n", DriverResult::Failed, "t.txt:1: release: release without a press"},
-        {"wait soon\n", DriverResult::Failed, "t.txt:1: wait: wait wants a number >= 0, not \"soon\""},
+        {"wait soon\n", DriverResult::Failed,
+         "t.txt:1: wait: wait wants seconds from 0 to 3600, not \"soon\""},
         {"tap-at 1.5 0\n", DriverResult::Failed,
-         "t.txt:1: tap-at: screen fractions run from 0 to 1, got 1.5 0"},
+         "t.txt:1: tap-at: a screen fraction runs from 0 to 1, not \"1.5\""},
+        // Echoed script text cannot carry escape codes to the terminal.
+        {"\"\x1b[2J\x1b]0;owned\x07\"\n", DriverResult::Failed,
+         "t.txt:1: unknown command \"\\x1b[2J\\x1b]0;owned\\x07\""},
+        {"expect-log \"tab\there\"\n", DriverResult::Failed,
+         "t.txt:1: expect-log: no developer-log line so far contains \"tab\\x09here\""},
         {"jump\n", DriverResult::Failed, "t.txt:1: unknown command \"jump\""},
     };
     for (const Case& c : cases) {
