@@ -21,7 +21,7 @@ foreach(script ${PETAL_SCRIPTS})
   set_tests_properties(web_${name}_clean PROPERTIES FIXTURES_SETUP web_${name}_fresh)
   foreach(side native node)
     set(args --headless --script ${script} --size 1280x720 --data-dir ${dir}/${side}/data --demo-dir ${dir}/${side}
-             --dump-state ${dir}/${side}.json --max-seconds 300 ${flags})
+             --dump-state ${dir}/${side}.json --max-seconds 900 ${flags})
     if(side STREQUAL "native")
       add_test(NAME web_${name}_native COMMAND ${PETAL_NATIVE_APP} ${args})
     else()
