@@ -108,6 +108,29 @@ test("upright the page shows only the turn card; turned back the game fills the 
   noProblems();
 });
 
+test("a hidden tab stands still and is silent; shown again it goes on", async () => {
+  // The browser's own hiding cannot be driven headless: the page is told as a browser tells it.
+  const setHidden = (hidden) =>
+    page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+  const frame = () => page.evaluate(() => Browser.mainLoop.currentFrameNumber);
+  const audio = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  await setHidden(true);
+  await pause(0.3);
+  const hiddenAt = await frame();
+  await pause(1);
+  assert.equal(await frame(), hiddenAt, "no frame while hidden");
+  assert.notEqual(await audio(), "running");
+  await setHidden(false);
+  await pause(1);
+  assert.ok((await frame()) > hiddenAt + 20, "frames again once shown");
+  assert.equal(await audio(), "running", "the sound is back (it was unlocked by the first touch)");
+  noProblems();
+});
+
 test("offline, the page comes back from the service worker and plays", async () => {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 10000 });
