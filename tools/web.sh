@@ -38,6 +38,7 @@ fi
 # full path (a bare -lSDL2_mixer would switch on emscripten's downloading port).
 native_app=${PETAL_NATIVE_APP:-$root/build/release/app/petal-salon}
 export PKG_CONFIG_LIBDIR="$deps/prefix/lib/pkgconfig" PKG_CONFIG_PATH="$deps/prefix/lib/pkgconfig"
+mkdir -p "$build"
 emcmake cmake -S "$root" -B "$build/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH="$deps/prefix" -DCMAKE_PREFIX_PATH="$deps/prefix" \
   -DPETAL_WERROR="${PETAL_WERROR:-OFF}" -DPETAL_NATIVE_APP="$native_app" > "$build/configure.log" ||
