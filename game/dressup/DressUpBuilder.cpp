@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/EyeScript.h"
 #include "game/core/GameManager.h"
@@ -370,6 +371,7 @@ void BuildDressUpScene(Scene& scene) {
     BuildAdsScript(scene, true, true);
     kit::Manager(scene);
     kit::Sound(scene);
+    BackgroundMusic::Play(MusicPiece::DressUp);
     kit::Fader(scene);
 }
 
