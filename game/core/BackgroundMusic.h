@@ -19,6 +19,14 @@ class BackgroundMusic {
     // the piece starts from its beginning and takes over from the last one in a crossfade.
     // Without a music object (a scene opened on its own) there is nothing to change.
     static void Play(MusicPiece piece);
+    // Silences the music without touching its volume (the music switch and slider own that),
+    // e.g. while a full-screen ad shows. It plays on meanwhile; a piece asked for while muted
+    // starts muted.
+    static void SetMuted(bool muted);
+    static bool Muted() { return muted; }
+
+  private:
+    static inline bool muted = false;
 };
 
 } // namespace game

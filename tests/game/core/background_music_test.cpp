@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/core/BackgroundMusic.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/SoundManager.h"
 #include "game/menus/consent/ConcentAndPolicy.h"
 #include "tests/game/menus/mainmenu/MainMenuFixture.h"
 
@@ -18,6 +19,13 @@ struct Road : MainMenuFixture {
         StoredSettings::SetInt(ConcentAndPolicy::kConsentKey, 1);
         StoredSettings::SetInt("VideoAdButton0", 1); // the cupcake card unlocked
         OpenMenuAndWait();
+    }
+    ~Road() { BackgroundMusic::SetMuted(false); }
+    // The volume the backend plays a piece's voice at, -1 when none plays it.
+    float VoiceVolume(const std::string& clip) {
+        for (const auto& v : audio.ActiveVoices())
+            if (v.clip->name == clip) return v.volume;
+        return -1;
     }
     AudioSource* Music() {
         GameObject* go = Object(BackgroundMusic::kObjectName);
@@ -127,11 +135,7 @@ TEST_CASE("music switched off stays silent through a change of piece and comes b
     f.Tap("SettingButton");
     f.Tap("MusicButton");
     CHECK(f.Music()->volume() == 1);
-    CHECK(f.audio.ActiveVoices().size() >= 1);
-    bool spaAtFull = false;
-    for (const auto& v : f.audio.ActiveVoices())
-        spaAtFull = spaAtFull || (v.clip->name == "spaMusic" && v.volume == 1);
-    CHECK(spaAtFull);
+    CHECK(f.VoiceVolume("spaMusic") == 1);
 }
 
 TEST_CASE(
@@ -141,4 +145,22 @@ TEST_CASE(
     CHECK(f.Object(BackgroundMusic::kObjectName) == nullptr);
     CHECK(f.audio.Count(AudioRecord::Kind::Play, "spaMusic") == 0);
     CHECK_FALSE(f.log.Contains(LogLevel::Error, ""));
+}
+
+TEST_CASE("muted for an ad, the music plays on silent with its volume kept, also across a change of piece") {
+    Road f;
+    SoundManager::MuteMusic(true);
+    CHECK(f.Music()->volume() == 1); // the music switch's volume is left alone
+    CHECK(f.Music()->isPlaying());
+    CHECK(f.VoiceVolume("music") == 0);
+    f.ToActivitySelection();
+    f.Tap("Activity4");
+    f.UntilScene(LoadingScene::SceneName(4));
+    REQUIRE(f.Piece() == "dressUpMusic");
+    bool silent = false;
+    for (const AudioRecord& r : f.audio.Records())
+        if (r.kind == AudioRecord::Kind::Play && r.clip == "dressUpMusic") silent = r.volume == 0;
+    CHECK(silent);
+    SoundManager::MuteMusic(false);
+    CHECK(f.VoiceVolume("dressUpMusic") == 1);
 }
