@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -50,6 +52,26 @@ void SynthesizePiece(benchmark::State& state, const std::string& name) {
         seconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// A whole pass in the worker's chunks: the longest one is the most the music can take from a
+// core at a time.
+void LongestChunk(benchmark::State& state, const std::string& name) {
+    engine::AudioClipPtr clip = game::ClipSynth::Synthesize(name);
+    std::vector<float> chunk(2 * 2048);
+    double longest = 0;
+    for (auto _ : state) {
+        auto stream = clip->openStream();
+        for (long long done = 0; done < clip->streamFrames; done += 2048) {
+            auto start = std::chrono::steady_clock::now();
+            stream->Read(chunk.data(), 2048);
+            longest = std::max(
+                longest,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        benchmark::DoNotOptimize(chunk.data());
+    }
+    state.counters["longest_chunk_ms"] = longest;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +86,9 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Synthesize10s/" + name).c_str(), SynthesizePiece, name)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("WholePass/" + name).c_str(), LongestChunk, name)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -184,12 +184,11 @@ void StreamMixer::WorkerLoop() {
         for (const Voice& v : voices)
             if (v.buffer->Free() >= kChunkFrames) hungry.push_back(v.buffer);
         lock.unlock();
-        // A chunk each in turn, so a new voice gets its start while an old one is topped up.
-        for (bool more = true; more;) {
-            more = false;
-            for (auto& b : hungry)
-                more = b->Fill(kChunkFrames) > 0 || more;
-        }
+        // One chunk a voice a wake: 46 ms of music every 10 ms keeps well ahead of playback,
+        // and the synthesis is spread thin instead of taking a core in bursts while a frame
+        // is being painted.
+        for (auto& b : hungry)
+            b->Fill(kChunkFrames);
         hungry.clear();
         lock.lock();
         std::vector<std::shared_ptr<StreamBuffer>> gone;
