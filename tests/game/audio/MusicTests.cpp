@@ -2,6 +2,7 @@
 #include "game/core/audio/ClipSynth.h"
 #include "game/core/audio/Mastering.h"
 #include "game/core/audio/MusicAnalysis.h"
+#include "game/core/audio/ScoreStream.h"
 #include "game/core/audio/SoundBank.h"
 #include "game/core/audio/StereoBuffer.h"
 
@@ -136,19 +137,49 @@ TEST_CASE(
     CHECK(loudest < effects / float(count) - 6.f);
 }
 
+// Passes of one second; the first holds a bass note from its start to 1.4 s, across the change.
+game::synth::Score HeldOverTheEnd(int pass, std::vector<std::string>*) {
+    game::synth::Score s;
+    s.passFrames = kRate;
+    s.framesPerBeat = kRate / 2.0;
+    game::synth::NoteEvent e;
+    e.midi = 45;
+    e.gate = 1.4f;
+    e.instrument = game::synth::Instrument::Bass; // settles on a steady level within a second
+    e.bus = game::synth::Bus::Dry;                // no room, so only the note itself is heard
+    if (pass == 0) s.events = {e};
+    return s;
+}
+
 TEST_CASE("one pass runs into the next without a seam") {
+    // A note still sounding at the end of a pass rings on into the next one.
+    game::synth::ScoreStream stream(&HeldOverTheEnd, 1.f);
+    std::vector<float> v(2 * std::size_t(kRate) * 3 / 2);
+    stream.Read(v.data(), int(v.size() / 2));
+    std::vector<float> levels = MusicAnalysis::LevelsDb(v, 0.05f); // 30 windows
+    CHECK(levels[19] > -40.f);                                     // 0.95-1.0 s: the note
+    for (int w = 20; w < 26; ++w) {                                // 1.0-1.3 s: still the note
+        CAPTURE(w);
+        CHECK(std::fabs(levels[std::size_t(w)] - levels[19]) < 2.f);
+    }
+    float step = 0;
+    for (std::size_t i = 2 * std::size_t(kRate) * 9 / 10 + 2; i < 2 * std::size_t(kRate) * 13 / 10; ++i)
+        step = std::max(step, std::fabs(v[i] - v[i - 2]));
+    CHECK(step < 0.02f);
+
+    // In every piece the quarter seconds either side of the change are about as loud as the
+    // second before it: no pass ends in a hole.
     for (const std::string& name : ClipSynth::MusicNames()) {
         CAPTURE(name);
-        const std::vector<float>& v = Played().at(name);
+        const std::vector<float>& all = Played().at(name);
         std::size_t boundary = std::size_t(ClipSynth::Synthesize(name)->streamFrames);
-        CHECK(Jump(v, boundary) < 4.f);
-        // Nor a dip: the quarter seconds either side of it are about as loud as the second before.
-        std::vector<float> around(v.begin() + std::ptrdiff_t(2 * (boundary - kRate)),
-                                  v.begin() + std::ptrdiff_t(2 * (boundary + kRate)));
-        std::vector<float> levels = MusicAnalysis::LevelsDb(around, 0.25f);
+        CHECK(Jump(all, boundary) < 4.f);
+        std::vector<float> around(all.begin() + std::ptrdiff_t(2 * (boundary - kRate)),
+                                  all.begin() + std::ptrdiff_t(2 * (boundary + kRate)));
+        std::vector<float> quarters = MusicAnalysis::LevelsDb(around, 0.25f);
         float before = MusicAnalysis::RmsDb(std::vector<float>(around.begin(), around.begin() + 2 * kRate));
-        CHECK(levels[levels.size() / 2 - 1] > before - 10.f);
-        CHECK(levels[levels.size() / 2] > before - 10.f);
+        CHECK(quarters[quarters.size() / 2 - 1] > before - 10.f);
+        CHECK(quarters[quarters.size() / 2] > before - 10.f);
     }
 }
 
