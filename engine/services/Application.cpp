@@ -1,6 +1,7 @@
 #include "engine/services/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/LinkPermit.h"
 #include "engine/services/LinkPolicy.h"
 
 namespace engine {
@@ -25,6 +26,11 @@ std::string Application::PersistentDataPath() {
 }
 
 bool Application::OpenURL(const std::string& url) {
+    if (!LinkPermit::Granted()) {
+        Log::Warning("Application: refused to open link \"" + LinkPolicy::ForLog(url) +
+                     "\": nobody confirmed it (no LinkPermit)");
+        return false;
+    }
     const std::string reason = LinkPolicy::RefusalReason(url);
     if (!reason.empty()) {
         Log::Warning("Application: refused to open link \"" + LinkPolicy::ForLog(url) + "\": " + reason);

@@ -16,8 +16,8 @@ class Application {
     static RecordingAppServices& DefaultServices();
 
     static std::string PersistentDataPath();
-    // Checks the link against LinkPolicy first: a refused link is logged and never reaches the
-    // platform. False when refused or when the platform could not open it.
+    // Only while a LinkPermit is held, and only links LinkPolicy allows: a refused link is logged
+    // and never reaches the platform. False when refused or when the platform could not open it.
     static bool OpenURL(const std::string& url);
     static void Quit();
     static void Vibrate();

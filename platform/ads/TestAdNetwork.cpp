@@ -232,11 +232,13 @@ public:
     void Show() override {
         if (!loaded || overlay) return;
         loaded = false;
+        std::weak_ptr<Alive> weak = alive;
         if (state->settings.mode == TestAdMode::FailShow) {
-            Log::Warning("test ad network: the interstitial " + unit + " could not be shown");
+            state->After(0, [this, weak] {
+                if (!weak.expired()) onAdFailedToShow.Emit("the test network was told to fail showing");
+            });
             return;
         }
-        std::weak_ptr<Alive> weak = alive;
         Text* detail = nullptr;
         overlay = FullScreenAd("TestAdInterstitial", "Interstitial", [this, weak] {
             if (!weak.expired()) Close(true);

@@ -16,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/ScreenFader.h"
+#include "game/menus/gate/ParentalGate.h"
 #include "game/services/AnalyticsReport.h"
 
 namespace game {
@@ -139,9 +140,11 @@ void MainMenuScript::OnClickPlayButton() {
 }
 
 void MainMenuScript::OnClickRateUs() {
-    Application::OpenURL(GameConfig::Get().StoreWebLink());
-    AnalyticsReport::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::RateUs,
-                                 "RateUs Button Clicked");
+    // The store page leaves the game: a grown-up says yes first, and only then is it reported.
+    ParentalGate::OpenLink(GameConfig::Get().StoreWebLink(), [] {
+        AnalyticsReport::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::RateUs,
+                                     "RateUs Button Clicked");
+    });
 }
 
 void MainMenuScript::MoreGamesButtonPressed() {

@@ -1,4 +1,5 @@
 #include "engine/services/Application.h"
+#include "engine/services/LinkPermit.h"
 #include "engine/services/RecordingAppServices.h"
 
 #include <doctest/doctest.h>
@@ -29,6 +30,7 @@ TEST_CASE("Application forwards device requests to the services in force") {
         Application::Vibrate();
         Application::Vibrate();
         Application::Quit();
+        engine::LinkPermit permit;
         CHECK(Application::OpenURL("https://example.com/privacy"));
         CHECK(device.keepScreenAwake);
         CHECK(device.vibrationCount == 2);

@@ -122,17 +122,28 @@ TEST_CASE("a rewarded video earns only at the end of its countdown; an early clo
     }
 }
 
-TEST_CASE("fail-show mode: a rewarded video reports a failed show; headless ads close themselves") {
+TEST_CASE("fail-show mode: both full-screen kinds report a failed show; headless ads close themselves") {
     {
         AdNetFixture f(TestAdMode::FailShow);
         auto video = f.net.CreateRewarded("unit");
-        std::string why;
-        auto c = video->onAdFailedToShow.Connect([&](const std::string& m) { why = m; });
+        auto inter = f.net.CreateInterstitial("unit");
+        std::string videoWhy, interWhy;
+        int opened = 0;
+        auto c1 = video->onAdFailedToShow.Connect([&](const std::string& m) { videoWhy = m; });
+        auto c2 = inter->onAdFailedToShow.Connect([&](const std::string& m) { interWhy = m; });
+        auto c3 = inter->onAdOpening.Connect([&] { ++opened; });
         video->Load({});
+        inter->Load({});
         f.Run(1);
+        REQUIRE(inter->IsLoaded());
         video->Show();
+        inter->Show();
+        CHECK(interWhy.empty()); // told on the network's next turn, as an SDK does
         f.Run(0.1f);
-        CHECK_FALSE(why.empty());
+        CHECK_FALSE(videoWhy.empty());
+        CHECK_FALSE(interWhy.empty());
+        CHECK(opened == 0);
+        CHECK_FALSE(inter->IsLoaded()); // used up
         CHECK_FALSE(f.net.OverlayOpen());
     }
     {

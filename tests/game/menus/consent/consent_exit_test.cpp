@@ -5,6 +5,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/LoadingScene.h"
 #include "game/menus/consent/ConcentAndPolicy.h"
+#include "tests/game/menus/gate/GateAnswer.h"
 #include "tests/game/menus/mainmenu/MainMenuFixture.h"
 
 using namespace engine;
@@ -78,6 +79,26 @@ TEST_CASE(
     }
 }
 
+TEST_CASE("first run: the answer marks the ad service started, so the next scenes' ad set-up counts") {
+    for (bool accept : {true, false}) {
+        CAPTURE(accept);
+        MainMenuFixture f;
+        f.device.networkReachable = true;
+        f.OpenMenu();
+        f.Seconds(4);
+        CHECK_FALSE(GameManager::mobAdsInitialized);
+        f.Tap(accept ? "ConsentAcceptButton" : "ConsentDeclineButton");
+        CHECK(GameManager::mobAdsInitialized);
+        f.ads.CompleteInit();
+        f.Tap("PlayButton");
+        for (int i = 0; i < 600 && f.e.ActiveSceneName() != "5.Women Color"; ++i)
+            f.Frame();
+        REQUIRE(f.e.ActiveSceneName() == "5.Women Color");
+        f.Frame();
+        CHECK(GameManager::showAds); // armed by the girl selection's own ad set-up
+    }
+}
+
 TEST_CASE("accepting stores 1 and starts personalised ads") {
     MainMenuFixture f;
     f.OpenMenu();
@@ -99,6 +120,7 @@ TEST_CASE("the privacy note opens and closes any number of times without touchin
     }
     f.Tap("ConsentPrivacyButton");
     f.Tap("PrivacyReadButton");
+    AnswerGate(f);
     CHECK(f.device.openedUrls == std::vector<std::string>{GameConfig::Get().PrivacyUrl()});
     CHECK_FALSE(StoredSettings::HasKey(kConsent));
     CHECK(f.Active("ConsentPopUp"));
@@ -110,6 +132,7 @@ TEST_CASE("the menu's privacy button opens the policy from the configuration") {
     StoredSettings::SetInt(kConsent, 1);
     f.OpenMenuAndWait();
     f.Tap("PrivacyButton");
+    AnswerGate(f);
     CHECK(f.device.openedUrls == std::vector<std::string>{GameConfig::Get().PrivacyUrl()});
     CHECK(StoredSettings::GetInt(kConsent) == 1);
 }
