@@ -22,22 +22,10 @@ const char* BackgroundMusic::ClipName(MusicPiece piece) {
     return "music";
 }
 
-namespace {
-engine::AudioSource* Holder() {
-    engine::GameObject* holder = engine::GameObject::Find(BackgroundMusic::kObjectName);
-    return holder ? holder->GetComponent<engine::AudioSource>() : nullptr;
-}
-} // namespace
-
-void BackgroundMusic::SetMuted(bool value) {
-    muted = value;
-    if (engine::AudioSource* source = Holder()) source->SetMute(value);
-}
-
 void BackgroundMusic::Play(MusicPiece piece) {
-    engine::AudioSource* source = Holder();
+    engine::GameObject* holder = engine::GameObject::Find(kObjectName);
+    engine::AudioSource* source = holder ? holder->GetComponent<engine::AudioSource>() : nullptr;
     if (!source) return;
-    source->SetMute(muted);
     const char* name = ClipName(piece);
     if (source->clip && source->clip->name == name) return;
     source->clip = kit::Clip(name);

@@ -18,15 +18,8 @@ class BackgroundMusic {
     // When the music already plays that piece (two menus in a row), nothing changes. Otherwise
     // the piece starts from its beginning and takes over from the last one in a crossfade.
     // Without a music object (a scene opened on its own) there is nothing to change.
+    // A muted music object (a full-screen ad is up) starts the new piece muted.
     static void Play(MusicPiece piece);
-    // Silences the music without touching its volume (the music switch and slider own that),
-    // e.g. while a full-screen ad shows. It plays on meanwhile; a piece asked for while muted
-    // starts muted.
-    static void SetMuted(bool muted);
-    static bool Muted() { return muted; }
-
-  private:
-    static inline bool muted = false;
 };
 
 } // namespace game

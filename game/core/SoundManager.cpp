@@ -1,12 +1,8 @@
 #include "game/core/SoundManager.h"
 
-#include "game/core/BackgroundMusic.h"
-
 namespace game {
 
-void SoundManager::Awake() {
-    instance = this;
-}
+void SoundManager::Awake() { instance = this; }
 
 void SoundManager::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
@@ -27,10 +23,6 @@ void SoundManager::StopLoop() {
     if (!loopSource) return;
     loopSource->Stop();
     loopSource->clip = nullptr;
-}
-
-void SoundManager::MuteMusic(bool muted) {
-    BackgroundMusic::SetMuted(muted);
 }
 
 void SoundManager::ChangeVolume(float value) {

@@ -9,7 +9,7 @@ namespace game {
 // The sound service of a scene: an effect channel whose effects overlap and a loop channel
 // for the one continuous sound a working tool makes.
 class SoundManager : public engine::Behaviour {
-  public:
+public:
     static inline engine::Ref<SoundManager> instance;
     engine::Ref<engine::AudioSource> effectSource;
     engine::Ref<engine::AudioSource> loopSource;
@@ -22,8 +22,6 @@ class SoundManager : public engine::Behaviour {
     void PlayLoop(const engine::AudioClipPtr& x);
     void StopLoop();
     void ChangeVolume(float value);
-    // Silences the background music, or lets it be heard again, leaving its volume alone.
-    static void MuteMusic(bool muted);
 };
 
 } // namespace game

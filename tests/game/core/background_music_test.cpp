@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "game/core/BackgroundMusic.h"
 #include "game/core/LoadingScene.h"
-#include "game/core/SoundManager.h"
 #include "game/menus/consent/ConcentAndPolicy.h"
 #include "tests/game/menus/mainmenu/MainMenuFixture.h"
 
@@ -20,7 +19,6 @@ struct Road : MainMenuFixture {
         StoredSettings::SetInt("VideoAdButton0", 1); // the cupcake card unlocked
         OpenMenuAndWait();
     }
-    ~Road() { BackgroundMusic::SetMuted(false); }
     // The volume the backend plays a piece's voice at, -1 when none plays it.
     float VoiceVolume(const std::string& clip) {
         for (const auto& v : audio.ActiveVoices())
@@ -147,20 +145,15 @@ TEST_CASE(
     CHECK_FALSE(f.log.Contains(LogLevel::Error, ""));
 }
 
-TEST_CASE("muted for an ad, the music plays on silent with its volume kept, also across a change of piece") {
+TEST_CASE("a piece asked for while the music is muted (a full-screen ad) starts muted, its volume kept") {
     Road f;
-    SoundManager::MuteMusic(true);
-    CHECK(f.Music()->volume() == 1); // the music switch's volume is left alone
-    CHECK(f.Music()->isPlaying());
-    CHECK(f.VoiceVolume("music") == 0);
     f.ToActivitySelection();
+    f.Music()->SetMute(true); // what the full-screen ad does to the music object
     f.Tap("Activity4");
     f.UntilScene(LoadingScene::SceneName(4));
     REQUIRE(f.Piece() == "dressUpMusic");
-    bool silent = false;
-    for (const AudioRecord& r : f.audio.Records())
-        if (r.kind == AudioRecord::Kind::Play && r.clip == "dressUpMusic") silent = r.volume == 0;
-    CHECK(silent);
-    SoundManager::MuteMusic(false);
+    CHECK(f.Music()->volume() == 1);
+    CHECK(f.VoiceVolume("dressUpMusic") == 0);
+    f.Music()->SetMute(false);
     CHECK(f.VoiceVolume("dressUpMusic") == 1);
 }
