@@ -12,13 +12,16 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
+#include "engine/locale/Localization.h"
 #include "engine/render/ImageEncoder.h"
 #include "engine/render/Screen.h"
 #include "engine/services/Application.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/GameVersion.h"
+#include "platform/app/LanguageChoice.h"
 #include "platform/driver/DriverScript.h"
 #include "platform/driver/ScriptDriver.h"
 #include "platform/sdl/SdlAppServices.h"
@@ -28,6 +31,7 @@
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlImageEncoder.h"
+#include "platform/sdl/SdlLocales.h"
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -39,7 +43,8 @@ using namespace engine;
 
 namespace {
 constexpr int kExitBadStart = 2;
-}
+constexpr int kExitOutputFailed = 1;
+} // namespace
 
 GameApp::GameApp(const platform::AppOptions& o) : options(o) {}
 
@@ -88,6 +93,10 @@ bool GameApp::Start(std::string& error) {
     ImageEncoder::Install(encoder.get());
     Assets::root = PETAL_ASSET_DIR;
     Assets::SetLoader(std::make_shared<platform::SdlAssetLoader>());
+    const platform::LanguageChoice language = platform::ChooseLanguage(options, platform::PreferredLocales());
+    if (Localization::SetLanguage(language.code, Assets::ResolvePath("locale")))
+        Log::Message("speaking " + Localization::NativeName(language.code) + " (" + language.code +
+                     ", from " + language.reason + ")");
     textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
     art = std::make_unique<platform::SdlArtCache>(video.Renderer());
     fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
@@ -172,14 +181,16 @@ int GameApp::Run(const SceneRegistration& registerScenes, const std::string& def
     if (registerScenes) Guarded("registering scenes", [&] { registerScenes(*engine, hooks); });
     if (!LoadFirstScene(defaultFirstScene)) return kExitBadStart;
     int code = options.scriptPath.empty() ? RunWindow() : RunScript();
-    Finish();
+    // A run whose dump could not be written has not done what it was asked.
+    if (!Finish() && code == 0) code = kExitOutputFailed;
     return code;
 }
 
-void GameApp::Finish() {
-    if (!options.dumpStatePath.empty()) state.WriteFile(options.dumpStatePath);
+bool GameApp::Finish() {
+    const bool dumped = options.dumpStatePath.empty() || state.WriteFile(options.dumpStatePath);
     StoredSettings::Close();
     Log::SetFile("");
+    return dumped;
 }
 
 void GameApp::PumpEvents() {
@@ -222,7 +233,15 @@ bool GameApp::SaveScreenshot(const std::string& path, std::string& error) {
         error = "cannot read the frame back";
         return false;
     }
-    return platform::SdlImageCodec::SavePng(path, w, h, rgba.data(), error);
+    const std::vector<std::uint8_t> png =
+        platform::SdlImageCodec::Encode(platform::SdlImageCodec::Format::Png, w, h, rgba.data());
+    if (png.empty()) {
+        error = "cannot encode the frame as PNG";
+        return false;
+    }
+    // Whole or not at all: a full disk leaves no cut-off PNG behind and says so.
+    return AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                             error);
 }
 
 void GameApp::SaveF12Shot() {

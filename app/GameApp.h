@@ -53,7 +53,8 @@ class GameApp : public platform::DriverHost {
     int RunScript();
     void PumpEvents();
     void SaveF12Shot();
-    void Finish();
+    // False when the state dump could not be written.
+    bool Finish();
 
     platform::AppOptions options;
     engine::LogCapture log; // from the very start, for expect-log
