@@ -13,6 +13,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
+#include "engine/locale/Localization.h"
 #include "engine/render/ImageEncoder.h"
 #include "engine/render/Screen.h"
 #include "engine/services/Application.h"
@@ -21,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/GameVersion.h"
+#include "platform/app/LanguageChoice.h"
 #include "platform/driver/DriverScript.h"
 #include "platform/driver/ScriptDriver.h"
 #include "platform/sdl/SdlAppServices.h"
@@ -30,6 +32,7 @@
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlImageEncoder.h"
+#include "platform/sdl/SdlLocales.h"
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -102,6 +105,10 @@ bool GameApp::Start(std::string& error) {
     ImageEncoder::Install(encoder.get());
     Assets::root = PETAL_ASSET_DIR;
     Assets::SetLoader(std::make_shared<platform::SdlAssetLoader>());
+    const platform::LanguageChoice language = platform::ChooseLanguage(options, platform::PreferredLocales());
+    if (Localization::SetLanguage(language.code, Assets::ResolvePath("locale")))
+        Log::Message("speaking " + Localization::NativeName(language.code) + " (" + language.code +
+                     ", from " + language.reason + ")");
     textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
     art = std::make_unique<platform::SdlArtCache>(video.Renderer());
     fonts = std::make_unique<platform::SdlFonts>(video.Renderer());

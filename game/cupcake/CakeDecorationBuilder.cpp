@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyButton.h"
@@ -222,6 +223,7 @@ void BuildCakeDecorationScene(Scene& scene) {
     kit::Background("cupcake/bg_bakery.svg");
     kit::Manager(scene);
     kit::Sound(scene);
+    BackgroundMusic::Play(MusicPiece::Cupcake);
 
     CupCakeDeco* deco = scene.CreateGameObject("CupCakeDeco")->AddComponent<CupCakeDeco>();
     Ref<CupCakeDeco> self(deco);

@@ -30,8 +30,14 @@ void CameraScript::Start() {
 void CameraScript::TakeScreenShot() {
     if (Flash)
         if (auto* a = Flash->GetComponent<Animator>()) a->Play("FlashAnimation");
+    // Only what was on screen comes back after the picture: a control the scene had put away
+    // (the replay button during the finish) stays away.
+    shownBeforePhoto.clear();
     for (Ref<GameObject>& go : hideObjects)
-        if (go) go->SetActive(false);
+        if (go && go->activeSelf()) {
+            shownBeforePhoto.push_back(go);
+            go->SetActive(false);
+        }
     if (captureWidth <= 0 || captureHeight <= 0) {
         Log::Warning("photo: the capture size " + std::to_string(captureWidth) + "x" +
                      std::to_string(captureHeight) + " is empty; it is taken at 16x9");
@@ -168,6 +174,10 @@ void CameraScript::ScreenShotEffect() {
         Log::Warning("photo: no frame for the print");
         return;
     }
+    // A print still on its way out comes back to the middle for the new one.
+    Tweens::Kill(frame->transform());
+    StopAllCoroutines();
+    frame->transform()->SetLocalPosition({0, 0, 0});
     frame->SetActive(true);
     print->transform()->SetParent(frame->transform());
     // The frame rides with the view, so the print sits at the frame's own origin.
@@ -178,8 +188,9 @@ void CameraScript::ScreenShotEffect() {
     Ref<CameraScript> self(this);
     Tweens::RotateZ(frame->transform(), 15, GameManager::gameSpeed).OnComplete([self] {
         if (!self) return;
-        for (Ref<GameObject>& go : self->hideObjects)
+        for (Ref<GameObject>& go : self->shownBeforePhoto)
             if (go && go->name != "CameraButton") go->SetActive(true);
+        self->shownBeforePhoto.clear();
         if (self->settingButton)
             if (auto* b = self->settingButton->GetComponent<Button>()) b->interactable = true;
         Camera* main = Camera::main();
@@ -188,6 +199,25 @@ void CameraScript::ScreenShotEffect() {
             dressUp->TaskComplete();
         else
             Log::Warning("photo: no dress-up on the main camera to end the photo");
+        self->StartCoroutine(self->PutPrintAway());
+    });
+}
+
+Routine CameraScript::PutPrintAway() {
+    // A photo is a moment: the print is looked at, then slides down out of the view, so it
+    // never stays over her.
+    co_await Wait(printShownSeconds);
+    if (!frame) co_return;
+    Transform* t = frame->transform();
+    Tweens::LocalMove(t, {1.5f, -12, 0}, GameManager::gameSpeed * 1.4f);
+    Tweens::RotateZ(t, 40, GameManager::gameSpeed * 1.4f);
+    Ref<GameObject> f = frame;
+    Tweens::Scale(t, 0.3f, GameManager::gameSpeed * 1.4f).OnComplete([f] {
+        if (!f) return;
+        f->SetActive(false);
+        f->transform()->SetLocalPosition({0, 0, 0});
+        f->transform()->SetLocalScale({1, 1, 1});
+        f->transform()->SetLocalEulerZ(0);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Texture2D.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -34,6 +35,8 @@ class CameraScript : public engine::Behaviour {
     engine::Ref<engine::Button> forClicking;
     engine::Ref<engine::GameObject> Flash;
     engine::Ref<engine::GameObject> settingButton;
+    // How long the print stays in view before it slides away.
+    float printShownSeconds = 2.5f;
 
     void Start() override;
 
@@ -53,12 +56,14 @@ class CameraScript : public engine::Behaviour {
     // Writes the picture under a free name; a failed write is logged and the game goes on.
     void SavePhoto();
     static constexpr int kMaxSkippedNames = 10000;
+    engine::Routine PutPrintAway();
 
     engine::Rect rect;
     engine::Texture2DPtr renderTexture;
     engine::Texture2DPtr screenShot;
     int counter = 0;
     engine::Ref<engine::Camera> myCamera;
+    std::vector<engine::Ref<engine::GameObject>> shownBeforePhoto;
 };
 
 } // namespace game

@@ -117,6 +117,7 @@ Text* Label(GameObject* parent, const std::string& name, const std::string& text
     Place(go, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
     Text* t = go->AddComponent<Text>();
     t->text = text;
+    t->translate = false; // the ad's own text, as a network shows it, not the game's
     t->fontSize = fontSize;
     t->color = colour;
     t->alignment = TextAnchor::MiddleCenter;

@@ -2,6 +2,9 @@
 
 #include "platform/app/PlainNumber.h"
 
+#include "engine/locale/LocaleMatch.h"
+#include "engine/locale/Localization.h"
+
 namespace platform {
 namespace {
 
@@ -37,6 +40,8 @@ const char* AppUsage() {
            "  --online | --offline  override the network check\n"
            "  --analytics FILE      append analytics events to FILE (default: analytics.jsonl in the data "
            "folder)\n"
+           "  --lang CODE           speak that language: en, es, fr, de, it, pt-BR, ru, tr (default: the "
+           "device's)\n"
            "  --profile-frames      draw every frame and time it; the times go into --dump-state\n"
            "  --version, --help\n";
 }
@@ -109,6 +114,13 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(v)) break;
             if (!PlainNumber::ParseDecimal(v, o.adSeconds) || o.adSeconds < 0) {
                 r.error = "--ad-seconds wants a number >= 0, not \"" + v + "\"";
+                break;
+            }
+        } else if (a == "--lang") {
+            if (!value(v)) break;
+            o.language = engine::MatchLanguage({v}, engine::Localization::Languages());
+            if (o.language.empty()) {
+                r.error = "--lang wants one of en, es, fr, de, it, pt-BR, ru, tr, not \"" + v + "\"";
                 break;
             }
         } else if (a == "--ads") {

@@ -27,6 +27,7 @@ struct AppOptions {
     NetworkOverride network = NetworkOverride::Auto;
     std::string demoDir;
     std::string analyticsFile; // empty: analytics.jsonl in the data folder
+    std::string language;      // empty: the device's (see LanguageChoice)
     // Headless runs draw every frame and time each one (written by --dump-state).
     bool profileFrames = false;
     bool showHelp = false;

@@ -222,8 +222,10 @@ bool ScriptDriver::Execute(const DriverCommand& c, bool& quit) {
         GameObject* go = ObjectLocator::Find(a[0]);
         Text* text = go ? go->GetComponent<Text>() : nullptr;
         if (!text) return Fail("\"" + a[0] + "\" " + (go ? "has no text" : "is not in the scene"));
-        if (text->text.find(a[1]) == std::string::npos)
-            return Fail("the text of \"" + a[0] + "\" is \"" + text->text + "\", without \"" + a[1] + "\"");
+        // What the player reads, in the language of the run.
+        const std::string& shown = text->shownText();
+        if (shown.find(a[1]) == std::string::npos)
+            return Fail("the text of \"" + a[0] + "\" is \"" + shown + "\", without \"" + a[1] + "\"");
         return true;
     }
     if (n == "quit") {

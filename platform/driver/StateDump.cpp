@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/locale/Localization.h"
 #include "engine/object/Guarded.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/AtomicFile.h"
@@ -81,6 +82,7 @@ std::string StateDump::ToJson() const {
     std::string out = "{\n";
     Engine* e = Engine::Current();
     out += "  \"activeScene\": " + Quote(e ? e->ActiveSceneName() : std::string()) + ",\n";
+    out += "  \"language\": " + Quote(Localization::Language()) + ",\n";
     out += "  \"frameCount\": " + std::to_string(Time::frameCount) + ",\n";
     out += "  \"settings\": {";
     auto keys = StoredSettings::Keys();

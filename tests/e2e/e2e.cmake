@@ -20,6 +20,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/dressup.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/cupcake.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/spa.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/makeover.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/language.cmake OPTIONAL)
 
 # The game killed at random moments while it stores settings: a test of its own (skipped in
 # e2e_tests), so it runs beside the others.

@@ -82,6 +82,8 @@ TEST_CASE("a bad command line is an error naming the problem, never a crash") {
         {{"--max-seconds", "nan"}, "--max-seconds wants a positive number"},
         {{"--ad-seconds", "-1"}, "--ad-seconds wants a number >= 0"},
         {{"--ads", "sometimes"}, "--ads wants normal, nofill, fail-show or slow"},
+        {{"--lang", "nl"}, "--lang wants one of en, es, fr, de, it, pt-BR, ru, tr, not \"nl\""},
+        {{"--lang"}, "--lang needs a value"},
         // What the C library's number readers let through, and a person never means.
         {{"--size", "+100x100"}, "--size wants WxH"},
         {{"--size", " 100x100"}, "--size wants WxH"},

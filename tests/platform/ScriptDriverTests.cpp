@@ -7,11 +7,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "platform/driver/ObjectLocator.h"
 #include "platform/driver/ScriptDriver.h"
 
@@ -220,4 +222,17 @@ TEST_CASE("expect-log sees lines written before and during the run; screenshots 
     auto r = f.Run("expect-log \"fixture is up\"\nscreenshot a.png\n");
     CHECK(r.exitCode == DriverResult::Passed);
     CHECK(f.host.screenshots == std::vector<std::string>{"a.png"});
+}
+
+TEST_CASE("expect-text compares what the player reads, in the language of the run") {
+    DriverFixture f;
+    auto* label = GameObject::Create("Title")->AddComponent<Text>();
+    label->text = "Play";
+    Localization::SetCatalogue("fr", Catalogue::Parse("msgid \"Play\"\nmsgstr \"Jouer\"\n", "fr.po"));
+    CHECK(f.Run("expect-text Title Jouer\n").exitCode == DriverResult::Passed);
+    auto r = f.Run("expect-text Title Play\n");
+    CHECK(r.exitCode == DriverResult::Failed);
+    CHECK(r.message == "t.txt:1: expect-text: the text of \"Title\" is \"Jouer\", without \"Play\"");
+    Localization::Reset();
+    CHECK(f.Run("expect-text Title Play\n").exitCode == DriverResult::Passed);
 }

@@ -1,28 +1,20 @@
 #include "game/menus/gate/GateQuestion.h"
 
 #include "engine/core/Random.h"
+#include "engine/locale/Localization.h"
+#include "engine/locale/NumberWords.h"
 
 namespace game {
 
-namespace {
-const char* const kUnits[] = {"zero",    "one",     "two",       "three",    "four",
-                              "five",    "six",     "seven",     "eight",    "nine",
-                              "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                              "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-const char* const kTens[] = {"",      "",      "twenty",  "thirty", "forty",
-                             "fifty", "sixty", "seventy", "eighty", "ninety"};
-} // namespace
-
 std::string GateQuestion::NumberWords(int n) {
-    if (n < 0 || n > 99) return "";
-    if (n < 20) return kUnits[n];
-    std::string words = kTens[n / 10];
-    if (n % 10) words += std::string("-") + kUnits[n % 10];
-    return words;
+    return n < 0 || n > 99 ? std::string() : engine::NumberWords(n, engine::Localization::Language());
 }
 
 std::string GateQuestion::Words() const {
-    return NumberWords(hundreds) + " hundred plus " + NumberWords(rest);
+    using engine::Localization;
+    const std::string& language = Localization::Language();
+    return Localization::Format(
+        kSum, {engine::NumberWords(hundreds * 100, language), engine::NumberWords(rest, language)});
 }
 
 GateQuestion GateQuestion::Random() {

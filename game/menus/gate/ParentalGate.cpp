@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/locale/Localization.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "engine/services/LinkPermit.h"
@@ -75,7 +76,7 @@ void ParentalGate::ShowQuestion() {
     asked = GateQuestion::Random();
     typedDigits.clear();
     if (message) {
-        message->text = "For grown-ups: what is\n" + asked.Words() + "?";
+        message->text = Localization::Format(kQuestion, {asked.Words()});
         message->rectTransform()->SetAnchoredPosition(kQuestionAt);
     }
     if (answerArea) answerArea->SetActive(true);
@@ -94,8 +95,7 @@ void ParentalGate::ShowRest() {
     if (seconds == shownRestSeconds) return;
     shownRestSeconds = seconds;
     if (message)
-        message->text = "Not quite! Please try again\nin " + std::to_string(seconds) +
-                        (seconds == 1 ? " second." : " seconds.");
+        message->text = Localization::Plural(kRestNote, kRestNotePlural, (unsigned long)std::max(0, seconds));
 }
 
 void ParentalGate::ShowTyped() {

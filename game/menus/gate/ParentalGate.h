@@ -24,6 +24,11 @@ class ParentalGate : public engine::Behaviour {
   public:
     static constexpr const char* kRootName = "ParentalGate";
     static constexpr const char* kCancelName = "ParentalGateCancel";
+    // The texts it puts together (through the catalogue): the question around the sum in words,
+    // and the note while it rests, by the seconds left.
+    static constexpr const char* kQuestion = "For grown-ups: what is\n%s?";
+    static constexpr const char* kRestNote = "Not quite! Please try again\nin %d second.";
+    static constexpr const char* kRestNotePlural = "Not quite! Please try again\nin %d seconds.";
     static constexpr float kFirstRest = 30;
     static constexpr float kLongestRest = 480;
 

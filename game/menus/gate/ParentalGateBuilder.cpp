@@ -40,6 +40,7 @@ ParentalGate* BuildParentalGate(std::function<void()> action) {
     Transform* p = panel->transform();
     kit::UIText("ParentalGateTitle", p, "Ask a grown-up", {0, 288}, {560, 90}, 56, kit::colour::White);
     gate->message = kit::UIText("ParentalGateMessage", p, "", {0, 150}, {780, 130}, 42, kit::colour::Plum);
+    gate->message->translate = false; // put together in the player's language as it is shown
 
     RectTransform* answer = kit::Rect("ParentalGateAnswer", p, kit::anchor::Centre, {0, -110}, {800, 400});
     kit::UIImage("ParentalGateLock", answer, "ui/badge_lock.svg", {-300, 125}, {120, 120})->raycastTarget =
@@ -48,8 +49,9 @@ ParentalGate* BuildParentalGate(std::function<void()> action) {
         Image* slot = kit::UIImage("ParentalGateSlot" + std::to_string(i), answer, "ui/answer_slot.svg",
                                    {(float(i) - 1) * kSlotStep, 125}, {112, 130});
         slot->raycastTarget = false;
-        gate->slots.push_back(
-            kit::UIText("Digit", slot->transform(), "", {0, 2}, {112, 120}, 72, kit::colour::Plum));
+        Text* typed = kit::UIText("Digit", slot->transform(), "", {0, 2}, {112, 120}, 72, kit::colour::Plum);
+        typed->translate = false;
+        gate->slots.push_back(typed);
     }
     // 1 to 5 above, 6 to 9 and 0 below, as on a phone's pad laid on its side.
     for (int k = 0; k < 10; ++k) {
@@ -59,7 +61,8 @@ ParentalGate* BuildParentalGate(std::function<void()> action) {
             kit::UIButton("ParentalGateKey" + std::to_string(digit), answer, "ui/btn_key.svg", at,
                           {kKey, kKey}, Clicking(self, [digit](ParentalGate& g) { g.PressDigit(digit); }));
         kit::UIText("Label", key->transform(), std::to_string(digit), {0, 6}, {kKey, kKey}, 60,
-                    kit::colour::Plum);
+                    kit::colour::Plum)
+            ->translate = false;
     }
     gate->answerArea = answer->gameObject();
     Image* rest = kit::UIImage("ParentalGateRest", p, "ui/badge_lock.svg", {0, 70}, {200, 200});
