@@ -34,5 +34,7 @@ function(petal_web_programs main_source)
   add_executable(petal-salon-node ${main_source})
   target_link_libraries(petal-salon-node PRIVATE petal_app)
   target_link_options(petal-salon-node PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
-    ${PETAL_WEB_JS_FUNCTIONS})
+    ${PETAL_WEB_JS_FUNCTIONS} "--pre-js=${CMAKE_SOURCE_DIR}/platform/web/web_node.js")
+  set_property(TARGET petal-salon-node APPEND PROPERTY LINK_DEPENDS
+               "${CMAKE_SOURCE_DIR}/platform/web/web_node.js")
 endfunction()
