@@ -2,10 +2,12 @@
 // at pixel ratio 2 with touch, the site served from 127.0.0.1. It plays the way a child would
 // start: consent, Play, a girl, the spa, a tool dragged onto the face; then a reload keeps the
 // consent answer, the phone turns upright and back, and with the network gone the page comes
-// back from the service worker. Any console error or page error fails it.
+// back from the service worker, a rewarded unlock outlives a reload, and a photo is downloaded.
+// Any console error or page error fails it.
 // Run: node --test phone.test.mjs   (PETAL_WEB_SITE names the site, build/web/site by default)
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { openPhone, PHONE } from "./phone.mjs";
@@ -179,5 +181,24 @@ test("a rewarded unlock survives a reload straight after it", async () => {
   await pause(2.5);
   assert.equal(await locate("VideoAdButton0"), null, "the cupcakes stay unlocked");
   assert.ok(await locate("Activity6"));
+  noProblems();
+});
+
+test("a dress-up photo comes to the phone as a download", async () => {
+  await tap("Activity4");
+  await waitScene("4.DressUp Scene");
+  await waitFor("PopUpOkButton");
+  await pause(2); // the pop-up grows in first
+  await tap("PopUpOkButton");
+  await waitFor("CategoryArrowDown");
+  await pause(1);
+  const download = page.waitForEvent("download", { timeout: 15000 });
+  await tap("CameraButton");
+  const file = await download;
+  assert.match(file.suggestedFilename(), /^screen_\d+x\d+_\d+\.(png|jpg)$/);
+  const bytes = readFileSync(await file.path());
+  const png = bytes.subarray(0, 4).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47]));
+  const jpeg = bytes[0] === 0xff && bytes[1] === 0xd8;
+  assert.ok(bytes.length > 10000 && (png || jpeg), "a whole picture");
   noProblems();
 });
