@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,8 @@ class GameApp : public platform::DriverHost {
     void AddBuiltInStateFields();
     bool LoadFirstScene(const std::string& defaultFirstScene);
     int RunWindow();
+    // One frame of the real-time loop; false once the run is over (exit code in `exitCode`).
+    bool WindowFrame();
     int RunScript();
     void PumpEvents();
     void SaveF12Shot();
@@ -76,6 +79,10 @@ class GameApp : public platform::DriverHost {
     std::unique_ptr<engine::Engine> engine;
     std::vector<std::shared_ptr<void>> owned; // from the scene registration; goes before the engine
     bool quit = false;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastFrame;
+    int exitCode = 0;
+    static constexpr float kLongestBrowserStep = 0.1f;
 };
 
 } // namespace app

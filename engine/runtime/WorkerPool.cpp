@@ -1,6 +1,7 @@
 #include "engine/runtime/WorkerPool.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <set>
 
@@ -21,7 +22,8 @@ std::set<WorkerPool*>& Pools() {
 } // namespace
 
 WorkerPool::WorkerPool(int count) {
-    if (count <= 0) count = std::clamp(int(std::thread::hardware_concurrency()) / 4, 1, 2);
+    if (count == 0) count = std::clamp(int(std::thread::hardware_concurrency()) / 4, 1, 2);
+    if (!kThreads || count < 0) count = 0;
     for (int i = 0; i < count; ++i)
         threads.emplace_back([this] { Run(); });
     std::lock_guard<std::mutex> guard(PoolsLock());
@@ -77,7 +79,31 @@ void WorkerPool::Run() {
     }
 }
 
+void WorkerPool::RunInline(double budgetMs) {
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        Job job;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            if (queued.empty()) return;
+            job = std::move(queued.front());
+            queued.pop_front();
+        }
+        try {
+            if (job.work) job.work();
+        } catch (...) {
+        }
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            finished.push_back(std::move(job.done));
+        }
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
+            return;
+    }
+}
+
 int WorkerPool::Poll() {
+    if (threads.empty()) RunInline(kInlineMilliseconds);
     std::vector<std::function<void()>> ready;
     {
         std::lock_guard<std::mutex> guard(lock);
@@ -90,6 +116,10 @@ int WorkerPool::Poll() {
 }
 
 void WorkerPool::WaitIdle() {
+    if (threads.empty()) {
+        RunInline(1e300);
+        return;
+    }
     std::unique_lock<std::mutex> guard(lock);
     idle.wait(guard, [this] { return stopping || (queued.empty() && running == 0); });
 }

@@ -15,9 +15,15 @@ namespace engine {
 //
 // A headless run steps frames far faster than real time, so it calls FinishAllPending between
 // frames: what a frame shows then does not depend on how fast the machine is.
+//
+// Where the build has no threads (the browser), the jobs run in Poll on the calling thread, a
+// few milliseconds of them a call (at least one), so they still come without stalling a frame
+// for long.
 class WorkerPool {
   public:
-    // `threads` 0 picks from the machine's cores (one or two: the renderer has threads too).
+    // `threads` 0 picks from the machine's cores (one or two: the renderer has threads too);
+    // kInline runs the jobs in Poll, as a build without threads does.
+    static constexpr int kInline = -1;
     explicit WorkerPool(int threads = 0);
     // Drops the jobs that have not started and waits for the running ones; no `done` runs.
     ~WorkerPool();
@@ -33,6 +39,14 @@ class WorkerPool {
     std::size_t Outstanding() const;
     int ThreadCount() const { return int(threads.size()); }
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool kThreads = false;
+#else
+    static constexpr bool kThreads = true;
+#endif
+    // Without threads: how long one Poll spends on jobs once it has run one.
+    static constexpr double kInlineMilliseconds = 4;
+
     // WaitIdle of every pool alive.
     static void FinishAllPending();
 
@@ -42,6 +56,8 @@ class WorkerPool {
         std::function<void()> done;
     };
     void Run();
+    // Without threads: runs queued jobs here, all of them or until `budgetMs` is spent.
+    void RunInline(double budgetMs);
 
     mutable std::mutex lock;
     std::condition_variable wake;

@@ -60,15 +60,18 @@ bool Application::IsNetworkReachable() {
     return Services().NetworkReachable();
 }
 
-bool Application::SavePictureToDevice(const std::string& path) {
+bool Application::CanQuit() {
+    return Services().CanQuit();
+}
+
+bool Application::SaveToDevice(const std::string& path) {
     if (!LinkPermit::Granted()) {
         Log::Warning("Application: refused to hand " + path +
                      " to the device: nobody confirmed it (no LinkPermit)");
         return false;
     }
-    std::string error;
-    if (!Services().SavePictureToDevice(path, error)) {
-        Log::Warning("Application: the device did not take " + path + ": " + error);
+    if (!Services().SaveToDevice(path)) {
+        Log::Warning("Application: the device did not take " + path);
         return false;
     }
     return true;

@@ -23,9 +23,10 @@ class Application {
     static void Vibrate();
     static void SetKeepScreenAwake(bool keepAwake);
     static bool IsNetworkReachable();
-    // A photo leaves the game like a link does: only while a LinkPermit is held. False (logged)
-    // when refused or when the device could not take it.
-    static bool SavePictureToDevice(const std::string& path);
+    static bool CanQuit();
+    // Offers a file of the data folder to the player. It leaves the game as a link does: only
+    // while a LinkPermit is held. False (logged) when refused or where it only stays there.
+    static bool SaveToDevice(const std::string& path);
 
   private:
     static AppServices* services;

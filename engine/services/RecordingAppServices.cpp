@@ -4,7 +4,7 @@ namespace engine {
 
 void RecordingAppServices::ClearRecords() {
     openedUrls.clear();
-    savedPictures.clear();
+    savedToDevice.clear();
     quitRequests = 0;
     vibrationCount = 0;
     keepScreenAwake = false;
@@ -13,12 +13,6 @@ void RecordingAppServices::ClearRecords() {
 bool RecordingAppServices::OpenURL(const std::string& url) {
     openedUrls.push_back(url);
     return openUrlSucceeds;
-}
-
-bool RecordingAppServices::SavePictureToDevice(const std::string& path, std::string& error) {
-    savedPictures.push_back(path);
-    if (!savePictureSucceeds) error = "refused by the test";
-    return savePictureSucceeds;
 }
 
 } // namespace engine

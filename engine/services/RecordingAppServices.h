@@ -14,11 +14,12 @@ class RecordingAppServices : public AppServices {
     std::string dataFolder;
     bool networkReachable = false;
     bool openUrlSucceeds = true;
-    bool savePictureSucceeds = true;
+    bool canQuit = true;
+    bool saveToDeviceSucceeds = true;
 
     // Recorded.
     std::vector<std::string> openedUrls;
-    std::vector<std::string> savedPictures;
+    std::vector<std::string> savedToDevice;
     int quitRequests = 0;
     int vibrationCount = 0;
     bool keepScreenAwake = false;
@@ -32,7 +33,11 @@ class RecordingAppServices : public AppServices {
     void Vibrate() override { ++vibrationCount; }
     void SetKeepScreenAwake(bool keepAwake) override { keepScreenAwake = keepAwake; }
     bool NetworkReachable() override { return networkReachable; }
-    bool SavePictureToDevice(const std::string& path, std::string& error) override;
+    bool CanQuit() override { return canQuit; }
+    bool SaveToDevice(const std::string& path) override {
+        savedToDevice.push_back(path);
+        return saveToDeviceSucceeds;
+    }
 };
 
 } // namespace engine

@@ -255,7 +255,7 @@ void PhotoAlbum::KeepOnDevice() {
     const std::string path = list[std::size_t(index)].path;
     // The photo leaves the game: a grown-up says so first.
     ParentalGate::Ask(
-        [path] { ShowSign(Application::SavePictureToDevice(path) ? Sign::Saved : Sign::NotKept); });
+        [path] { ShowSign(Application::SaveToDevice(path) ? Sign::Saved : Sign::NotKept); });
 }
 
 void PhotoAlbum::OnDamaged(const PhotoFile& photo) {

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/album/PhotoCameraBuilder.h"
+#include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyButton.h"
@@ -225,6 +226,7 @@ void BuildCakeDecorationScene(Scene& scene) {
     kit::Background("cupcake/bg_bakery.svg");
     kit::Manager(scene);
     kit::Sound(scene);
+    BackgroundMusic::Play(MusicPiece::Cupcake);
 
     CupCakeDeco* deco = scene.CreateGameObject("CupCakeDeco")->AddComponent<CupCakeDeco>();
     Ref<CupCakeDeco> self(deco);

@@ -99,6 +99,8 @@ bool CameraScript::SavePhoto() {
         std::string error;
         switch (AtomicFile::WriteNew(path, data, error)) {
         case AtomicFile::Outcome::Written:
+            // The player's own copy on the device is the album's to offer, behind the
+            // grown-up check: a photo leaves the app.
             savedPhoto = path;
             return true;
         case AtomicFile::Outcome::AlreadyThere:

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/album/PhotoAlbumBuilder.h"
 #include "game/album/PhotoCameraBuilder.h"
+#include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/EyeScript.h"
 #include "game/core/GameManager.h"
@@ -386,6 +387,7 @@ void BuildDressUpScene(Scene& scene) {
     BuildAdsScript(scene, true, true);
     kit::Manager(scene);
     kit::Sound(scene);
+    BackgroundMusic::Play(MusicPiece::DressUp);
     kit::Fader(scene);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/album/PhotoCameraBuilder.h"
+#include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/SceneKit.h"
 #include "game/makeover/MakeoverArt.h"
@@ -53,6 +54,7 @@ void BuildMakeoverScene(Scene& scene) {
 
     kit::Manager(scene);
     kit::Sound(scene);
+    BackgroundMusic::Play(MusicPiece::Makeover);
     kit::Fader(scene);
     // The girl is dressed before the first frame, so lipsticks and hair find her lips and hair.
     makeover->CustomizeGirl();

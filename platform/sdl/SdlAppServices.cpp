@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebNetwork.h"
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,13 +71,16 @@ bool SdlAppServices::OpenURL(const std::string& url) {
     return true;
 }
 
-bool SdlAppServices::SavePictureToDevice(const std::string& path, std::string& error) {
+bool SdlAppServices::SaveToDevice(const std::string& path) {
     if (headless) {
         Log::Message("headless: not copying " + path + " to the pictures folder");
         return true;
     }
-    std::string savedAs;
-    if (!XdgPictures::CopyIn(path, XdgPictures::Folder(), savedAs, error)) return false;
+    std::string savedAs, error;
+    if (!XdgPictures::CopyIn(path, XdgPictures::Folder(), savedAs, error)) {
+        Log::Warning("cannot copy the photo to the pictures folder: " + error);
+        return false;
+    }
     Log::Message("photo copied to " + savedAs);
     return true;
 }
@@ -113,6 +120,10 @@ bool SdlAppServices::NetworkReachable() {
 }
 
 bool SdlAppServices::AnyInterfaceUp() {
+#ifdef __EMSCRIPTEN__
+    // No interfaces to list in wasm: the page (or node) answers.
+    return WebNetworkReachable();
+#else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool up = false;
@@ -123,6 +134,7 @@ bool SdlAppServices::AnyInterfaceUp() {
     }
     freeifaddrs(list);
     return up;
+#endif
 }
 
 } // namespace platform

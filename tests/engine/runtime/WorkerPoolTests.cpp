@@ -72,3 +72,30 @@ TEST_CASE("a pool going away drops the jobs that have not started and runs no do
     CHECK(dones == 0);
     WorkerPool::FinishAllPending(); // the pool that went is no longer waited for
 }
+
+TEST_CASE("without threads the jobs run in Poll on the calling thread, a few milliseconds of them a call") {
+    WorkerPool pool(WorkerPool::kInline);
+    CHECK(pool.ThreadCount() == 0);
+    const std::thread::id main = std::this_thread::get_id();
+    int worked = 0, done = 0;
+    bool elsewhere = false;
+    for (int i = 0; i < 20; ++i)
+        pool.Submit(
+            [&] {
+                elsewhere |= std::this_thread::get_id() != main;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                ++worked;
+            },
+            [&] { ++done; });
+    CHECK(worked == 0); // nothing runs before a Poll
+    const int first = pool.Poll();
+    CHECK(first >= 1);
+    CHECK(first < 20); // not all of them in one call
+    CHECK(worked == first);
+    CHECK(done == first);
+    WorkerPool::FinishAllPending(); // a headless run between frames: every job now
+    CHECK(worked == 20);
+    pool.Poll();
+    CHECK(done == 20);
+    CHECK_FALSE(elsewhere);
+}

@@ -53,16 +53,16 @@ TEST_CASE("a photo reaches the device only under a LinkPermit, and a device that
     RecordingAppServices device;
     Application::SetServices(&device);
     engine::LogCapture log;
-    CHECK_FALSE(Application::SavePictureToDevice("/data/photos/screen_960x540_0.png"));
-    CHECK(device.savedPictures.empty());
+    CHECK_FALSE(Application::SaveToDevice("/data/photos/screen_960x540_0.png"));
+    CHECK(device.savedToDevice.empty());
     CHECK(log.Contains(engine::LogLevel::Warning, "no LinkPermit"));
     {
         engine::LinkPermit permit;
-        CHECK(Application::SavePictureToDevice("/data/photos/screen_960x540_0.png"));
-        device.savePictureSucceeds = false;
-        CHECK_FALSE(Application::SavePictureToDevice("/data/photos/screen_960x540_1.png"));
+        CHECK(Application::SaveToDevice("/data/photos/screen_960x540_0.png"));
+        device.saveToDeviceSucceeds = false;
+        CHECK_FALSE(Application::SaveToDevice("/data/photos/screen_960x540_1.png"));
     }
-    CHECK(device.savedPictures ==
+    CHECK(device.savedToDevice ==
           std::vector<std::string>{"/data/photos/screen_960x540_0.png", "/data/photos/screen_960x540_1.png"});
     CHECK(log.Contains(engine::LogLevel::Warning, "did not take /data/photos/screen_960x540_1.png"));
     Application::SetServices(nullptr);

@@ -268,13 +268,13 @@ TEST_CASE("keeping a photo on the device asks a grown-up first; cancelled, nothi
     f.Press("AlbumSave");
     REQUIRE(ParentalGate::IsOpen());
     f.Tap(ParentalGate::kCancelName);
-    CHECK(Application::DefaultServices().savedPictures.empty());
+    CHECK(Application::DefaultServices().savedToDevice.empty());
     CHECK(PhotoAlbum::IsOpen());
     CheckGameHeld(true);
 
     f.Press("AlbumSave");
     AnswerGate(f);
-    CHECK(Application::DefaultServices().savedPictures ==
+    CHECK(Application::DefaultServices().savedToDevice ==
           std::vector<std::string>{PhotoAlbum::instance->photos()[0].path});
     CHECK(f.Shown("PhotoSavedSign"));
     CheckGameHeld(true);

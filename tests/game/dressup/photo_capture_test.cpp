@@ -69,6 +69,9 @@ TEST_CASE("a photo: controls hidden while rendering, target gone after, a print 
     CHECK(std::string(file.begin(), file.begin() + long(header.size())) == header);
     CHECK(std::uint8_t(file[header.size()]) == 200);
     CHECK(std::uint8_t(file[header.size() + 2]) == 50);
+    // It stays in the game: a photo goes to the player's device only from the album, once a
+    // grown-up has said yes.
+    CHECK(Application::DefaultServices().savedToDevice.empty());
 
     f.Seconds(0.6f);
     GameObject* frame = f.Object("PhotoFrame");
