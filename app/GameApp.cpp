@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -13,13 +14,18 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
+#include "engine/locale/Localization.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/ImageEncoder.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/WorkerPool.h"
 #include "engine/services/Application.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/GameVersion.h"
+#include "platform/app/LanguageChoice.h"
 #include "platform/driver/DriverScript.h"
 #include "platform/driver/ScriptDriver.h"
 #include "platform/sdl/SdlAppServices.h"
@@ -28,19 +34,27 @@
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlImageEncoder.h"
+#include "platform/sdl/SdlLocales.h"
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextureCache.h"
 #include "platform/sdl/SdlVersion.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/web/WebAppServices.h"
+#endif
 
 namespace app {
 using namespace engine;
 
 namespace {
 constexpr int kExitBadStart = 2;
-}
+constexpr int kExitOutputFailed = 1;
+} // namespace
 
 GameApp::GameApp(const platform::AppOptions& o)
     : options(o), log(o.scriptPath.empty() ? nullptr : std::make_unique<LogCapture>()) {}
@@ -56,6 +70,7 @@ GameApp::~GameApp() {
     mixer.reset();
     recordedAudio.reset();
     ImageEncoder::Install(nullptr);
+    ImageDecoder::Install(nullptr);
     Assets::SetLoader(nullptr);
     Application::SetServices(nullptr);
     if (Text::Measurer() == fonts.get()) Text::SetMeasurer(nullptr);
@@ -80,7 +95,13 @@ bool GameApp::Start(std::string& error) {
     Screen::width = video.Width();
     Screen::height = video.Height();
 
-    services = std::make_unique<platform::SdlAppServices>(options.dataDir, options.headless, options.network);
+#ifdef __EMSCRIPTEN__
+    if (!options.headless && platform::WebAppServices::InPage())
+        services = std::make_unique<platform::WebAppServices>(options.dataDir, options.network);
+    else
+#endif
+        services =
+            std::make_unique<platform::SdlAppServices>(options.dataDir, options.headless, options.network);
     Application::SetServices(services.get());
     StoredSettings::Open(services->DataFolder() + "/settings.txt");
 
@@ -88,8 +109,14 @@ bool GameApp::Start(std::string& error) {
     StartAudio();
     encoder = std::make_unique<platform::SdlImageEncoder>();
     ImageEncoder::Install(encoder.get());
+    decoder = std::make_unique<platform::SdlImageDecoder>();
+    ImageDecoder::Install(decoder.get());
     Assets::root = PETAL_ASSET_DIR;
     Assets::SetLoader(std::make_shared<platform::SdlAssetLoader>());
+    const platform::LanguageChoice language = platform::ChooseLanguage(options, platform::PreferredLocales());
+    if (Localization::SetLanguage(language.code, Assets::ResolvePath("locale")))
+        Log::Message("speaking " + Localization::NativeName(language.code) + " (" + language.code +
+                     ", from " + language.reason + ")");
     textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
     art = std::make_unique<platform::SdlArtCache>(video.Renderer());
     fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
@@ -173,14 +200,16 @@ int GameApp::Run(const SceneRegistration& registerScenes, const std::string& def
     if (registerScenes) Guarded("registering scenes", [&] { registerScenes(*engine, hooks); });
     if (!LoadFirstScene(defaultFirstScene)) return kExitBadStart;
     int code = options.scriptPath.empty() ? RunWindow() : RunScript();
-    Finish();
+    // A run whose dump could not be written has not done what it was asked.
+    if (!Finish() && code == 0) code = kExitOutputFailed;
     return code;
 }
 
-void GameApp::Finish() {
-    if (!options.dumpStatePath.empty()) state.WriteFile(options.dumpStatePath);
+bool GameApp::Finish() {
+    const bool dumped = options.dumpStatePath.empty() || state.WriteFile(options.dumpStatePath);
     StoredSettings::Close();
     Log::SetFile("");
+    return dumped;
 }
 
 void GameApp::PumpEvents() {
@@ -198,45 +227,61 @@ void GameApp::StepFrame() {
     renderer->FrameBegins();
     PumpEvents();
     const std::string scene = options.profileFrames ? engine->ActiveSceneName() : std::string();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     engine->Frame(Time::fixedStep);
     Profile(scene, start);
     // A headless run steps frames far faster than real time, where the worker threads would
     // have had a frame's time between frames: it waits for them here, so every run draws the
     // same pictures.
-    if (options.headless) renderer->FinishPending();
+    if (options.headless) {
+        renderer->FinishPending();
+        WorkerPool::FinishAllPending();
+    }
 }
 
 void GameApp::PacedFrame() {
-    using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const float dt = pacing ? std::chrono::duration<float>(start - pacedStart).count() : Time::fixedStep;
-    if (!pacing) pacedNext = start;
+    if (!pacing) lastFrame = start - std::chrono::duration_cast<Clock::duration>(
+                                         std::chrono::duration<double>(Time::fixedStep));
     pacing = true;
-    pacedStart = start;
+    RealTimeFrame();
+    Hold(start);
+}
+
+void GameApp::RealTimeFrame() {
+    const auto start = Clock::now();
+    float dt = std::chrono::duration<float>(start - lastFrame).count();
+    lastFrame = start;
+#ifdef __EMSCRIPTEN__
+    // The browser stops calling while the tab is hidden: that time is not played.
+    dt = std::min(dt, kLongestBrowserStep);
+#endif
     renderer->FrameBegins();
     PumpEvents();
     const std::string scene = options.profileFrames ? engine->ActiveSceneName() : std::string();
     engine->Frame(dt);
     Profile(scene, start);
-    const auto step =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::fixedStep));
+}
+
+void GameApp::Hold(Clock::time_point start) {
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::fixedStep));
     if (video.Vsync()) {
         // The present waits for the display; this only bounds a loop whose vsync does nothing.
         std::this_thread::sleep_until(start + step * 9 / 10);
         return;
     }
-    // Without vsync (a software renderer, headless) the loop is held near 60 frames a second,
-    // on a timeline of its own so the sleep's wake-up slack does not add up; a late frame
+    // On a timeline of its own, so the sleep's wake-up slack does not add up; a late frame
     // starts it again.
-    pacedNext = pacedNext + step < Clock::now() ? Clock::now() : pacedNext + step;
-    std::this_thread::sleep_until(pacedNext);
+    if (!holding) heldUntil = start;
+    holding = true;
+    heldUntil = heldUntil + step < Clock::now() ? Clock::now() : heldUntil + step;
+    std::this_thread::sleep_until(heldUntil);
 }
 
-void GameApp::Profile(const std::string& scene, std::chrono::steady_clock::time_point start) {
+void GameApp::Profile(const std::string& scene, Clock::time_point start) {
     if (!options.profileFrames) return;
     const double resident = platform::FrameProfile::ResidentMegabytes();
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = Clock::now();
     auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
     profile.Worked(scene, ms(now - start), resident, ms(now.time_since_epoch()), renderer->Pending() > 0);
     if (renderer->FramesPresented() == presentsSeen) return;
@@ -267,7 +312,15 @@ bool GameApp::SaveScreenshot(const std::string& path, std::string& error) {
         error = "cannot read the frame back";
         return false;
     }
-    return platform::SdlImageCodec::SavePng(path, w, h, rgba.data(), error);
+    const std::vector<std::uint8_t> png =
+        platform::SdlImageCodec::Encode(platform::SdlImageCodec::Format::Png, w, h, rgba.data());
+    if (png.empty()) {
+        error = "cannot encode the frame as PNG";
+        return false;
+    }
+    // Whole or not at all: a full disk leaves no cut-off PNG behind and says so.
+    return AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                             error);
 }
 
 void GameApp::SaveF12Shot() {
@@ -291,17 +344,36 @@ int GameApp::RunScript() {
     return driver.Run(script).exitCode;
 }
 
-int GameApp::RunWindow() {
-    while (!QuitRequested()) {
-        PacedFrame();
-        if (options.maxSeconds > 0 && Time::unscaledTime >= options.maxSeconds) {
-            char seconds[32];
-            std::snprintf(seconds, sizeof seconds, "%g", options.maxSeconds);
-            Log::Warning(std::string("stopped after ") + seconds + " s (--max-seconds)");
-            return platform::DriverResult::TimedOut;
-        }
+bool GameApp::WindowFrame() {
+    RealTimeFrame();
+    if (options.maxSeconds > 0 && Time::unscaledTime >= options.maxSeconds) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", options.maxSeconds);
+        Log::Warning(std::string("stopped after ") + seconds + " s (--max-seconds)");
+        exitCode = platform::DriverResult::TimedOut;
+        return false;
     }
-    return 0;
+    return !QuitRequested();
+}
+
+int GameApp::RunWindow() {
+    lastFrame = Clock::now();
+#ifdef __EMSCRIPTEN__
+    // The page's loop: the browser calls a frame at its display's rate and this never returns
+    // (the app lives on the heap for that, see RunApp). A page cannot quit: the game just stops.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            if (!static_cast<GameApp*>(self)->WindowFrame()) emscripten_cancel_main_loop();
+        },
+        this, 0, 1);
+    return exitCode;
+#else
+    while (true) {
+        const auto start = Clock::now();
+        if (!WindowFrame()) return exitCode;
+        Hold(start);
+    }
+#endif
 }
 
 } // namespace app

@@ -17,6 +17,7 @@ class RecordingAudioBackend;
 
 namespace platform {
 class SdlAppServices;
+class SdlImageDecoder;
 class SdlImageEncoder;
 class SdlMixerAudio;
 class SdlArtCache;
@@ -51,15 +52,22 @@ class GameApp : public platform::DriverHost {
     void AddBuiltInStateFields();
     bool LoadFirstScene(const std::string& defaultFirstScene);
     int RunWindow();
+    // One frame of the real-time loop; false once the run is over (exit code in `exitCode`).
+    bool WindowFrame();
     int RunScript();
-    // One frame on the real clock, then held until a 60th of a second has passed since it
-    // began: what a window does, and a paced script.
+    // One frame on the real clock: what a window runs, and a paced script.
+    void RealTimeFrame();
+    // Holds the loop until a 60th of a second has passed since the frame began at `start` (where
+    // nothing else paces it: a software renderer, headless).
+    void Hold(std::chrono::steady_clock::time_point start);
+    // A paced script's frame: a window's, held.
     void PacedFrame();
     // Times the frame that began at `start` and showed `scene` (--profile-frames).
     void Profile(const std::string& scene, std::chrono::steady_clock::time_point start);
     void PumpEvents();
     void SaveF12Shot();
-    void Finish();
+    // False when the state dump could not be written.
+    bool Finish();
 
     platform::AppOptions options;
     // From the very start of a scripted run, for expect-log (a player's session keeps no lines).
@@ -73,6 +81,7 @@ class GameApp : public platform::DriverHost {
     std::unique_ptr<platform::SdlAppServices> services;
     std::unique_ptr<platform::SdlEvents> events;
     std::unique_ptr<platform::SdlImageEncoder> encoder;
+    std::unique_ptr<platform::SdlImageDecoder> decoder;
     std::unique_ptr<platform::SdlMixerAudio> mixer;
     std::unique_ptr<engine::RecordingAudioBackend> recordedAudio;
     platform::StateDump state;
@@ -80,10 +89,14 @@ class GameApp : public platform::DriverHost {
     std::unique_ptr<engine::Engine> engine;
     std::vector<std::shared_ptr<void>> owned; // from the scene registration; goes before the engine
     bool quit = false;
-    std::chrono::steady_clock::time_point pacedStart{}, pacedNext{};
-    bool pacing = false;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastFrame;
+    int exitCode = 0;
+    static constexpr float kLongestBrowserStep = 0.1f;
+    Clock::time_point heldUntil{};
+    bool holding = false, pacing = false;
     std::uint64_t presentsSeen = 0;
-    std::chrono::steady_clock::time_point shownAt{};
+    Clock::time_point shownAt{};
     std::string sceneShown; // the scene of the last presented frame
 };
 

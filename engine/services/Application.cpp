@@ -1,6 +1,7 @@
 #include "engine/services/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/LinkPermit.h"
 #include "engine/services/LinkPolicy.h"
 
 namespace engine {
@@ -25,6 +26,11 @@ std::string Application::PersistentDataPath() {
 }
 
 bool Application::OpenURL(const std::string& url) {
+    if (!LinkPermit::Granted()) {
+        Log::Warning("Application: refused to open link \"" + LinkPolicy::ForLog(url) +
+                     "\": nobody confirmed it (no LinkPermit)");
+        return false;
+    }
     const std::string reason = LinkPolicy::RefusalReason(url);
     if (!reason.empty()) {
         Log::Warning("Application: refused to open link \"" + LinkPolicy::ForLog(url) + "\": " + reason);
@@ -52,6 +58,23 @@ void Application::SetKeepScreenAwake(bool keepAwake) {
 
 bool Application::IsNetworkReachable() {
     return Services().NetworkReachable();
+}
+
+bool Application::CanQuit() {
+    return Services().CanQuit();
+}
+
+bool Application::SaveToDevice(const std::string& path) {
+    if (!LinkPermit::Granted()) {
+        Log::Warning("Application: refused to hand " + path +
+                     " to the device: nobody confirmed it (no LinkPermit)");
+        return false;
+    }
+    if (!Services().SaveToDevice(path)) {
+        Log::Warning("Application: the device did not take " + path);
+        return false;
+    }
+    return true;
 }
 
 } // namespace engine

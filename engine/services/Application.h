@@ -16,13 +16,17 @@ class Application {
     static RecordingAppServices& DefaultServices();
 
     static std::string PersistentDataPath();
-    // Checks the link against LinkPolicy first: a refused link is logged and never reaches the
-    // platform. False when refused or when the platform could not open it.
+    // Only while a LinkPermit is held, and only links LinkPolicy allows: a refused link is logged
+    // and never reaches the platform. False when refused or when the platform could not open it.
     static bool OpenURL(const std::string& url);
     static void Quit();
     static void Vibrate();
     static void SetKeepScreenAwake(bool keepAwake);
     static bool IsNetworkReachable();
+    static bool CanQuit();
+    // Offers a file of the data folder to the player. It leaves the game as a link does: only
+    // while a LinkPermit is held. False (logged) when refused or where it only stays there.
+    static bool SaveToDevice(const std::string& path);
 
   private:
     static AppServices* services;

@@ -1,13 +1,10 @@
 #include "engine/settings/SettingsFile.h"
 
-#include "engine/settings/SettingsFileFormat.h"
+#include "engine/services/AtomicFile.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -60,25 +57,6 @@ ssize_t ReadSome(int fd, char* buffer, size_t size) {
     }
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    return folder.empty() ? "." : folder;
-}
-
-bool SyncFolder(const std::string& folder, std::string& error) {
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() < 0) {
-        error = ErrnoText("cannot open folder", folder);
-        return false;
-    }
-    // Some file systems cannot sync a folder; the rename itself has still happened.
-    if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        error = ErrnoText("cannot sync folder", folder);
-        return false;
-    }
-    return true;
-}
-
 std::string LocalTimeStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
@@ -112,21 +90,7 @@ SettingsFileLoad SettingsFile::Load(const std::string& path) {
     }
 
     result.status = SettingsFileLoad::Status::Loaded;
-    std::string line;
-    bool lineTooLong = false;
-    bool lineStarted = false;
-    auto finishLine = [&]() {
-        std::string key;
-        int value = 0;
-        if (!lineTooLong && SettingsFileFormat::ParseLine(line, key, value))
-            result.entries[key] = value;
-        else
-            ++result.damagedLines;
-        line.clear();
-        lineTooLong = false;
-        lineStarted = false;
-    };
-
+    SettingsFileReader reader;
     std::vector<char> buffer(64 * 1024);
     size_t total = 0;
     for (;;) {
@@ -134,74 +98,27 @@ SettingsFileLoad SettingsFile::Load(const std::string& path) {
         if (got == 0) break;
         if (got < 0) {
             result.error = ErrnoText("read failed on", path);
-            // The unfinished line counts with the rest of the unread file, as one.
-            line.clear();
-            lineStarted = false;
-            ++result.damagedLines;
+            reader.GiveUp();
             break;
         }
-        const char* at = buffer.data();
-        const char* end = at + got;
-        while (at < end) {
-            const char* newline =
-                static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
-            const char* stop = newline ? newline : end;
-            const size_t length = static_cast<size_t>(stop - at);
-            lineStarted = lineStarted || length > 0;
-            const size_t room = kMaxLineBytes - std::min(line.size(), kMaxLineBytes);
-            line.append(at, std::min(length, room));
-            if (length > room) lineTooLong = true;
-            if (newline) finishLine();
-            at = newline ? newline + 1 : end;
-        }
+        reader.Feed(std::string_view(buffer.data(), static_cast<size_t>(got)));
         total += static_cast<size_t>(got);
         if (total >= kMaxFileBytes) {
             char probe;
             if (ReadSome(file.Get(), &probe, 1) != 0) {
                 // Whatever lies beyond the limit is given up as a whole.
-                lineStarted = false;
-                line.clear();
-                ++result.damagedLines;
+                reader.GiveUp();
                 result.error = path + " is larger than " + std::to_string(kMaxFileBytes) + " bytes";
             }
             break;
         }
     }
-    // A last line without its newline is kept if it still checks out.
-    if (lineStarted) finishLine();
+    static_cast<SettingsContent&>(result) = reader.Finish();
     return result;
 }
 
 bool SettingsFile::WriteAtomically(const std::string& path, const std::string& contents, std::string& error) {
-    const std::string temp = TempPath(path);
-    {
-        FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (file.Get() < 0) {
-            error = ErrnoText("cannot create", temp);
-            return false;
-        }
-        if (!WriteAll(file.Get(), contents.data(), contents.size())) {
-            error = ErrnoText("cannot write", temp);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        if (::fsync(file.Get()) != 0) {
-            error = ErrnoText("cannot sync", temp);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        if (!file.Close()) {
-            error = ErrnoText("cannot close", temp);
-            ::unlink(temp.c_str());
-            return false;
-        }
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = ErrnoText("cannot rename over", path);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return SyncFolder(FolderOf(path), error);
+    return AtomicFile::Write(path, contents, error);
 }
 
 std::string SettingsFile::CopyAside(const std::string& path, std::string& error) {

@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr std::string_view kHeaderKey = "\\entries";
 
 std::array<std::uint32_t, 256> MakeCrcTable() {
     std::array<std::uint32_t, 256> table{};
@@ -148,11 +149,13 @@ std::string SettingsFileFormat::FormatLine(const std::string& key, int value) {
     return body;
 }
 
-bool SettingsFileFormat::ParseLine(std::string_view line, std::string& key, int& value) {
+namespace {
+
+// The part of a line its checksum covers, when the checksum holds.
+bool CheckedBody(std::string_view line, std::string_view& body) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const size_t lastTab = line.rfind('\t');
     if (lastTab == std::string_view::npos || lastTab == 0) return false;
-    const std::string_view body = line.substr(0, lastTab);
     const std::string_view crcText = line.substr(lastTab + 1);
     if (crcText.size() != 8) return false;
     std::uint32_t storedCrc = 0;
@@ -161,7 +164,15 @@ bool SettingsFileFormat::ParseLine(std::string_view line, std::string& key, int&
         if (digit < 0) return false;
         storedCrc = (storedCrc << 4) | static_cast<std::uint32_t>(digit);
     }
-    if (Crc32(body) != storedCrc) return false;
+    body = line.substr(0, lastTab);
+    return SettingsFileFormat::Crc32(body) == storedCrc;
+}
+
+} // namespace
+
+bool SettingsFileFormat::ParseLine(std::string_view line, std::string& key, int& value) {
+    std::string_view body;
+    if (!CheckedBody(line, body)) return false;
 
     // Escaped keys hold no raw tab, so the first tab of the body ends the key.
     const size_t keyTab = body.find('\t');
@@ -175,8 +186,31 @@ bool SettingsFileFormat::ParseLine(std::string_view line, std::string& key, int&
     return true;
 }
 
+std::string SettingsFileFormat::FormatHeader(int entryCount) {
+    std::string body(kHeaderKey);
+    body += '\t';
+    body += std::to_string(entryCount);
+    const std::uint32_t crc = Crc32(body);
+    body += '\t';
+    body += CrcHex(crc);
+    return body;
+}
+
+bool SettingsFileFormat::ParseHeader(std::string_view line, int& entryCount) {
+    std::string_view body;
+    if (!CheckedBody(line, body)) return false;
+    if (body.substr(0, kHeaderKey.size()) != kHeaderKey || body.size() <= kHeaderKey.size() ||
+        body[kHeaderKey.size()] != '\t')
+        return false;
+    int count = 0;
+    if (!ParseInt(body.substr(kHeaderKey.size() + 1), count) || count < 0) return false;
+    entryCount = count;
+    return true;
+}
+
 std::string SettingsFileFormat::Serialize(const std::map<std::string, int>& entries) {
-    std::string out;
+    std::string out = FormatHeader(static_cast<int>(entries.size()));
+    out += '\n';
     for (const auto& [key, value] : entries) {
         out += FormatLine(key, value);
         out += '\n';

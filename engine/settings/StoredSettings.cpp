@@ -1,10 +1,13 @@
 #include "engine/settings/StoredSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/settings/SettingsFile.h"
 #include "engine/settings/SettingsFileFormat.h"
 
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace engine {
 
@@ -23,8 +26,11 @@ void StoredSettings::Open(const std::string& path) {
 
     SettingsFileLoad load = SettingsFile::Load(path);
     if (load.status == SettingsFileLoad::Status::Missing || load.status == SettingsFileLoad::Status::Loaded) {
-        // A temp file left by a write that was cut short never replaced the real one.
-        ::unlink(SettingsFile::TempPath(path).c_str());
+        // Temp files of writes that were cut short never replaced the real file. Another game
+        // writing into the same folder right now keeps its own.
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        AtomicFile::RemoveStaleTemps(folder.empty() ? "." : folder);
+        ::unlink(SettingsFile::LegacyTempPath(path).c_str());
     }
     switch (load.status) {
     case SettingsFileLoad::Status::Missing:
@@ -42,12 +48,19 @@ void StoredSettings::Open(const std::string& path) {
 
     values = std::move(load.entries);
     filePath = path;
-    if (load.damagedLines == 0) return;
+    if (!load.Damaged()) return;
 
     std::string error;
     const std::string aside = SettingsFile::CopyAside(path, error);
-    std::string text = "StoredSettings: " + path + " was damaged: " + std::to_string(load.damagedLines) +
-                       " unreadable line(s) lost, " + std::to_string(values.size()) + " entries kept";
+    std::string text = "StoredSettings: " + path + " was damaged: ";
+    if (load.empty) text += "it is empty, ";
+    if (load.damagedLines > 0) text += std::to_string(load.damagedLines) + " unreadable line(s) lost, ";
+    if (load.missingLines > 0)
+        text += "cut short by " + std::to_string(load.missingLines) + " of its " +
+                std::to_string(load.declaredEntries) + " entry line(s), ";
+    if (load.surplusEntries > 0)
+        text += std::to_string(load.surplusEntries) + " entry line(s) more than it declares, ";
+    text += std::to_string(values.size()) + " entries kept";
     if (!load.error.empty()) text += " (" + load.error + ")";
     text += aside.empty() ? "; could not keep a copy: " + error : "; damaged file copied to " + aside;
     Log::Warning(text);

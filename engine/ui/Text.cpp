@@ -1,5 +1,10 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/locale/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMeasurer.h"
 
 namespace engine {
@@ -22,6 +27,18 @@ int CodePoints(const std::string& s) {
         if ((c & 0xC0) != 0x80) ++n;
     return n;
 }
+
+// Without a font: an average glyph is a little over half the size wide.
+class Estimate : public TextMeasurer {
+  public:
+    float MeasureWidth(const std::string& line, int size, bool bold) const override {
+        return float(CodePoints(line)) * float(size) * (bold ? 0.6f : 0.55f);
+    }
+};
+const Estimate estimate;
+const TextMeasurer& Measuring() {
+    return installed ? *installed : estimate;
+}
 } // namespace
 
 Text::Text() {
@@ -35,21 +52,45 @@ const TextMeasurer* Text::Measurer() {
     return installed;
 }
 
+const std::string& Text::shownText() const {
+    return translate ? Localization::Translate(text) : text;
+}
+
+int Text::MinFontSize() const {
+    if (minFontSize > 0) return std::min(minFontSize, fontSize);
+    return std::max(1, int(std::ceil(float(fontSize) * 0.7f)));
+}
+
+TextFitRequest Text::FitRequest(float canvasScale) const {
+    TextFitRequest r;
+    r.fontSize = std::max(1, int(std::lround(float(fontSize) * canvasScale)));
+    r.minFontSize = std::max(1, int(std::lround(float(MinFontSize()) * canvasScale)));
+    if (const RectTransform* rt = rectTransform()) {
+        const Vector2 size = rt->size();
+        r.width = size.x * canvasScale;
+        r.height = size.y * canvasScale;
+    }
+    r.bold = bold();
+    r.lineSpacing = lineSpacing;
+    return r;
+}
+
+TextLayout Text::Fit(float canvasScale, const TextMeasurer* measurer) const {
+    return FitText(shownText(), FitRequest(canvasScale), measurer ? *measurer : Measuring());
+}
+
 float Text::preferredWidth() const {
     float widest = 0;
-    ForEachLine(text, [&](const std::string& line) {
-        // Without a font: an average glyph is a little over half the size wide.
-        float w = installed ? installed->MeasureWidth(line, fontSize, bold())
-                            : float(CodePoints(line)) * float(fontSize) * (bold() ? 0.6f : 0.55f);
-        widest = std::max(widest, w);
+    ForEachLine(shownText(), [&](const std::string& line) {
+        widest = std::max(widest, Measuring().MeasureWidth(line, fontSize, bold()));
     });
     return widest;
 }
 
 float Text::preferredHeight() const {
     int lines = 0;
-    ForEachLine(text, [&](const std::string&) { ++lines; });
-    return float(lines) * float(fontSize) * lineSpacing * 1.15f;
+    ForEachLine(shownText(), [&](const std::string&) { ++lines; });
+    return float(lines) * Measuring().LineHeight(fontSize, bold()) * lineSpacing;
 }
 
 } // namespace engine

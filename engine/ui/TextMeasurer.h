@@ -9,6 +9,8 @@ class TextMeasurer {
   public:
     virtual ~TextMeasurer() = default;
     virtual float MeasureWidth(const std::string& utf8, int fontSize, bool bold) const = 0;
+    // The advance from one line to the next.
+    virtual float LineHeight(int fontSize, bool /*bold*/) const { return float(fontSize) * 1.15f; }
 };
 
 } // namespace engine

@@ -1,8 +1,7 @@
 #include "game/core/GameConfig.h"
 
-#include <fstream>
-
 #include "engine/core/Log.h"
+#include "engine/services/SmallFile.h"
 
 namespace game {
 namespace {
@@ -24,7 +23,9 @@ GameConfig& GameConfig::Get() {
     return config;
 }
 
-std::string GameConfig::DefaultPath() { return std::string(PETAL_ASSET_DIR) + "/config/game.cfg"; }
+std::string GameConfig::DefaultPath() {
+    return std::string(PETAL_ASSET_DIR) + "/config/game.cfg";
+}
 
 void GameConfig::LoadDefaults() {
     values = {
@@ -39,25 +40,51 @@ void GameConfig::LoadDefaults() {
 }
 
 bool GameConfig::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        engine::Log::Error("configuration file " + path + " cannot be read; using the built-in test values");
+    std::string text, reason;
+    if (!engine::SmallFile::Read(path, kMaxFileBytes, text, reason)) {
+        engine::Log::Error("configuration file " + path + " cannot be read (" + reason +
+                           "); using the built-in test values");
         return false;
     }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
+    LoadText(text, path);
+    return true;
+}
+
+void GameConfig::LoadText(const std::string& text, const std::string& source) {
+    int number = 0, skipped = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string t = Trim(text.substr(start, end - start));
+        start = end + 1;
         ++number;
-        std::string t = Trim(line);
         if (t.empty() || t[0] == '#') continue;
-        std::size_t eq = t.find('=');
-        if (eq == std::string::npos) {
-            engine::Log::Error(path + ":" + std::to_string(number) + ": not a \"key = value\" line; skipped");
+        const std::size_t eq = t.find('=');
+        const std::string key = eq == std::string::npos ? std::string() : Trim(t.substr(0, eq));
+        if (key.empty()) {
+            // A file of junk must not flood the log: the first few lines, then a count.
+            if (++skipped <= kReportedBadLines)
+                engine::Log::Error(source + ":" + std::to_string(number) +
+                                   ": not a \"key = value\" line; skipped");
             continue;
         }
-        values[Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));
+        values[key] = Trim(t.substr(eq + 1));
     }
-    return true;
+    if (skipped > kReportedBadLines)
+        engine::Log::Error(source + ": " + std::to_string(skipped - kReportedBadLines) +
+                           " more lines that are not \"key = value\" skipped");
+    KeepBuiltInForEmpty(source);
+}
+
+void GameConfig::KeepBuiltInForEmpty(const std::string& source) {
+    GameConfig builtIn;
+    for (const auto& [key, fallback] : builtIn.values) {
+        const bool empty = key == "interstitial_ids" ? List(key).empty() : Value(key).empty();
+        if (!empty) continue;
+        engine::Log::Warning(source + ": " + key + " is empty; using the built-in \"" + fallback + "\"");
+        values[key] = fallback;
+    }
 }
 
 std::string GameConfig::Value(const std::string& key) const {
@@ -71,7 +98,8 @@ std::vector<std::string> GameConfig::List(const std::string& key) const {
     std::size_t start = 0;
     while (start <= v.size()) {
         std::size_t comma = v.find(',', start);
-        std::string item = Trim(v.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        std::string item =
+            Trim(v.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (!item.empty()) out.push_back(item);
         if (comma == std::string::npos) break;
         start = comma + 1;

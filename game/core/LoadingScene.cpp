@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/locale/Localization.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
@@ -80,10 +81,15 @@ void LoadingScene::goToNextScene() {
 
 engine::Routine LoadingScene::TypeText() {
     co_await engine::Wait(0.2f);
-    message = objective_text;
+    message = engine::Localization::Translate(objective_text);
     if (textComp) textComp->text.clear();
-    for (char letter : message) {
-        if (textComp) textComp->text += letter;
+    // A letter at a time, and a letter of another script is more than one byte.
+    for (std::size_t at = 0; at < message.size();) {
+        std::size_t next = at + 1;
+        while (next < message.size() && (static_cast<unsigned char>(message[next]) & 0xC0) == 0x80)
+            ++next;
+        if (textComp) textComp->text.append(message, at, next - at);
+        at = next;
         co_await engine::Wait(letterPause);
     }
 }

@@ -30,6 +30,8 @@ void BuildLoadingScene(Scene& scene) {
     bar->SetFillAmount(0); // empty from the very first picture, before the screen starts
     Text* percent = kit::UIText("PercentageText", root, "0%", {0, -250}, {400, 70}, 52, kit::colour::Plum);
     Text* typed = kit::UIText("LoadingText", root, "", {0, -100}, {1200, 190}, 64, kit::colour::Plum);
+    percent->translate = false;
+    typed->translate = false; // the typewriter types the translated words
 
     LoadingScene* loading = scene.CreateGameObject("LoadingScene")->AddComponent<LoadingScene>();
     loading->LoadingBar = bar;

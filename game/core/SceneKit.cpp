@@ -122,7 +122,9 @@ Text* UIText(const std::string& name, Transform* parent, const std::string& text
 Button* TextButton(const std::string& name, Transform* parent, const std::string& platePath, const std::string& label,
                    Vector2 position, Vector2 size, std::function<void()> onClick, Vector2 anchor) {
     Button* b = UIButton(name, parent, platePath, position, size, std::move(onClick), anchor);
-    UIText(name + "Label", b->transform(), label, {0, 4}, size, int(size.y * 0.42f), colour::White);
+    // The label keeps inside the plate's rounded ends and its rim, where it fits or shrinks.
+    const Vector2 inside{size.x - size.y * 0.6f, size.y * 0.8f};
+    UIText(name + "Label", b->transform(), label, {0, 4}, inside, int(size.y * 0.42f), colour::White);
     return b;
 }
 

@@ -16,7 +16,9 @@ void ScreenFader::OnDestroy() {
 }
 
 void ScreenFader::OnGUI() {
-    a += FadingSpeed * float(FadingDirection) * engine::Time::deltaTime;
+    // Real time: a pause or an instruction pop-up that stops game time during the fade-in must
+    // not leave the scene under a veil until it is closed.
+    a += FadingSpeed * float(FadingDirection) * engine::Time::unscaledDeltaTime;
     a = engine::Mathf::Clamp01(a);
     engine::Color c = engine::GUI::color;
     engine::GUI::color = {c.r, c.g, c.b, a};

@@ -6,12 +6,13 @@
 namespace game {
 
 // The full-screen fade of each scene: every scene opens covered and fades in; a
-// leave-scene sequence turns it to fade out.
+// leave-scene sequence turns it to fade out. It fades on real time, so stopping game time
+// (a pause, a pop-up, a full-screen ad) never holds a scene half covered.
 class ScreenFader : public engine::Behaviour {
   public:
     static inline engine::Ref<ScreenFader> instance;
     engine::Texture2DPtr FadingTexture;
-    float FadingSpeed = 0.8f;
+    float FadingSpeed = 0.8f; // alpha per real second
 
     void Awake() override;
     void OnDestroy() override;
@@ -23,7 +24,7 @@ class ScreenFader : public engine::Behaviour {
     float alpha() const { return a; }
     int direction() const { return FadingDirection; }
 
-    // Game seconds until the scene's fade-in is through: 0 without a fader, or when it is not
+    // Seconds until the scene's fade-in is through: 0 without a fader, or when it is not
     // fading in.
     static float FadeInSecondsLeft();
 

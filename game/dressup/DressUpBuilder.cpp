@@ -9,6 +9,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/album/PhotoAlbumBuilder.h"
+#include "game/album/PhotoCameraBuilder.h"
+#include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/EyeScript.h"
 #include "game/core/GameManager.h"
@@ -50,11 +53,12 @@ enum Order {
     Bag,
     Face,
     Blush,
-    Shade,
     Eyes,
     Lens,
+    Shade, // on the lids: over the eyes, under the lash line that covers its lower edge
     Lashes,
     Blink,
+    OnShutLid, // where the shade is drawn while her eyes are shut
     Brows,
     BrowColour,
     Lips,
@@ -122,7 +126,8 @@ void BuildGirl(Scene& scene, DressUpScript* s) {
     Layer("Face", g, "girl/girl_face.svg", Face, own);
     Layer("Eyes", g, "girl/girl_eyes.svg", Eyes, own);
     Layer("Lashes", g, "girl/girl_lashes.svg", Lashes);
-    auto* lid = Layer("Blink", g, "girl/girl_blink.svg", Blink, own)->gameObject()->AddComponent<EyeScript>();
+    EyeScript* lid =
+        Layer("Blink", g, "girl/girl_blink.svg", Blink, own)->gameObject()->AddComponent<EyeScript>();
     lid->IsSpriteBased = true;
     lid->minDelay = 2.5f;
     lid->maxDelay = 5;
@@ -199,6 +204,7 @@ void BuildGirl(Scene& scene, DressUpScript* s) {
     s->eye_brow = FaceDisplay("BrowColour", g, BrowColour);
     s->eye_shade = FaceDisplay("EyeShade", g, Shade);
     s->blush_on = FaceDisplay("Blush", g, Blush);
+    lid->drawnOnLid = {s->eye_shade->GetComponent<SpriteRenderer>()};
 }
 
 void BuildRoom(DressUpScript* s) {
@@ -324,6 +330,7 @@ void BuildDressUpScene(Scene& scene) {
     tick->interactable = false;
     tick->gameObject()->GetComponent<Animator>()->SetEnabled(false);
     tick->transform()->SetLocalScale({0, 0, 1});
+    tick->gameObject()->SetActive(false); // it grows in once four categories were visited
     s->tickButton = tick->gameObject();
     Button* cam = RoundButton("CameraButton", ui, "dressup/btn_camera.svg", {-140, 130}, 180, nullptr,
                               kit::anchor::Right);
@@ -332,12 +339,20 @@ void BuildDressUpScene(Scene& scene) {
         if (pr) pr->TakeScreenShot();
     });
     photo->forClicking = cam;
-    Button* home = RoundButton("HomeButton", ui, "ui/btn_home.svg", {-460, -205}, 150, [sr] {
-        if (sr) sr->FinalButtonPressed(0);
-    });
-    Button* replay = RoundButton("ReplayButton", ui, "ui/btn_replay.svg", {-290, -205}, 150, [sr] {
-        if (sr) sr->FinalButtonPressed(4);
-    });
+    // The exits sit in the top-left corner above the category list: at 4:3 the top right of a
+    // close view is her hair.
+    Button* home = RoundButton(
+        "HomeButton", ui, "ui/btn_home.svg", {90, -74}, 124,
+        [sr] {
+            if (sr) sr->FinalButtonPressed(0);
+        },
+        kit::anchor::TopLeft);
+    Button* replay = RoundButton(
+        "ReplayButton", ui, "ui/btn_replay.svg", {226, -74}, 124,
+        [sr] {
+            if (sr) sr->FinalButtonPressed(4);
+        },
+        kit::anchor::TopLeft);
     s->homeButton = home->gameObject();
     s->replayButton = replay->gameObject();
     s->reloadBtn = replay->gameObject();
@@ -366,10 +381,13 @@ void BuildDressUpScene(Scene& scene) {
     flashAnim->AddState("Idle", AnimationClips::Fade(0, 0, 0.1f));
     flashAnim->AddState("FlashAnimation", AnimationClips::Fade(1, 0, 0.6f));
     photo->Flash = flash->gameObject();
+    ConnectCameraToAlbum(*photo);
+    BuildPhotoAlbum(scene);
 
     BuildAdsScript(scene, true, true);
     kit::Manager(scene);
     kit::Sound(scene);
+    BackgroundMusic::Play(MusicPiece::DressUp);
     kit::Fader(scene);
 }
 

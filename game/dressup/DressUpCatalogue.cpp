@@ -55,7 +55,7 @@ const Rect kCheeks{180, 276, 240, 72};
 const Rect kRoom{0, 0, 1920, 1080};
 
 Item Garment(const std::string& art, ColourSubstitution colours, Rect thumb, bool locked = false) {
-    return Item{art, "", std::move(colours), thumb, locked};
+    return Item{art, "", std::move(colours), thumb, locked, ""};
 }
 
 std::vector<Category> Build() {
@@ -86,16 +86,17 @@ std::vector<Category> Build() {
                      Garment(Own("skirt_tutu.svg"), DressRow(0), kSkirt),
                      Garment(Own("skirt_tutu.svg"), DressRow(1), kSkirt)}});
     auto hair = [](const char* front, const char* back, int row, bool locked = false) {
-        return Item{Own(front), Own(back), HairRow(row), kHead, locked};
+        return Item{Own(front), Own(back), HairRow(row), kHead, locked, ""};
     };
-    list.push_back({Kind::Hair,
-                    "Hair",
-                    3.8f,
-                    {300, 300},
-                    {Item{Girl("girl_hair_front.svg"), Girl("girl_hair_back.svg"), HairRow(1), kHead},
-                     Item{Girl("girl_hair_front.svg"), Girl("girl_hair_back.svg"), HairRow(4), kHead},
-                     hair("hair_bun_front.svg", "hair_bun_back.svg", 2),
-                     hair("hair_bun_front.svg", "hair_bun_back.svg", 5, true)}});
+    list.push_back(
+        {Kind::Hair,
+         "Hair",
+         3.8f,
+         {300, 300},
+         {Item{Girl("girl_hair_front.svg"), Girl("girl_hair_back.svg"), HairRow(1), kHead, false, ""},
+          Item{Girl("girl_hair_front.svg"), Girl("girl_hair_back.svg"), HairRow(4), kHead, false, ""},
+          hair("hair_bun_front.svg", "hair_bun_back.svg", 2),
+          hair("hair_bun_front.svg", "hair_bun_back.svg", 5, true)}});
     list.push_back({Kind::Shoes,
                     "Shoes",
                     3.0f,
@@ -128,8 +129,11 @@ std::vector<Category> Build() {
     list.push_back({Kind::Background, "Rooms", 7.5f, {300, 500}, rooms});
     std::vector<Item> blush, shade, brows;
     for (int row = 0; row < 5; ++row) {
+        // On their own, blush and shadow are loose dabs of colour: their buttons show them on a face.
         blush.push_back(Garment(Own("blush.svg"), LipRow(row), kCheeks));
+        blush.back().thumbArt = Own("thumb_blush.svg");
         shade.push_back(Garment(Own("eyeshade.svg"), LipRow(row), kEyes));
+        shade.back().thumbArt = Own("thumb_eyeshade.svg");
     }
     for (int row : {1, 2, 3, 4, 5, 0})
         brows.push_back(Garment(Girl("girl_brows.svg"), HairRow(row), kBrows));
@@ -147,6 +151,11 @@ const std::vector<Category>& Catalogue() {
 
 ColourSubstitution GirlColours(int girl) {
     return GirlLooks::Colours(girl);
+}
+ColourSubstitution SkinColours(int girl) {
+    GirlLooks::Rows skin;
+    skin.skin = GirlLooks::Look(girl).skin;
+    return GirlLooks::Colours(skin);
 }
 ColourSubstitution DressRow(int row) {
     return GirlLooks::Colours(GirlLooks::Rows{0, 0, 0, row});

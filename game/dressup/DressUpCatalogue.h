@@ -19,6 +19,9 @@ struct Item {
     engine::ColourSubstitution colours;
     engine::Rect thumb;
     bool locked = false;
+    // A button drawing of its own (make-up shown on a face, with her skin), used whole instead
+    // of a cut of `art`.
+    std::string thumbArt;
 };
 
 struct Category {
@@ -33,6 +36,8 @@ struct Category {
 const std::vector<Category>& Catalogue();
 // The girl's own colours (skin, hair, eyes, dress) from her row of the selection screen.
 engine::ColourSubstitution GirlColours(int girl);
+// Only her skin colours, for drawings that carry other keys of their own.
+engine::ColourSubstitution SkinColours(int girl);
 // Colour rows of the style guide's tables used for item variants.
 engine::ColourSubstitution DressRow(int row);
 engine::ColourSubstitution HairRow(int row);

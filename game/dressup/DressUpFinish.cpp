@@ -31,8 +31,13 @@ void DressUpScript::TickButtonPressed() {
     const std::string& scene = SceneManager::GetActiveSceneName();
     const bool dressUp = scene == kDressUpScene;
     if (!dressUp && scene != kMakeUpScene) return;
+    if (leavingTo >= 0) return; // one finish, and none once an exit button was pressed
+    leavingTo = 1;
     Freeze(tickButton.Get());
-    if (reloadBtn) reloadBtn->SetActive(false);
+    // The finish leaves for the activity selection: the exit buttons shrink away, so no other
+    // way out races it (the replay control is the one the scene names to hide).
+    for (GameObject* exit : {reloadBtn.Get(), homeButton.Get()})
+        if (exit) ShrinkAway(exit);
     for (Ref<GameObject>& button : content)
         Freeze(button.Get());
     if (dressUp && boy) Tweens::Move(boy->transform(), {3.25f, 0.53f, 0}, 1);
@@ -44,7 +49,7 @@ void DressUpScript::TickButtonPressed() {
         taskCompletePS->Play();
     }
     PlayEffect(taskCompleteSound);
-    Tweens::Scale(tickButton->transform(), 0.f, GameManager::gameSpeed);
+    ShrinkAway(tickButton.Get());
     PlayEffect(zoomSound);
     Camera* camera = Camera::main();
     if (!camera) throw EngineException("the dress-up has no main camera");
@@ -58,6 +63,9 @@ void DressUpScript::TickButtonPressed() {
 }
 
 void DressUpScript::Delay() {
+    // The way out runs partly on real time: a pause taken then would carry into the next scene,
+    // frozen. The settings button goes, as every other exit of the game takes the lock.
+    if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
     StartCoroutine(GoToNextScene());
 }
 
@@ -69,9 +77,23 @@ Routine DressUpScript::GoToNextScene(int number) {
     return LeaveScene(number);
 }
 
+void DressUpScript::ShrinkAway(GameObject* button) {
+    Freeze(button);
+    Ref<GameObject> b(button);
+    Tweens::Scale(button->transform(), 0.f, GameManager::gameSpeed).OnComplete([b] {
+        if (b) b->SetActive(false);
+    });
+}
+
 void DressUpScript::FinalButtonPressed(int sceneNumber) {
+    if (leavingTo >= 0) return;
+    leavingTo = sceneNumber;
+    HoldTick();
     if (GameManager::instance) GameManager::instance->ShowAdsOnScene();
     if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
+    // The lock hides its buttons at once; these two come back, frozen, to shrink away.
+    for (GameObject* exit : {homeButton.Get(), replayButton.Get()})
+        if (exit) exit->SetActive(true);
     Freeze(homeButton.Get());
     Freeze(replayButton.Get());
     Tweens::Scale(homeButton->transform(), 0.f, GameManager::gameSpeed);

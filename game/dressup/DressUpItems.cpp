@@ -50,6 +50,17 @@ void DressUpScript::SwapButtons(int index, bool keepPressable) {
     GameObject* pressed = At(dressUpContent, index, "dressUpContent").Get();
     dressup::Freeze(pressed);
     if (keepPressable) dressup::SetPressable(pressed, true);
+    MarkChosen(pressed);
+}
+
+void DressUpScript::MarkChosen(GameObject* item) {
+    if (!item || !item->transform()->parent()) return;
+    for (Transform* sibling : item->transform()->parent()->Children()) {
+        GameObject* ring = sibling->gameObject();
+        if (ring->name != "ChosenRing") continue;
+        ring->transform()->SetLocalPosition(item->transform()->localPosition());
+        ring->SetActive(true);
+    }
 }
 
 void DressUpScript::Sparkle(Vector3 at) {
@@ -215,16 +226,24 @@ void DressUpScript::BackgroundButtonPressed() {
         // No panel has been opened yet: the background keeps its own category's records, so
         // category 0 never reads a background as its last item.
         currentIndex = kBackgroundCategory;
+        MarkOpenCategory();
         ApplyNextBackground();
         return;
     }
     OtherCategoriesLive(currentIndex, false);
+    for (Ref<GameObject>& item : dressUpContent)
+        dressup::Freeze(item.Get());
+    HoldTick();
     Ref<DressUpScript> self(this);
     SlideItemList(-kItemSlide, [self] {
         if (!self) return;
         self->Panel(self->currentIndex)->SetActive(false);
         self->currentIndex = kBackgroundCategory;
-        self->OtherCategoriesLive(kBackgroundCategory, true);
+        // Every category is live again, the rooms control too: each further press of it shows
+        // the next room.
+        self->OtherCategoriesLive(-1, true);
+        self->MarkOpenCategory();
+        self->ReleaseTick();
         self->ApplyNextBackground();
     });
 }

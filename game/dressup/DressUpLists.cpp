@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/SceneKit.h"
 #include "game/dressup/DressUpCatalogue.h"
 #include "game/dressup/DressUpScript.h"
@@ -21,14 +23,23 @@ namespace game::dressup {
 using namespace engine;
 
 namespace {
-constexpr float kChip = 150;
-constexpr float kChipStep = 172;
+// Four chips with their names show at a time, and the top of a fifth says there are more.
+constexpr float kChip = 104;
+constexpr float kChipStep = 142;
+constexpr float kChipTop = 8;
 constexpr float kItem = 170;
 constexpr float kItemStep = 190;
-const Color kLockedTint{0.72f, 0.7f, 0.78f, 1};
 
-// A thumbnail: the part `region` (canvas pixels, y down) of a drawing.
+// A thumbnail: the item's own button drawing in her skin, or the part `thumb` (canvas pixels,
+// y down) of the item's drawing.
 SpritePtr Thumb(const Item& item) {
+    if (!item.thumbArt.empty()) {
+        ColourSubstitution colours = item.colours;
+        const ColourSubstitution skin = SkinColours(GameManager::girl_color);
+        for (const auto& [from, to] : skin.Pairs())
+            colours.Add(from, to);
+        return Assets::Sprite(kit::Art(item.thumbArt), {0.5f, 0.5f}, colours);
+    }
     SpritePtr whole = Assets::Sprite(kit::Art(item.art), {0.5f, 0.5f}, item.colours);
     auto cut = std::make_shared<Sprite>(*whole);
     const float h = whole->texture ? float(whole->texture->Height()) : whole->rect.height;
@@ -73,8 +84,9 @@ Scrollbar* Bar(const std::string& name, Transform* parent, bool vertical, bool v
     return bar;
 }
 
-GameObject* Arrow(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, float degrees) {
-    Image* img = kit::UIImage(name, parent, "dressup/arrow.svg", at, {84, 84}, anchor);
+GameObject* Arrow(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, float degrees,
+                  float size = 84) {
+    Image* img = kit::UIImage(name, parent, "dressup/arrow.svg", at, {size, size}, anchor);
     img->raycastTarget = false;
     img->transform()->SetLocalEulerZ(degrees);
     img->gameObject()->AddComponent<Animator>()->AddState("Idle", AnimationClips::Pulse(1.18f, 0.7f));
@@ -83,8 +95,11 @@ GameObject* Arrow(const std::string& name, Transform* parent, Vector2 anchor, Ve
 }
 
 // The look of a list button at the scene's start: no press and no motion until the lists go live.
+// A button that takes no press keeps its own colours: the one put on, or any while the lists
+// move, is not greyed out.
 void Idle(Button* button, float period) {
     button->interactable = false;
+    button->colors.disabledColor = Color::white();
     auto* anim = button->gameObject()->AddComponent<Animator>();
     anim->AddState("Idle", AnimationClips::Pulse(1.08f, period));
     anim->SetEnabled(false);
@@ -142,19 +157,20 @@ std::function<void()> Handler(DressUpScript* script, Kind kind, int i) {
 GameObject* BuildCategoryList(Transform* canvas, DressUpScript* script) {
     const auto& categories = Catalogue();
     // Docked top left under the banner strip, waiting one slide to the left of its place.
+    // Under the exit buttons of the top-left corner, ending above the item list at every shape.
     Image* list = kit::UIImage("CategoryList", canvas, "dressup/panel_tall.svg",
-                               {24 - DressUpScript::kCategorySlide, -150}, {236, 640}, kit::anchor::TopLeft);
+                               {24 - DressUpScript::kCategorySlide, -140}, {236, 660}, kit::anchor::TopLeft);
     auto* listRect = dynamic_cast<RectTransform*>(list->transform());
     listRect->SetPivot({0, 1});
-    listRect->SetAnchoredPosition({24 - DressUpScript::kCategorySlide, -150});
+    listRect->SetAnchoredPosition({24 - DressUpScript::kCategorySlide, -140});
 
     RectTransform* view = Child("CategoryScroll", list->transform());
-    Inset(view, 18, 60, 18, 60);
+    Inset(view, 18, 38, 18, 38);
     RectTransform* viewport = Child("Viewport", view);
     viewport->gameObject()->AddComponent<RectMask2D>();
     viewport->gameObject()->AddComponent<Image>()->color = {1, 1, 1, 0};
     RectTransform* content = kit::Rect("Content", viewport, kit::anchor::Top, {0, 0},
-                                       {200, kChipStep * float(categories.size()) + 14}, {0.5f, 1});
+                                       {200, kChipStep * float(categories.size()) + kChipTop}, {0.5f, 1});
     auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
     scroll->viewport = viewport;
     scroll->content = content;
@@ -170,12 +186,18 @@ GameObject* BuildCategoryList(Transform* canvas, DressUpScript* script) {
                                                                          if (s) s->ContentPressed(c);
                                                                      });
         Button* chip = kit::UIButton("Category" + std::to_string(c), content, "dressup/chip.svg",
-                                     {0, -14 - kChip / 2 - kChipStep * float(c)}, {kChip, kChip}, press,
+                                     {0, -kChipTop - kChip / 2 - kChipStep * float(c)}, {kChip, kChip}, press,
                                      kit::anchor::Top);
-        Image* icon = kit::UIImage("Icon", chip->transform(), "", {0, 6}, {104, 104});
+        Image* icon = kit::UIImage("Icon", chip->transform(), "", {0, 4}, {76, 76});
         icon->sprite = Thumb(cat.items.front());
         icon->raycastTarget = false;
         Fit(icon);
+        Text* label = kit::UIText("Label", chip->transform(), cat.label, {0, -kChip / 2 - 11}, {200, 28}, 24);
+        label->raycastTarget = false;
+        Image* ring = kit::UIImage("OpenRing", chip->transform(), "dressup/chosen_ring.svg", {0, 0},
+                                   {kChip + 14, kChip + 14});
+        ring->raycastTarget = false;
+        ring->gameObject()->SetActive(false);
         Idle(chip, 0.9f + 0.07f * float(c % 4));
     }
     GameObject* unused = kit::Stretch("HorizontalBar", view)->gameObject();
@@ -186,8 +208,8 @@ GameObject* BuildCategoryList(Transform* canvas, DressUpScript* script) {
     bar->onValueChanged.AddListener([s](float) {
         if (s) s->OnScrollValueChanged();
     });
-    Arrow("CategoryArrowUp", list->transform(), kit::anchor::Top, {0, -30}, 0);
-    Arrow("CategoryArrowDown", list->transform(), kit::anchor::Bottom, {0, 30}, 180);
+    Arrow("CategoryArrowUp", list->transform(), kit::anchor::Top, {0, -19}, 0, 52);
+    Arrow("CategoryArrowDown", list->transform(), kit::anchor::Bottom, {0, 19}, 180, 52);
     return list->gameObject();
 }
 
@@ -228,11 +250,17 @@ GameObject* BuildItemList(Transform* canvas, DressUpScript* script, RewardedVide
             img->sprite = Thumb(item);
             Fit(img);
             Idle(b, 0.8f + 0.05f * float(i % 5));
-            if (item.locked) {
-                img->color = kLockedTint;
+            // A locked item shows in its own colours under its video badge.
+            if (item.locked)
                 BuildVideoAdButton("DressUpItem" + std::to_string(c) + "_" + std::to_string(i),
                                    b->transform(), rewarded, {0, 0}, {kItem, kItem});
-            }
+        }
+        if (count > 0) {
+            // The panel's last child marks the item she wears; it is not an item button.
+            Image* ring = kit::UIImage("ChosenRing", panel, "dressup/chosen_ring.svg", {10 + kItem / 2, 0},
+                                       {kItem + 16, kItem + 16}, kit::anchor::Left);
+            ring->raycastTarget = false;
+            ring->gameObject()->SetActive(false);
         }
         panel->gameObject()->SetActive(false);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Checked.h"
 #include "engine/core/EngineException.h"
@@ -155,6 +156,11 @@ Routine DressUpScript::StartNewScrolling() {
 }
 
 void DressUpScript::ContentPressed(int index) {
+    // The panel on screen takes no press while it leaves: its buttons would read the list of
+    // the panel coming in. The tick waits too, so a finish never lands in the middle of a switch.
+    for (Ref<GameObject>& item : dressUpContent)
+        Freeze(item.Get());
+    HoldTick();
     dressUpContent.clear();
     Log::Message("Current Index : " + std::to_string(currentIndex));
     Log::Message("Index : " + std::to_string(index));
@@ -240,6 +246,8 @@ void DressUpScript::ActivatePanel(int index) {
     }
     currentIndex = index;
     ShowItemArrows(true);
+    MarkOpenCategory();
+    ReleaseTick();
     Check();
 }
 
@@ -271,7 +279,33 @@ void DressUpScript::ActivateButtons() {
         }
     }
     OtherCategoriesLive(currentIndex, true);
+    MarkOpenCategory();
+    ReleaseTick();
     Check();
+}
+
+void DressUpScript::HoldTick() {
+    if (!tickButton) return;
+    dressup::SetPressable(tickButton.Get(), false);
+    if (auto* a = tickButton->GetComponent<Animator>()) {
+        a->SetEnabled(false);
+        a->Rebind();
+    }
+}
+
+void DressUpScript::ReleaseTick() {
+    // Only a tick that has grown in comes back; the growth itself makes it live at its end.
+    if (!tickButton || !tickShown || leavingTo >= 0 || Tweens::IsTweening(tickButton->transform())) return;
+    SetLive(tickButton.Get());
+}
+
+void DressUpScript::MarkOpenCategory() {
+    int c = 0;
+    for (Transform* button : CategoryButtons()->transform()->Children()) {
+        for (Transform* part : button->Children())
+            if (part->gameObject()->name == "OpenRing") part->gameObject()->SetActive(c == currentIndex);
+        ++c;
+    }
 }
 
 void DressUpScript::ApplyLockRule(GameObject* item) {
@@ -344,9 +378,14 @@ void DressUpScript::Check() {
 }
 
 void DressUpScript::ShowTick() {
+    // Hidden until now, so a glance (or a script) can tell whether the dressing is done.
+    if (!tickShown) tickButton->transform()->SetLocalScale({0, 0, 1});
+    tickButton->SetActive(true);
+    tickShown = true;
     Ref<GameObject> tick = tickButton;
-    Tweens::Scale(tickButton->transform(), 0.7f, GameManager::gameSpeed).OnComplete([tick] {
-        if (tick) SetLive(tick.Get());
+    Ref<DressUpScript> self(this);
+    Tweens::Scale(tickButton->transform(), 0.7f, GameManager::gameSpeed).OnComplete([tick, self] {
+        if (tick && self && self->leavingTo < 0) SetLive(tick.Get());
     });
 }
 

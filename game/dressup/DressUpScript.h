@@ -94,6 +94,8 @@ class DressUpScript : public engine::Behaviour {
 
     int openCategory() const { return currentIndex; }
     bool backgroundMode() const { return bgPressed; }
+    // -1 while she is being dressed; then the scene number the visit leaves for.
+    int leavingFor() const { return leavingTo; }
 
     bool CallMethod(std::string_view name, const int* arg) override;
 
@@ -107,6 +109,15 @@ class DressUpScript : public engine::Behaviour {
     void ZoomToCategory(int index);
     void ActivatePanel(int index);
     void ShowTick();
+    // The tick takes no press while a category switch runs, and takes them again after it.
+    void HoldTick();
+    void ReleaseTick();
+    // The open category's button wears its ring.
+    void MarkOpenCategory();
+    // The item just put on wears its panel's ring.
+    void MarkChosen(engine::GameObject* item);
+    // Frozen, then shrunk to nothing and hidden.
+    void ShrinkAway(engine::GameObject* button);
 
     // Child-number lookups of the scene layout; each throws when the layout lacks the child.
     engine::GameObject* CategoryButtons() const;
@@ -138,6 +149,8 @@ class DressUpScript : public engine::Behaviour {
     // The panel now opening replaces background mode (its item 0 stays pressable then).
     bool openedFromBackground = false;
     bool popUpShown = false;
+    bool tickShown = false; // grown in by the fourth visited category
+    int leavingTo = -1;     // the scene the tick (1) or an exit button sends the visit to, once pressed
     engine::Connection loadedReport;
 };
 

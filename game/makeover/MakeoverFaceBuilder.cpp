@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/MeshRenderer.h"
 #include "game/core/EyeScript.h"
 #include "game/core/GameManager.h"
 #include "game/makeover/MakeoverArt.h"
@@ -33,10 +34,13 @@ enum Order {
     Lashes,
     LashDone,
     LashPaint,
-    Blink,
     LinerDone,
     LinerPaint,
-    BrowDone,
+    Blink,
+    // While her eyes are shut the lid's make-up (the shadow and its canvases) is lifted here,
+    // over the lid; the liner and the lashes stay under it, on the open eye's lash line.
+    OnShutLid,
+    BrowDone = OnShutLid + 8,
     BrowPaint,
     Lips,
     LipDone,
@@ -195,9 +199,12 @@ void BuildMakeoverFace(MakeoverScript& m) {
     GameObject* shadow = Region("EyeMakeObject", girl, kShadowBox);
     m.eyeMakeObject = shadow;
     GameObject* makeTip = TipOf(m.makeBrush);
+    std::vector<Ref<Renderer>> onLid = {m.eyeMakeImage.Get()};
     for (int i = 0; i < MakeoverColours::kShadow; ++i) {
-        PaintCanvas("ShadowCanvas" + std::to_string(i), shadow->transform(), "makeover/mk_eyeshadow.svg",
-                    MakeoverColours::Shadow(i), kShadowBox, kShadowBrush, makeTip, ShadowPaint);
+        GameObject* c =
+            PaintCanvas("ShadowCanvas" + std::to_string(i), shadow->transform(), "makeover/mk_eyeshadow.svg",
+                        MakeoverColours::Shadow(i), kShadowBox, kShadowBrush, makeTip, ShadowPaint);
+        onLid.push_back(c->GetComponent<MeshRenderer>());
         m.eyeShadeSprite.push_back(ArtSprite("makeover/mk_eyeshadow.svg", 1, MakeoverColours::Shadow(i)));
     }
 
@@ -230,6 +237,7 @@ void BuildMakeoverFace(MakeoverScript& m) {
     blink->IsSpriteBased = true;
     blink->minDelay = 2.5f;
     blink->maxDelay = 5;
+    blink->drawnOnLid = onLid;
 
     // Eye line: the blush brush draws it (its tip is what the liner canvases follow).
     m.eyelineImage = Place("EyelineImage", "makeover/mk_liner_0.svg", girl, {0, 0, 0}, "Default", LinerDone);

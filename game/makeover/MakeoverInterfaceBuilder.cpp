@@ -179,6 +179,10 @@ void ShapePickers(MakeoverScript& m, Transform* canvas) {
                                             std::string("makeover/thumb_") + kind.thumb + "_" + n + ".svg",
                                             at, {200, 200}, Call(m, kind.handler, i));
                    });
+        // It bobs when its item's tool needs a shape first.
+        auto* hint = pickers[k]->AddComponent<Animator>();
+        hint->AddState("Hint", AnimationClips::Bob(14, 0.6f));
+        hint->SetEnabled(false);
         pickers[k]->SetActive(false);
     }
     m.eyeLineShapeObject = pickers[0];

@@ -55,6 +55,10 @@ constexpr float kLipTrayY = -5.4f;
 constexpr float kTrayAwayY = -8;
 constexpr float kPanelRise = 218;
 
+bool IsWhite(const Color& c) {
+    return c.r == 1 && c.g == 1 && c.b == 1 && c.a == 1;
+}
+
 Scrollbar* MenuBar(GameObject* menu) {
     if (!menu || menu->transform()->childCount() < 1) return nullptr;
     Transform* view = menu->transform()->GetChild(0);
@@ -208,18 +212,29 @@ void MakeoverScript::Burst(const Ref<ParticleSystem>& ps, GameObject* at) {
 
 void MakeoverScript::StarStep(bool applied) {
     if (applied) return;
-    if (Image* img = StarImage(selectedIndex)) {
-        Tweens::ColorTo(img, Color::white(), GameManager::gameSpeed);
-        PlayOnce(starSound);
-        Burst(taskCompletePS, nullptr);
+    Image* img = StarImage(selectedIndex);
+    if (!img) {
+        Check();
+        return;
     }
+    PlayOnce(starSound);
+    Burst(taskCompletePS, nullptr);
+    // Any star may be the last one to light, a painted one as well as a chosen one.
+    Then(Tweens::ColorTo(img, Color::white(), GameManager::gameSpeed), [](MakeoverScript& s) { s.Check(); });
 }
 
-void MakeoverScript::DimStar() {
-    if (Image* img = StarImage(selectedIndex)) {
-        Tweens::Kill(img);
-        img->color = {0.8f, 0.8f, 0.8f, 1};
-    }
+void MakeoverScript::DimStar(GameObject* picker) {
+    // The star of the item the picker comes with: a shape pressed as its picker slides away
+    // must not dim the star of the item coming in, which might never light again.
+    int index = selectedIndex;
+    for (std::size_t i = 0; picker && i < itemPickers.size(); ++i)
+        if (itemPickers[i].Get() == picker) index = int(i);
+    Image* img = StarImage(index);
+    if (!img) return;
+    Tweens::Kill(img);
+    // A star whose work was undone looks as it did before it was earned.
+    const std::size_t i = std::size_t(index);
+    img->color = i < starUnlit.size() && !IsWhite(starUnlit[i]) ? starUnlit[i] : Color{0.8f, 0.8f, 0.8f, 1};
 }
 
 void MakeoverScript::LightStarWithCheck() {
@@ -286,6 +301,15 @@ void MakeoverScript::Start() {
     previousBlush = 0;
     blushApplied = false;
     selectedIndex = previousIndex = previousLipStick = previousEyeBrow = 0;
+    starUnlit.clear();
+    for (std::size_t i = 0; i < star.size(); ++i) {
+        Image* img = StarImage(int(i));
+        starUnlit.push_back(img ? img->color : Color{0.8f, 0.8f, 0.8f, 1});
+    }
+    // A lash shape is on from the start, as a brow shape is, so the mascara's first stroke paints.
+    eyelashShapeSelected = true;
+    SwitchOn(ChildOf(eyelashObject.Get(), gridPreviousIndex[3], "eyelash area"));
+    SetInteractable(PickerButton(eyeLashShapeObject.Get(), gridPreviousIndex[3]), false);
     // The brows of the first shape are on her face from the start, so a spoolie picked before
     // any shape press brushes those (the list would otherwise be empty until then).
     if (eyeBrowShapeList.empty())
@@ -412,6 +436,27 @@ void MakeoverScript::ActivateButton() {
     }
 }
 
+void MakeoverScript::HideFaceHints() {
+    for (GameObject* hint : {eyeLineIndicator.Get(), brushFaceIndicator.Get(), lipIndicator.Get(),
+                             eyeLashIndicator.Get(), eyeBrowIndicator.Get()})
+        Show(hint, false);
+}
+
+void MakeoverScript::ShowGhost(GameObject* hint, const SpriteList& pictures, int shape) {
+    if (!hint) return;
+    // The ghost is the chosen shape's own finished picture, so it shows what the stroke will make.
+    SetSprite(hint, SpriteAt(pictures, shape, "hint picture"));
+    Show(hint, true);
+}
+
+void MakeoverScript::HintPicker(GameObject* picker, bool on) {
+    if (!picker) return;
+    auto* anim = picker->GetComponent<Animator>();
+    if (!anim || anim->enabled() == on) return;
+    anim->SetEnabled(on);
+    if (!on) anim->Rebind();
+}
+
 GameObject* MakeoverScript::PickerOf(int item) const {
     return item >= 0 && item < int(itemPickers.size()) ? itemPickers[std::size_t(item)].Get() : nullptr;
 }
@@ -422,6 +467,7 @@ void MakeoverScript::ShowPicker(GameObject* picker, bool shown) {
     // be drawn anew every frame of the way.
     Transform* t = picker->transform();
     Tweens::Kill(t);
+    HintPicker(picker, false);
     Vector3 p = t->localPosition();
     if (shown) {
         picker->SetActive(true);
@@ -556,11 +602,8 @@ void MakeoverScript::UpdateItem() {
     GameObject* item = Entry(itemObjects, previousIndex, "item");
     const float t = GameManager::gameSpeed;
     ShowPicker(PickerOf(previousIndex), false);
-    // A hint over the face is hidden by the tip reaching its region; one whose tool leaves
-    // unused goes with the tool.
-    for (GameObject* hint : {eyeLineIndicator.Get(), brushFaceIndicator.Get(), lipIndicator.Get(),
-                             eyeLashIndicator.Get(), eyeBrowIndicator.Get()})
-        Show(hint, false);
+    // A hint shown by a shape press goes with the item whose tool would have followed it.
+    HideFaceHints();
     auto moveY = [t](GameObject* go, float y) -> Tween* {
         if (!go) return nullptr;
         Vector3 p = go->transform()->position();
@@ -605,8 +648,8 @@ void MakeoverScript::UpdateItem() {
         if (item)
             for (Transform* child : item->transform()->Children())
                 if (child->gameObject()->CompareTag("lipstickItem")) rest(child->gameObject());
-        // The stand is tweened to the height it already has: it stays a moment, then goes.
-        hideThenBring(moveY(item, kLipTrayY), false);
+        // It slides down out of sight as the other trays do, rather than vanishing in place.
+        hideThenBring(moveY(item, kTrayAwayY), false);
         break;
     default: {
         const int extra = previousIndex - 4;
@@ -661,7 +704,13 @@ Routine MakeoverScript::StartScrolling() {
     if (!bar) co_return;
     bar->SetValue(bar->value() - 0.01f);
     if (bar->value() < 0.1f) {
-        bar->SetValue(1);
+        // Back to the top in steps, as it went down: a jump reads as the menu breaking.
+        while (bar->value() < 1) {
+            co_await Wait(0.03f);
+            bar = MenuBar(selectionScrollObject.Get());
+            if (!bar) co_return;
+            bar->SetValue(std::min(1.f, bar->value() + 0.04f));
+        }
         if (GameObject* view = ChildOf(selectionScrollObject.Get(), 0, "menu"))
             if (auto* scroll = view->GetComponent<ScrollRect>()) scroll->vertical = true;
         // Once an item is on screen its own button stays off, and while a tray moves they all do.

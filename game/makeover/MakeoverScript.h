@@ -190,7 +190,10 @@ class MakeoverScript : public engine::Behaviour {
 
     // Stars and feedback.
     void StarStep(bool applied);
-    void DimStar();
+    void HideFaceHints();
+    void ShowGhost(engine::GameObject* hint, const SpriteList& pictures, int shape);
+    void HintPicker(engine::GameObject* picker, bool on);
+    void DimStar(engine::GameObject* picker);
     void LightStarWithCheck();
     engine::Image* StarImage(int index) const;
     void PlayOnce(const engine::AudioClipPtr& clip);
@@ -236,7 +239,8 @@ class MakeoverScript : public engine::Behaviour {
     int previousBlush = 0;
     bool blushApplied = false;
 
-    bool popUpClosing = false; // one close per pop-up, however often the button is pressed
+    std::vector<engine::Color> starUnlit; // each star's colour at the start: how "not done" looks
+    bool popUpClosing = false;            // one close per pop-up, however often the button is pressed
     engine::Connection loadedReport;
 };
 

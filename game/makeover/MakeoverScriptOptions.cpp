@@ -33,11 +33,12 @@ void MakeoverScript::EyeLineShapeButtonPressed(int index) {
     if (eyelineShapeSelected && ValueOf(old) > 0) {
         if (eyelineImage) eyelineImage->sprite = nullptr;
         ResetCanvas(old);
-        DimStar();
+        DimStar(eyeLineShapeObject.Get());
         eyelineApplied = false;
         Check();
     }
-    Show(eyeLineIndicator.Get(), true);
+    HintPicker(eyeLineShapeObject.Get(), false);
+    ShowGhost(eyeLineIndicator.Get(), eyeLineSprite, index);
     eyelineShapeSelected = true;
     gridPreviousIndex[0] = index;
 }
@@ -60,7 +61,7 @@ void MakeoverScript::EyeBrowShapeButtonPressed(int index) {
     if (eyeBrowImage) eyeBrowImage->sprite = SpriteAt(eyeBrowSprite, index, "brow picture");
     if (eyebrowShapeSelected) {
         eyebrowApplied = false;
-        DimStar();
+        DimStar(eyeBrowShapeObject.Get());
         Check();
     }
     eyebrowShapeSelected = true;
@@ -78,16 +79,19 @@ void MakeoverScript::EyeLashShapeButtonPressed(int index) {
     if (!chosen) return;
     SetInteractable(PickerButton(eyeLashShapeObject.Get(), p), true);
     SetInteractable(PickerButton(eyeLashShapeObject.Get(), index), false);
-    SwitchOff(ChildOf(eyelashObject.Get(), p, "eyelash area"));
+    GameObject* old = ChildOf(eyelashObject.Get(), p, "eyelash area");
+    SwitchOff(old);
     SwitchOn(chosen);
-    if (eyelashShapeSelected && ValueOf(chosen) > 0) {
+    // As with the eye line, a new shape takes off what the old one put on: finished lashes
+    // (whose canvas was already reset when they were done) and strokes begun with it.
+    if (eyelashShapeSelected && (eyelashApplied || ValueOf(old) > 0)) {
         if (eyelashImage) eyelashImage->sprite = nullptr;
-        ResetCanvas(chosen);
-        DimStar();
+        ResetCanvas(old);
+        DimStar(eyeLashShapeObject.Get());
         eyelashApplied = false;
         Check();
     }
-    Show(eyeLashIndicator.Get(), true);
+    ShowGhost(eyeLashIndicator.Get(), eyeLashSprite, index);
     eyelashShapeSelected = true;
     gridPreviousIndex[3] = index;
 }

@@ -71,8 +71,10 @@ void MakeoverScript::OnTouchBegin() {
         const int ki = int(k);
         if (t->CompareTag("blushBrush")) {
             Show(blushFaceIndicator.Get(), true);
+            // The same brush draws the eye line once a shape is picked: the picker says so.
+            HintPicker(eyeLineShapeObject.Get(), !eyelineShapeSelected);
         } else if (t->CompareTag("eyeLiner")) {
-            if (eyelineShapeSelected) Show(eyeLineIndicator.Get(), true);
+            if (eyelineShapeSelected) ShowGhost(eyeLineIndicator.Get(), eyeLineSprite, gridPreviousIndex[0]);
         } else if (t->CompareTag("eyeMakeBrush")) {
             if (applyMake) {
                 Show(brushFaceIndicator.Get(), true);
@@ -98,7 +100,7 @@ void MakeoverScript::OnTouchBegin() {
             SwitchOn(ChildOf(lipObject.Get(), ki, "lip area"));
             previousLipStick = ki;
         } else if (t->CompareTag("mascara")) {
-            if (eyelashShapeSelected) Show(eyeLashIndicator.Get(), true);
+            if (eyelashShapeSelected) ShowGhost(eyeLashIndicator.Get(), eyeLashSprite, gridPreviousIndex[3]);
         }
         for (SpriteRenderer* sr : t->GetComponentsInChildren<SpriteRenderer>(false))
             sr->sortingLayerName = "Drag_Layer";
@@ -244,6 +246,9 @@ void MakeoverScript::OnTouchEnded() {
     for (const ObjectRef& hint : brushIndicator)
         Show(hint.Get(), false);
     Show(blushFaceIndicator.Get(), false);
+    // Every hint of where the tool goes leaves with the tool, whether the stroke got there or not.
+    HideFaceHints();
+    HintPicker(eyeLineShapeObject.Get(), false);
     if (SoundManager::instance) SoundManager::instance->StopLoop();
     selectedItem.Reset();
     stop = false;

@@ -5,11 +5,20 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/time/Time.h"
 #include "game/core/GameConfig.h"
+#include "game/menus/gate/ParentalGate.h"
 
 namespace game {
 
 using engine::Log;
+using engine::Time;
+
+namespace {
+std::string Seconds(float s) {
+    return std::to_string(int(s + 0.5f)) + " s";
+}
+} // namespace
 
 void MobAdsNetwork::Awake() {
     if (instance && instance.Get() != this) {
@@ -26,8 +35,37 @@ void MobAdsNetwork::Start() {
     else Log::Message("Package Name IS :" + PackageName);
 }
 
+void MobAdsNetwork::Update() {
+    if (instance.Get() != this) return;
+    const float now = Time::realtimeSinceStartup;
+    WatchNetwork(now);
+    if (interstitialRetries.TakeDue(now)) LoadInterstitial();
+    if (rewardedRetries.TakeDue(now)) CreateAndLoadRewardedAd();
+}
+
+void MobAdsNetwork::WatchNetwork(float now) {
+    if (!interstitialRetries.Waiting() && !rewardedRetries.Waiting()) return;
+    if (now < nextNetworkCheck) return;
+    nextNetworkCheck = now + kNetworkCheckSeconds;
+    const bool reachable = engine::Application::IsNetworkReachable();
+    if (reachable && !networkWasReachable) {
+        Log::Message("ads: the network is back; asking for ads again");
+        interstitialRetries.Hurry(now);
+        rewardedRetries.Hurry(now);
+    }
+    networkWasReachable = reachable;
+}
+
+void MobAdsNetwork::Retry(AdRetry& retry, const char* kind) {
+    const float before = retry.Pause();
+    const float pause = retry.Failed(Time::realtimeSinceStartup);
+    if (pause != before)
+        Log::Message(std::string("ads: the next ") + kind + " request waits " + Seconds(pause));
+}
+
 void MobAdsNetwork::OnDestroy() {
     if (instance.Get() != this) return;
+    fullScreen.EndAll();
     bannerEvents.clear();
     interstitialEvents.clear();
     rewardedEvents.clear();
@@ -47,7 +85,10 @@ void MobAdsNetwork::ResetForTests() {
 }
 
 void MobAdsNetwork::InitializeAds() {
-    if (initialized) return;
+    // Asked once: the consent panel and the menu's ad set-up may both call while the service is
+    // still starting, and a second start would make every ad object twice.
+    if (initialized || initializedCalled) return;
+    initializedCalled = true;
     bool consent = engine::StoredSettings::HasKey("ConsentSet") && engine::StoredSettings::GetInt("ConsentSet") == 1;
     engine::AdClient& client = engine::Ads::Client();
     client.SetConsent(consent);
@@ -99,7 +140,16 @@ void MobAdsNetwork::RemoveInterstitialEvents() { interstitialEvents.clear(); }
 
 void MobAdsNetwork::OnInterstitialDone() {
     RemoveInterstitialEvents();
+    fullScreen.End(FullScreenAdPause::Ad::Interstitial);
     LoadInterstitial();
+}
+
+void MobAdsNetwork::OnInterstitialFailed(const char* what, const std::string& message) {
+    Log::Message(std::string(what) + " event received with message: " + message);
+    RemoveInterstitialEvents();
+    fullScreen.End(FullScreenAdPause::Ad::Interstitial);
+    networkWasReachable = engine::Application::IsNetworkReachable();
+    Retry(interstitialRetries, "interstitial");
 }
 
 void MobAdsNetwork::LoadInterstitial(int id) {
@@ -112,19 +162,29 @@ void MobAdsNetwork::LoadInterstitial(int id) {
         LoadInterstitial();
         return;
     }
+    interstitialRetries.Cancel();
+    // A replaced ad that was still up closes without telling: let go of the game here.
+    fullScreen.End(FullScreenAdPause::Ad::Interstitial);
     if (interstitial) interstitial->Destroy();
     RemoveInterstitialEvents();
     interstitial = engine::Ads::Client().CreateInterstitial(InterstitialIds[std::size_t(id)]);
     if (!interstitial) return;
     engine::Ref<MobAdsNetwork> self(this);
-    interstitialEvents.push_back(
-        interstitial->onAdLoaded.Connect([] { Log::Message("HandleInterstitialLoaded event received"); }));
-    interstitialEvents.push_back(interstitial->onAdFailedToLoad.Connect([self](const std::string& m) {
-        Log::Message("HandleInterstitialFailedToLoad event received with message: " + m);
-        if (self) self->OnInterstitialDone();
+    interstitialEvents.push_back(interstitial->onAdLoaded.Connect([self] {
+        Log::Message("HandleInterstitialLoaded event received");
+        if (self) self->interstitialRetries.Filled();
     }));
-    interstitialEvents.push_back(
-        interstitial->onAdOpening.Connect([] { Log::Message("HandleInterstitialOpened event received"); }));
+    interstitialEvents.push_back(interstitial->onAdFailedToLoad.Connect([self](const std::string& m) {
+        if (self) self->OnInterstitialFailed("HandleInterstitialFailedToLoad", m);
+    }));
+    interstitialEvents.push_back(interstitial->onAdOpening.Connect([self] {
+        Log::Message("HandleInterstitialOpened event received");
+        if (self) self->fullScreen.Begin(FullScreenAdPause::Ad::Interstitial);
+    }));
+    // A show that fails uses the ad up: a new one is asked for, after a pause as for a failed load.
+    interstitialEvents.push_back(interstitial->onAdFailedToShow.Connect([self](const std::string& m) {
+        if (self) self->OnInterstitialFailed("HandleInterstitialFailedToShow", m);
+    }));
     interstitialEvents.push_back(interstitial->onAdClosed.Connect([self] {
         Log::Message("HandleInterstitialClosed event received");
         if (self) self->OnInterstitialDone();
@@ -148,22 +208,35 @@ void MobAdsNetwork::ShowInterstitial() {
     if (interstitial && interstitial->IsLoaded()) interstitial->Show();
 }
 
+void MobAdsNetwork::OnRewardedLoadFailed(const std::string& message) {
+    RemoveRewardedEvents();
+    Log::Message("RewardedAdFailedToLoad event received with message: " + message);
+    networkWasReachable = engine::Application::IsNetworkReachable();
+    Retry(rewardedRetries, "rewarded video");
+}
+
 void MobAdsNetwork::CreateAndLoadRewardedAd() {
+    rewardedRetries.Cancel();
+    fullScreen.End(FullScreenAdPause::Ad::Rewarded);
     RemoveRewardedEvents();
     rewardedAd = engine::Ads::Client().CreateRewarded(RewardedVideoId);
     if (!rewardedAd) return;
     engine::Ref<MobAdsNetwork> self(this);
-    rewardedEvents.push_back(rewardedAd->onAdLoaded.Connect([] { Log::Message("RewardedAdLoaded event received"); }));
-    rewardedEvents.push_back(rewardedAd->onAdFailedToLoad.Connect([self](const std::string& m) {
-        if (!self) return;
-        self->RemoveRewardedEvents();
-        self->CreateAndLoadRewardedAd();
-        Log::Message("RewardedAdFailedToLoad event received with message: " + m);
+    rewardedEvents.push_back(rewardedAd->onAdLoaded.Connect([self] {
+        Log::Message("RewardedAdLoaded event received");
+        if (self) self->rewardedRetries.Filled();
     }));
-    rewardedEvents.push_back(rewardedAd->onAdOpening.Connect([] { Log::Message("RewardedAdOpening event received"); }));
+    rewardedEvents.push_back(rewardedAd->onAdFailedToLoad.Connect([self](const std::string& m) {
+        if (self) self->OnRewardedLoadFailed(m);
+    }));
+    rewardedEvents.push_back(rewardedAd->onAdOpening.Connect([self] {
+        Log::Message("RewardedAdOpening event received");
+        if (self) self->fullScreen.Begin(FullScreenAdPause::Ad::Rewarded);
+    }));
     rewardedEvents.push_back(rewardedAd->onAdFailedToShow.Connect([self](const std::string& m) {
         if (!self) return;
         self->RemoveRewardedEvents();
+        self->fullScreen.End(FullScreenAdPause::Ad::Rewarded);
         if (self->failAction) self->failAction();
         if (!self) return;
         self->CreateAndLoadRewardedAd();
@@ -175,6 +248,7 @@ void MobAdsNetwork::CreateAndLoadRewardedAd() {
     rewardedEvents.push_back(rewardedAd->onAdClosed.Connect([self] {
         if (!self) return;
         self->RemoveRewardedEvents();
+        self->fullScreen.End(FullScreenAdPause::Ad::Rewarded);
         self->CreateAndLoadRewardedAd();
         Log::Message("RewardedAdClosed event received");
     }));
@@ -202,6 +276,8 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
     }
 }
 
-void MobAdsNetwork::RateUs() { engine::Application::OpenURL(GameConfig::Get().Value("store_app_prefix") + PackageName); }
+void MobAdsNetwork::RateUs() {
+    ParentalGate::OpenLink(GameConfig::Get().Value("store_app_prefix") + PackageName);
+}
 
 } // namespace game

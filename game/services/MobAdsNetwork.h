@@ -8,11 +8,15 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/services/ads/AdClient.h"
+#include "game/services/AdRetry.h"
+#include "game/services/FullScreenAdPause.h"
 
 namespace game {
 
 // The game's one facade over the advertising service. It survives scene loads; a second
-// facade destroys itself so the first stays in charge.
+// facade destroys itself so the first stays in charge. Failed interstitial and rewarded loads
+// are asked again after a growing pause (AdRetry), and while a full-screen ad is up the game
+// is held (FullScreenAdPause).
 class MobAdsNetwork : public engine::Behaviour {
 public:
     std::string BannerID;
@@ -25,7 +29,7 @@ public:
     static inline std::unique_ptr<engine::RewardedAd> rewardedAd;
     bool initialized = false;
     bool consentSet = false;
-    bool initializedCalled = false;
+    bool initializedCalled = false; // the start has been asked for; it is asked only once
     bool bannerUsed = true;
     bool intersitialUsed = true;
     bool rewardedAdUsed = true;
@@ -40,6 +44,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void InitializeAds();
@@ -60,14 +65,31 @@ public:
     // Drops the ad objects and the facade pointer (tests and app shutdown).
     static void ResetForTests();
 
+    const AdRetry& interstitialRetry() const { return interstitialRetries; }
+    const AdRetry& rewardedRetry() const { return rewardedRetries; }
+    bool HoldingTheGame() const { return fullScreen.Holding(); }
+
+    // How often the network is looked at while a retry waits (looking can cost a system call).
+    static constexpr float kNetworkCheckSeconds = 1;
+
 private:
     void RemoveInterstitialEvents();
     void OnInterstitialDone();
+    void OnInterstitialFailed(const char* what, const std::string& message);
+    void OnRewardedLoadFailed(const std::string& message);
+    // Counts a failure and tells the log when the pause before the next request grows.
+    static void Retry(AdRetry& retry, const char* kind);
+    void WatchNetwork(float now);
 
     static inline std::string outputMessage;
     std::vector<engine::Connection> bannerEvents;
     std::vector<engine::Connection> interstitialEvents;
     std::vector<engine::Connection> rewardedEvents;
+    AdRetry interstitialRetries;
+    AdRetry rewardedRetries;
+    FullScreenAdPause fullScreen;
+    float nextNetworkCheck = 0;
+    bool networkWasReachable = true;
 };
 
 } // namespace game

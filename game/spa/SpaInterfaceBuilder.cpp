@@ -50,6 +50,7 @@ void ClockControls(SpaScript& spa, Transform* canvas) {
     Text* label = kit::UIText("Timer", canvas, "", CanvasPoint(plateAt) + Vector2{0, 4}, {200, 64}, 54,
                               kit::colour::Plum);
     label->color.a = 0;
+    label->translate = false;
     spa.timer = label->gameObject();
 
     Button* skip =
@@ -67,6 +68,7 @@ void StripCountdown(SpaScript& spa, Transform* canvas) {
     Text* digits = kit::UIText("PattiText", canvas, std::to_string(spa.test), CanvasPoint(dial),
                                {120 * kStripPlateScale, 100 * kStripPlateScale}, int(70 * kStripPlateScale),
                                kit::colour::Plum);
+    digits->translate = false;
     spa.pattiText = digits;
     FollowActive* link = GameObject::Create("PattiTextLink")->AddComponent<FollowActive>();
     link->source = spa.pattiObj;

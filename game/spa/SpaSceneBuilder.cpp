@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/Scene.h"
+#include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/SceneKit.h"
 #include "game/spa/SpaArt.h"
@@ -68,6 +69,7 @@ void BuildSpaScene(Scene& scene) {
 
     kit::Manager(scene);
     kit::Sound(scene);
+    BackgroundMusic::Play(MusicPiece::Spa);
     kit::Fader(scene);
 }
 

@@ -1,37 +1,19 @@
 #include "platform/app/AppOptions.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include "platform/app/PlainNumber.h"
+
+#include "engine/locale/LocaleMatch.h"
+#include "engine/locale/Localization.h"
 
 namespace platform {
 namespace {
-
-bool ParseDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    double v = std::strtod(s.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
-
-bool ParseUnsigned(const std::string& s, std::uint64_t& out) {
-    if (s.empty() || s[0] == '-') return false;
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long v = std::strtoull(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = v;
-    return true;
-}
 
 bool ParseSize(const std::string& s, int& w, int& h) {
     auto x = s.find('x');
     if (x == std::string::npos) return false;
     std::uint64_t a = 0, b = 0;
-    if (!ParseUnsigned(s.substr(0, x), a) || !ParseUnsigned(s.substr(x + 1), b)) return false;
+    if (!PlainNumber::ParseWhole(s.substr(0, x), a) || !PlainNumber::ParseWhole(s.substr(x + 1), b))
+        return false;
     if (a < 16 || b < 16 || a > 8192 || b > 8192) return false;
     w = int(a);
     h = int(b);
@@ -58,6 +40,8 @@ const char* AppUsage() {
            "  --online | --offline  override the network check\n"
            "  --analytics FILE      append analytics events to FILE (default: analytics.jsonl in the data\n"
            "                        folder)\n"
+           "  --lang CODE           speak that language: en, es, fr, de, it, pt-BR, ru, tr (default: the\n"
+           "                        device's)\n"
            "  --profile-frames      draw every frame; times between frames and memory per scene go\n"
            "                        into --dump-state\n"
            "  --paced               a script runs on the real clock at up to 60 frames a second and\n"
@@ -73,6 +57,11 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 r.error = a + " needs a value";
+                return false;
+            }
+            // An empty name would quietly mean something else (no script: the whole demo).
+            if (args[i + 1].empty()) {
+                r.error = a + " needs a value, not an empty one";
                 return false;
             }
             out = args[++i];
@@ -109,7 +98,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(o.demoDir)) break;
         } else if (a == "--seed") {
             if (!value(v)) break;
-            if (!ParseUnsigned(v, o.seed)) {
+            if (!PlainNumber::ParseWhole(v, o.seed)) {
                 r.error = "--seed wants a whole number, not \"" + v + "\"";
                 break;
             }
@@ -122,14 +111,21 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--max-seconds") {
             if (!value(v)) break;
-            if (!ParseDouble(v, o.maxSeconds) || o.maxSeconds <= 0) {
+            if (!PlainNumber::ParseDecimal(v, o.maxSeconds) || o.maxSeconds <= 0) {
                 r.error = "--max-seconds wants a positive number, not \"" + v + "\"";
                 break;
             }
         } else if (a == "--ad-seconds") {
             if (!value(v)) break;
-            if (!ParseDouble(v, o.adSeconds) || o.adSeconds < 0) {
+            if (!PlainNumber::ParseDecimal(v, o.adSeconds) || o.adSeconds < 0) {
                 r.error = "--ad-seconds wants a number >= 0, not \"" + v + "\"";
+                break;
+            }
+        } else if (a == "--lang") {
+            if (!value(v)) break;
+            o.language = engine::MatchLanguage({v}, engine::Localization::Languages());
+            if (o.language.empty()) {
+                r.error = "--lang wants one of en, es, fr, de, it, pt-BR, ru, tr, not \"" + v + "\"";
                 break;
             }
         } else if (a == "--ads") {

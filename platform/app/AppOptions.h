@@ -27,6 +27,7 @@ struct AppOptions {
     NetworkOverride network = NetworkOverride::Auto;
     std::string demoDir;
     std::string analyticsFile; // empty: analytics.jsonl in the data folder
+    std::string language;      // empty: the device's (see LanguageChoice)
     // Every frame is drawn and the time between presented frames is kept (written by
     // --dump-state).
     bool profileFrames = false;

@@ -1,7 +1,9 @@
 #include "platform/driver/DriverScript.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "engine/services/SmallFile.h"
+#include "platform/driver/DriverNumbers.h"
 
 namespace platform {
 namespace {
@@ -10,12 +12,11 @@ struct Arity {
     std::size_t min, max;
 };
 constexpr Arity kCommands[] = {
-    {"wait", 1, 1},       {"wait-frames", 1, 1},  {"wait-until", 1, 2},    {"wait-scene", 1, 2},
-    {"tap", 1, 1},        {"tap-at", 2, 2},       {"press", 1, 1},         {"press-at", 2, 2},
-    {"move", 1, 2},       {"move-at", 2, 3},      {"release", 0, 0},       {"drag", 2, 3},
-    {"screenshot", 1, 1}, {"expect-scene", 1, 1}, {"expect-active", 2, 2}, {"expect-log", 1, 1},
-    {"expect-text", 2, 2},
-    {"quit", 0, 0},
+    {"wait", 1, 1},        {"wait-frames", 1, 1},  {"wait-until", 1, 2},    {"wait-scene", 1, 2},
+    {"tap", 1, 1},         {"tap-at", 2, 2},       {"press", 1, 1},         {"press-at", 2, 2},
+    {"move", 1, 2},        {"move-at", 2, 3},      {"release", 0, 0},       {"drag", 2, 3},
+    {"screenshot", 1, 1},  {"expect-scene", 1, 1}, {"expect-active", 2, 2}, {"expect-log", 1, 1},
+    {"expect-text", 2, 2}, {"quit", 0, 0},
 };
 } // namespace
 
@@ -80,22 +81,42 @@ DriverScript DriverScript::Parse(const std::string& text, const std::string& fil
             script.error = fileName + ":" + std::to_string(number) + ": " + reason;
             return script;
         }
+        reason = DriverNumbers::Check(cmd);
+        if (!reason.empty()) {
+            script.error = fileName + ":" + std::to_string(number) + ": " + cmd.name + ": " + reason;
+            return script;
+        }
         script.commands.push_back(std::move(cmd));
     }
     return script;
 }
 
 DriverScript DriverScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, reason;
+    if (!engine::SmallFile::Read(path, kMaxScriptBytes, text, reason)) {
         DriverScript s;
         s.fileName = path;
-        s.error = path + ": cannot read the script";
+        s.error = path + ": cannot read the script: " + reason;
         return s;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(text, path);
+}
+
+std::string DriverScript::Printable(const std::string& text) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
 }
 
 } // namespace platform

@@ -1,16 +1,14 @@
 #include "platform/driver/ScriptDriver.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Text.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "platform/driver/DriverNumbers.h"
 #include "platform/driver/ObjectLocator.h"
 
 namespace platform {
@@ -72,20 +70,13 @@ template <class Pred> bool ScriptDriver::WaitFor(Pred done, double timeout, cons
     return true;
 }
 
-bool ScriptDriver::ParseNumber(const std::string& text, double& out, const char* what) {
-    char* end = nullptr;
-    errno = 0;
-    double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || errno != 0 || *end != '\0' || !std::isfinite(v) || v < 0)
-        return Fail(std::string(what) + " wants a number >= 0, not \"" + text + "\"");
-    out = v;
-    return true;
+bool ScriptDriver::Check(const std::string& reason) {
+    return reason.empty() || Fail(reason);
 }
 
 bool ScriptDriver::ParseFraction(const std::string& x, const std::string& y, Vector2& out) {
     double fx = 0, fy = 0;
-    if (!ParseNumber(x, fx, "a screen fraction") || !ParseNumber(y, fy, "a screen fraction")) return false;
-    if (fx > 1 || fy > 1) return Fail("screen fractions run from 0 to 1, got " + x + " " + y);
+    if (!Check(DriverNumbers::Fraction(x, fx)) || !Check(DriverNumbers::Fraction(y, fy))) return false;
     out = FractionToScreen(float(fx), float(fy));
     return true;
 }
@@ -131,27 +122,20 @@ bool ScriptDriver::Execute(const DriverCommand& c, bool& quit) {
     const auto& a = c.args;
     auto frameCount = [&](std::size_t index, int& out) {
         out = kDefaultMoveFrames;
-        if (a.size() <= index) return true;
-        double n = 0;
-        if (!ParseNumber(a[index], n, "a frame count")) return false;
-        if (n < 1 || n != std::floor(n))
-            return Fail("a frame count is a whole number >= 1, not \"" + a[index] + "\"");
-        out = int(n);
-        return true;
+        return a.size() <= index || Check(DriverNumbers::Frames(a[index], 1, out));
     };
     auto timeout = [&](std::size_t index, double& out) {
         out = kDefaultTimeout;
-        return a.size() <= index || ParseNumber(a[index], out, "a timeout");
+        return a.size() <= index || Check(DriverNumbers::Seconds(a[index], "a timeout", out));
     };
     const std::string& n = c.name;
     if (n == "wait") {
         double s = 0;
-        return ParseNumber(a[0], s, "wait") && WaitSeconds(s);
+        return Check(DriverNumbers::Seconds(a[0], "wait", s)) && WaitSeconds(s);
     }
     if (n == "wait-frames") {
-        double f = 0;
-        if (!ParseNumber(a[0], f, "wait-frames")) return false;
-        return Step(int(f));
+        int f = 0;
+        return Check(DriverNumbers::Frames(a[0], 0, f)) && Step(f);
     }
     if (n == "wait-until") {
         double t = 0;
@@ -210,7 +194,7 @@ bool ScriptDriver::Execute(const DriverCommand& c, bool& quit) {
         std::string path = a[0];
         if (!screenshotDir.empty() && !path.empty() && path[0] != '/') path = screenshotDir + "/" + path;
         std::string error;
-        if (!host.SaveScreenshot(path, error)) return Fail("screenshot " + path + ": " + error);
+        if (!host.SaveScreenshot(path, error)) return Fail(path + ": " + error);
         return true;
     }
     if (n == "expect-scene") {
@@ -238,8 +222,10 @@ bool ScriptDriver::Execute(const DriverCommand& c, bool& quit) {
         GameObject* go = ObjectLocator::Find(a[0]);
         Text* text = go ? go->GetComponent<Text>() : nullptr;
         if (!text) return Fail("\"" + a[0] + "\" " + (go ? "has no text" : "is not in the scene"));
-        if (text->text.find(a[1]) == std::string::npos)
-            return Fail("the text of \"" + a[0] + "\" is \"" + text->text + "\", without \"" + a[1] + "\"");
+        // What the player reads, in the language of the run.
+        const std::string& shown = text->shownText();
+        if (shown.find(a[1]) == std::string::npos)
+            return Fail("the text of \"" + a[0] + "\" is \"" + shown + "\", without \"" + a[1] + "\"");
         return true;
     }
     if (n == "quit") {
@@ -252,15 +238,16 @@ bool ScriptDriver::Execute(const DriverCommand& c, bool& quit) {
 DriverResult ScriptDriver::Run(const DriverScript& script) {
     DriverResult result;
     if (!script.error.empty()) {
-        result = {DriverResult::Failed, script.error};
+        result = {DriverResult::Failed, DriverScript::Printable(script.error)};
     } else {
         for (const DriverCommand& c : script.commands) {
             bool quit = false;
             failure = {};
             if (!Execute(c, quit)) {
                 if (failure.code < 0) break; // the game quit: the run ends where it is
-                result = {failure.code, script.fileName + ":" + std::to_string(c.line) + ": " + c.name +
-                                            ": " + failure.reason};
+                result = {failure.code,
+                          DriverScript::Printable(script.fileName + ":" + std::to_string(c.line) + ": " +
+                                                  c.name + ": " + failure.reason)};
                 break;
             }
             if (quit) break;

@@ -45,7 +45,8 @@ class ScriptDriver {
     bool WaitSeconds(double seconds);
     template <class Pred> bool WaitFor(Pred done, double timeout, const std::string& what);
     bool ObjectPoint(const std::string& path, engine::Vector2& out);
-    bool ParseNumber(const std::string& text, double& out, const char* what);
+    // False (with the reason as the failure) unless `reason` is empty.
+    bool Check(const std::string& reason);
     bool ParseFraction(const std::string& x, const std::string& y, engine::Vector2& out);
     void Press(engine::Vector2 at);
     bool MoveTo(engine::Vector2 to, int frames);

@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/locale/Localization.h"
 #include "engine/object/Guarded.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 
@@ -81,6 +82,7 @@ std::string StateDump::ToJson() const {
     std::string out = "{\n";
     Engine* e = Engine::Current();
     out += "  \"activeScene\": " + Quote(e ? e->ActiveSceneName() : std::string()) + ",\n";
+    out += "  \"language\": " + Quote(Localization::Language()) + ",\n";
     out += "  \"frameCount\": " + std::to_string(Time::frameCount) + ",\n";
     out += "  \"settings\": {";
     auto keys = StoredSettings::Keys();
@@ -111,10 +113,9 @@ std::string StateDump::ToJson() const {
 }
 
 bool StateDump::WriteFile(const std::string& path) const {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (f) f << ToJson();
-    if (!f) {
-        Log::Error("cannot write the state dump to " + path);
+    std::string error;
+    if (!engine::AtomicFile::Write(path, ToJson(), error)) {
+        Log::Error("cannot write the state dump to " + path + ": " + error);
         return false;
     }
     return true;

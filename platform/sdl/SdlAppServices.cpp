@@ -2,14 +2,19 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebNetwork.h"
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "engine/core/Log.h"
+#include "platform/desktop/XdgPictures.h"
 
 namespace platform {
 using engine::Log;
@@ -66,6 +71,20 @@ bool SdlAppServices::OpenURL(const std::string& url) {
     return true;
 }
 
+bool SdlAppServices::SaveToDevice(const std::string& path) {
+    if (headless) {
+        Log::Message("headless: not copying " + path + " to the pictures folder");
+        return true;
+    }
+    std::string savedAs, error;
+    if (!XdgPictures::CopyIn(path, XdgPictures::Folder(), savedAs, error)) {
+        Log::Warning("cannot copy the photo to the pictures folder: " + error);
+        return false;
+    }
+    Log::Message("photo copied to " + savedAs);
+    return true;
+}
+
 void SdlAppServices::Vibrate() {
     if (!hapticTried && !headless) {
         hapticTried = true;
@@ -101,6 +120,10 @@ bool SdlAppServices::NetworkReachable() {
 }
 
 bool SdlAppServices::AnyInterfaceUp() {
+#ifdef __EMSCRIPTEN__
+    // No interfaces to list in wasm: the page (or node) answers.
+    return WebNetworkReachable();
+#else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool up = false;
@@ -111,6 +134,7 @@ bool SdlAppServices::AnyInterfaceUp() {
     }
     freeifaddrs(list);
     return up;
+#endif
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kMaxCachedLines = 512;
+constexpr std::size_t kMaxFittedTexts = 512;
 
 bool Exists(const std::string& p) {
     std::error_code ec;
@@ -93,6 +95,16 @@ void SdlFonts::FinishPending() {
 }
 
 void SdlFonts::Harvest(bool wait) {
+    // Fits first: they bring lines of their own.
+    for (auto it = pendingFits.begin(); it != pendingFits.end();) {
+        if (!wait && !worker->FitDone(it->first)) {
+            ++it;
+            continue;
+        }
+        const FitKey key = it->first;
+        ++it;
+        TakeFitFromWorker(key);
+    }
     for (auto it = pending.begin(); it != pending.end();) {
         if (!wait && !worker->Done(*it)) {
             ++it;
@@ -130,6 +142,50 @@ float SdlFonts::MeasureWidth(const std::string& utf8, int fontSize, bool bold) c
     int w = 0, h = 0;
     if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0;
     return float(w);
+}
+
+const engine::TextLayout* SdlFonts::Fit(const std::string& utf8, const engine::TextFitRequest& r,
+                                        SDL_Color colour) {
+    // Boxes are whole pixels for the key: a box that moves by a fraction keeps its fit.
+    const FitKey key{
+        utf8,   r.fontSize,   r.minFontSize, int(std::lround(r.width)), int(std::lround(r.height)),
+        r.bold, r.lineSpacing};
+    auto it = fitted.find(key);
+    if (it != fitted.end()) return &it->second;
+    if (deferring && worker) {
+        const std::uint32_t rgb = (std::uint32_t(colour.r) << 16) | (std::uint32_t(colour.g) << 8) | colour.b;
+        if (pendingFits.emplace(key, rgb).second) worker->RequestFit(key, rgb);
+        ++deferrals;
+        return nullptr;
+    }
+    if (pendingFits.count(key)) return TakeFitFromWorker(key);
+    // Measuring at a size for the first time loads its glyphs, about a millisecond a size:
+    // what a scene shows at its start is fitted on the worker under the fade instead.
+    return KeepFit(key, engine::FitText(utf8, SdlTextWorker::RequestOf(key), *this));
+}
+
+const engine::TextLayout* SdlFonts::KeepFit(const FitKey& key, engine::TextLayout layout) {
+    // Texts that change every frame (a countdown) must not pile up.
+    if (fitted.size() >= kMaxFittedTexts) fitted.clear();
+    return &(fitted[key] = std::move(layout));
+}
+
+const engine::TextLayout* SdlFonts::TakeFitFromWorker(const FitKey& key) {
+    auto it = pendingFits.find(key);
+    const std::uint32_t rgb = it->second;
+    pendingFits.erase(it);
+    engine::TextLayout layout = worker->TakeFit(key);
+    // The worker made the fit's lines too: taken in like any line it made, or let go when
+    // the main thread has one already.
+    for (const std::string& line : layout.lines) {
+        if (line.empty()) continue;
+        const LineKey lineKey{line, std::min(layout.fontSize, 1000), std::get<5>(key), rgb};
+        if (lines.count(lineKey) && !pending.count(lineKey))
+            worker->Take(lineKey);
+        else
+            pending.insert(lineKey);
+    }
+    return KeepFit(key, std::move(layout));
 }
 
 int SdlFonts::LineSkip(int pixelSize, bool bold) const {

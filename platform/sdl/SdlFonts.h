@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/ui/TextFit.h"
 #include "engine/ui/TextMeasurer.h"
 #include "platform/sdl/SdlImage.h"
 #include "platform/sdl/SdlTextWorker.h"
@@ -17,7 +18,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace platform {
 
 // The game's rounded font through SDL_ttf, found at run time under /usr/share/fonts
-// (Comfortaa, else Quicksand). Without one, one error is logged and text draws nothing.
+// (Comfortaa, else Quicksand). Comfortaa comes first because it also has the Cyrillic the
+// Russian texts need; Quicksand has Latin only. Without either, one error is logged and text
+// draws nothing.
 class SdlFonts : public engine::TextMeasurer {
   public:
     // `fontRoot` is where the font packages install (tests point it elsewhere).
@@ -30,6 +33,12 @@ class SdlFonts : public engine::TextMeasurer {
     const std::string& FontPath(bool bold) const { return bold ? boldPath : regularPath; }
 
     float MeasureWidth(const std::string& utf8, int fontSize, bool bold) const override;
+    float LineHeight(int pixelSize, bool bold) const override { return float(LineSkip(pixelSize, bold)); }
+    // FitText in pixels with this font, remembered: a label is fitted once, not every frame.
+    // While deferring, a text not fitted yet goes to the worker, which also makes its lines in
+    // `colour`, and Fit gives null. The layout stays valid until the next call.
+    const engine::TextLayout* Fit(const std::string& utf8, const engine::TextFitRequest& request,
+                                  SDL_Color colour = {0, 0, 0, 255});
     // Line advance in pixels at that size (0 without a font).
     int LineSkip(int pixelSize, bool bold) const;
     // A picture of one line in `colour` (its alpha is left to the drawing); null when there is
@@ -47,7 +56,7 @@ class SdlFonts : public engine::TextMeasurer {
     void SetDeferral(bool on) { deferring = on; }
     // Waits for every line the worker is making and takes them in.
     void FinishPending();
-    std::size_t Pending() const { return pending.size(); }
+    std::size_t Pending() const { return pending.size() + pendingFits.size(); }
     // How many times a line was left out because it was still being made.
     std::uint64_t Deferrals() const { return deferrals; }
 
@@ -73,6 +82,12 @@ class SdlFonts : public engine::TextMeasurer {
         std::uint64_t lastUse;
     };
     std::map<LineKey, Cached> lines;
+    using FitKey = SdlTextWorker::FitKey;
+    const engine::TextLayout* KeepFit(const FitKey& key, engine::TextLayout layout);
+    // Takes in a fit the worker made (waiting for it), and the lines it made with it.
+    const engine::TextLayout* TakeFitFromWorker(const FitKey& key);
+    std::map<FitKey, engine::TextLayout> fitted;
+    std::map<FitKey, std::uint32_t> pendingFits; // with the colour of their lines
     std::unique_ptr<SdlTextWorker> worker;
     std::set<LineKey> pending;
     bool deferring = false;

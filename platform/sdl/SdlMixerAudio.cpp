@@ -21,6 +21,10 @@ int MixVolume(float v) {
 
 SdlMixerAudio::~SdlMixerAudio() {
     if (open) {
+        // Once the hook is off the audio thread no longer reads the streams.
+        if (streams) Mix_HookMusic(nullptr, nullptr);
+        if (streamConverter) SDL_FreeAudioStream(streamConverter);
+        streams.reset();
         Mix_HaltChannel(-1);
         for (auto& [k, c] : chunks)
             if (c.chunk) Mix_FreeChunk(c.chunk);
@@ -83,8 +87,37 @@ Mix_Chunk* SdlMixerAudio::Chunk(const engine::AudioClipPtr& clip) {
     return stored.chunk;
 }
 
+void SdlMixerAudio::MixStreams(void* self, std::uint8_t* stream, int bytes) {
+    auto* a = static_cast<SdlMixerAudio*>(self);
+    const int frames = int(a->streamBlock.size() / 2);
+    while (SDL_AudioStreamAvailable(a->streamConverter) < bytes) {
+        a->streams->Mix(a->streamBlock.data(), frames);
+        SDL_AudioStreamPut(a->streamConverter, a->streamBlock.data(),
+                           int(a->streamBlock.size() * sizeof(float)));
+    }
+    SDL_AudioStreamGet(a->streamConverter, stream, bytes);
+}
+
+VoiceId SdlMixerAudio::StartStreamed(const engine::AudioClipPtr& clip, float volume) {
+    if (!streams) {
+        streamConverter = SDL_NewAudioStream(AUDIO_F32SYS, 2, engine::StreamMixer::kSampleRate, deviceFormat,
+                                             Uint8(deviceChannels), deviceRate);
+        if (!streamConverter) {
+            Log::Error(std::string("music cannot be converted for the device: ") + SDL_GetError());
+            return 0;
+        }
+        streamBlock.assign(2 * 512, 0.f);
+        streams = std::make_unique<engine::StreamMixer>();
+        Mix_HookMusic(&SdlMixerAudio::MixStreams, this);
+    }
+    VoiceId id = nextVoice + 1;
+    if (!streams->Play(id, clip, volume)) return 0;
+    return nextVoice = id;
+}
+
 VoiceId SdlMixerAudio::Start(const engine::AudioClipPtr& clip, float volume, bool loop) {
     if (!open || !clip) return 0;
+    if (clip->Streamed()) return StartStreamed(clip, volume);
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return 0;
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -114,16 +147,19 @@ int SdlMixerAudio::ChannelOf(VoiceId voice) const {
 }
 
 void SdlMixerAudio::StopVoice(VoiceId voice) {
+    if (streams) streams->Stop(voice);
     int ch = ChannelOf(voice);
     if (ch >= 0) Mix_HaltChannel(ch);
 }
 
 void SdlMixerAudio::SetVoiceVolume(VoiceId voice, float volume) {
+    if (streams) streams->SetVolume(voice, volume);
     int ch = ChannelOf(voice);
     if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 void SdlMixerAudio::SetVoicePaused(VoiceId voice, bool paused) {
+    if (streams) streams->SetPaused(voice, paused);
     int ch = ChannelOf(voice);
     if (ch < 0) return;
     if (paused)
@@ -133,7 +169,7 @@ void SdlMixerAudio::SetVoicePaused(VoiceId voice, bool paused) {
 }
 
 bool SdlMixerAudio::IsVoicePlaying(VoiceId voice) const {
-    return ChannelOf(voice) >= 0;
+    return ChannelOf(voice) >= 0 || (streams && voice != 0 && streams->IsPlaying(voice));
 }
 
 } // namespace platform

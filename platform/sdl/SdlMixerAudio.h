@@ -7,14 +7,18 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/StreamMixer.h"
 
 struct Mix_Chunk;
+struct _SDL_AudioStream;
 
 namespace platform {
 
 // The engine's audio through SDL_mixer. Every voice gets a mixer channel of its own (32 of
 // them), so effects overlap, each looping source keeps its own channel, and a voice's volume
-// is its channel's. Without an audio device one error is logged and every voice is silent.
+// is its channel's. Streamed clips (the music) are mixed by an engine::StreamMixer into the
+// mixer's music hook, read ahead on its worker. Without an audio device one error is logged and
+// every voice is silent.
 class SdlMixerAudio : public engine::AudioBackend {
   public:
     static constexpr int kChannels = 32;
@@ -40,6 +44,9 @@ class SdlMixerAudio : public engine::AudioBackend {
   private:
     Mix_Chunk* Chunk(const engine::AudioClipPtr& clip);
     engine::VoiceId Start(const engine::AudioClipPtr& clip, float volume, bool loop);
+    engine::VoiceId StartStreamed(const engine::AudioClipPtr& clip, float volume);
+    // SDL_mixer's music hook, on the audio thread: the streamed voices in the device's format.
+    static void MixStreams(void* self, std::uint8_t* stream, int bytes);
     // The channel still playing this voice, or -1.
     int ChannelOf(engine::VoiceId voice) const;
 
@@ -56,6 +63,9 @@ class SdlMixerAudio : public engine::AudioBackend {
     std::map<const engine::AudioClip*, ClipChunk> chunks;
     std::vector<engine::VoiceId> channelVoice = std::vector<engine::VoiceId>(kChannels, 0);
     engine::VoiceId nextVoice = 0;
+    std::unique_ptr<engine::StreamMixer> streams;
+    _SDL_AudioStream* streamConverter = nullptr;
+    std::vector<float> streamBlock;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlPaintPool.h"
 
+#include "platform/sdl/SdlInlineWork.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -33,7 +35,7 @@ std::uint64_t State(std::uint32_t generation, std::uint32_t task) {
 } // namespace
 
 SdlPaintPool& SdlPaintPool::Shared() {
-    static SdlPaintPool pool(std::clamp(UsableCores::Count() - 1, 0, 5));
+    static SdlPaintPool pool(SdlInlineWork::kThreads ? std::clamp(UsableCores::Count() - 1, 0, 5) : 0);
     return pool;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/sdl/SdlArtBounds.h"
+#include "platform/sdl/SdlInlineWork.h"
 #include "platform/sdl/SdlSvgRaster.h"
 #include "platform/sdl/SdlSvgSizer.h"
 #include "platform/sdl/SdlTextFile.h"
@@ -82,13 +83,13 @@ void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSub
 }
 
 void SdlRasterWorker::Grow() {
-    // Threads start as the work grows, up to the limit.
-    if (threads.size() < std::min(maxThreads, queue.size() + (trash.empty() ? 0 : 1)))
+    // Threads start as the work grows, up to the limit (where the build has any).
+    if (SdlInlineWork::kThreads && threads.size() < std::min(maxThreads, queue.size() + (trash.empty() ? 0 : 1)))
         threads.emplace_back([this] { Run(); });
 }
 
 void SdlRasterWorker::Dispose(std::unique_ptr<SdlImage> image) {
-    if (!image) return;
+    if (!image || !SdlInlineWork::kThreads) return; // without threads, freed here
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (stopping) return; // freed here, as the worker goes
@@ -104,9 +105,21 @@ bool SdlRasterWorker::Has(const Key& key) {
 }
 
 bool SdlRasterWorker::Done(const Key& key) {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     auto it = results.find(key);
-    return it != results.end() && it->second.done;
+    if (it == results.end()) return false;
+    if (!it->second.done && !SdlInlineWork::kThreads && SdlInlineWork::MayStart()) {
+        // No threads: the job is made here, while this frame has room for it.
+        for (auto q = queue.begin(); q != queue.end(); ++q) {
+            if (q->key != key) continue;
+            Job job = std::move(*q);
+            queue.erase(q);
+            it->second.output = SdlInlineWork::Timed([&] { return Make(job); });
+            it->second.done = true;
+            break;
+        }
+    }
+    return it->second.done;
 }
 
 void SdlRasterWorker::CancelQueued(const Key& key) {

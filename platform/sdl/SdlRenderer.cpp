@@ -33,7 +33,9 @@ namespace platform {
 using namespace engine;
 
 namespace {
-constexpr std::uint64_t kSweepEvery = 600;
+// Copies of textures that are gone are let go within a sixth of a second (a look over a few hundred
+// entries): a scrolling photo album makes and drops many of them.
+constexpr std::uint64_t kSweepEvery = 10;
 
 Uint8 ToByte(float v) {
     return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
@@ -543,34 +545,50 @@ void SdlRenderer::BuildGraphic(SdlDrawList& out, const Graphic& g, Target target
     Emit(out, image, v, mesh.indices, linear, clipped ? &clip : nullptr);
 }
 
+namespace {
+float CanvasScale(const Text& t) {
+    Canvas* c = t.canvas();
+    return c ? c->rootCanvas()->scaleFactor() : 1.f;
+}
+} // namespace
+
+const TextLayout& SdlRenderer::LayoutOf(const Text& t) {
+    fonts.SetDeferral(false); // outside a frame: fitted now, never left to the worker
+    return *fonts.Fit(t.shownText(), t.FitRequest(CanvasScale(t)));
+}
+
 void SdlRenderer::BuildText(SdlDrawList& out, const Text& t, Target target, const SDL_Rect* clip) {
     if (t.text.empty() || !fonts.Available()) return;
-    Canvas* c = t.canvas();
-    float scale = c ? c->rootCanvas()->scaleFactor() : 1.f;
-    int px = std::max(1, int(std::lround(float(t.fontSize) * scale)));
+    const TextFitRequest rest = t.FitRequest(CanvasScale(t));
+    const SDL_Color col = ToSdl(t.DrawColor());
+    const TextLayout* fitted = fonts.Fit(t.shownText(), rest, col);
+    if (!fitted) return; // being fitted on the worker, under a fade
+    const TextLayout& layout = *fitted;
+    const int px = layout.fontSize;
     Rect box = t.rectTransform() ? t.rectTransform()->ScreenRect() : Rect{};
-    std::vector<std::string> lineTexts;
-    for (std::size_t start = 0;;) {
-        std::size_t nl = t.text.find('\n', start);
-        lineTexts.push_back(t.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
+    // A label scales with what holds it (a pop-up growing in), drawn from its pictures at rest
+    // size, so a scale animation makes no new ones. Scaled to nothing it still has them made.
+    float scale = 1;
+    if (rest.width > 0 && rest.height > 0) scale = std::min(box.width / rest.width, box.height / rest.height);
+    if (std::abs(scale - 1) < 0.002f) scale = 1;
+    const bool shows = scale >= 0.002f;
     const bool bold = t.bold();
-    const float skip = float(fonts.LineSkip(px, bold)) * t.lineSpacing;
-    const float blockH = skip * float(lineTexts.size());
+    const float skip = float(fonts.LineSkip(px, bold)) * t.lineSpacing * scale;
+    const float blockH = skip * float(layout.lines.size());
     const int a = int(t.alignment);
     const int column = a % 3, row = a / 3; // 0 left/upper, 1 centre/middle, 2 right/lower
     // Screen y from the top of the target.
     float top = float(target.height) - box.yMax();
     float y = row == 0 ? top : row == 1 ? top + (box.height - blockH) / 2 : top + box.height - blockH;
-    const SDL_Color col = ToSdl(t.DrawColor());
-    for (const std::string& line : lineTexts) {
-        if (SdlImage* image = fonts.Line(line, px, bold, col)) {
-            const float w = float(image->Width());
+    for (const std::string& line : layout.lines) {
+        SdlImage* image = fonts.Line(line, px, bold, col);
+        if (image && shows) {
+            const float w = float(image->Width()) * scale;
             const float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - w) / 2 : box.xMax() - w;
             const SDL_Rect src{0, 0, image->Width(), image->Height()};
-            out.Copy(*image, src, {Round(x), Round(y), src.w, src.h}, {255, 255, 255, col.a}, true, clip);
+            const SDL_Rect dst{Round(x), Round(y), scale == 1 ? src.w : Round(w),
+                               scale == 1 ? src.h : Round(float(src.h) * scale)};
+            out.Copy(*image, src, dst, {255, 255, 255, col.a}, true, clip);
         }
         y += skip;
     }

@@ -9,6 +9,7 @@
 #include "engine/render/GUI.h"
 #include "engine/render/RenderEntry.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/TextFit.h"
 #include "platform/sdl/SdlDrawList.h"
 #include "platform/sdl/SdlRetainedFrame.h"
 
@@ -83,6 +84,8 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     bool PaintedUnderVeil() const { return frame.PaintedUnderVeil(); }
     // The next frame is painted whole, as if nothing were on the target.
     void ForgetFrame() { frame.Forget(); }
+    // The lines and pixel size a label is drawn with: its shown text fitted to its box.
+    const engine::TextLayout& LayoutOf(const engine::Text& t);
 
   private:
     struct Target {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileSizeLimit.h"
 #include "platform/sdl/SdlImageCodec.h"
 
 extern char** environ;
@@ -36,7 +37,8 @@ std::string FreshDir(const std::string& name) {
     return dir;
 }
 
-RunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+RunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env,
+              std::size_t fileSizeLimit) {
     static int serial = 0;
     std::string base = std::string(PETAL_TEST_BIN_DIR) + "/e2e-out/run-" + std::to_string(getpid()) + "-" +
                        std::to_string(++serial);
@@ -64,8 +66,15 @@ RunResult Run(const std::vector<std::string>& args, const std::vector<std::strin
     auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     int status = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0 &&
-        waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    int spawned = -1;
+    if (fileSizeLimit > 0) {
+        // The child inherits the limit and the ignored signal, so its writes fail with EFBIG.
+        FileSizeLimit limit(fileSizeLimit);
+        spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    } else {
+        spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    }
+    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
         r.exitCode = WEXITSTATUS(status);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);

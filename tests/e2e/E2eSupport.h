@@ -12,8 +12,11 @@ struct RunResult {
 };
 
 // Runs a program to its end with extra environment entries ("NAME=value"), capturing its
-// output. -1 when it could not be started or did not exit normally.
-RunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
+// output. -1 when it could not be started or did not exit normally. With `fileSizeLimit` the
+// program sees a full disk: no regular file it writes can grow past that many bytes (its
+// captured output included).
+RunResult Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+              std::size_t fileSizeLimit = 0);
 
 // A fresh, empty folder under the build tree.
 std::string FreshDir(const std::string& name);

@@ -20,3 +20,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/dressup.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/cupcake.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/spa.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/makeover.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/language.cmake OPTIONAL)
+
+# The game killed at random moments while it stores settings: a test of its own (skipped in
+# e2e_tests), so it runs beside the others.
+add_test(NAME game_kill_test COMMAND e2e_tests --test-suite=kill --no-skip)
+set_tests_properties(game_kill_test PROPERTIES TIMEOUT 400)
+include(${CMAKE_CURRENT_LIST_DIR}/album.cmake OPTIONAL)

@@ -88,9 +88,29 @@ TEST_CASE("a bad command line is an error naming the problem, never a crash") {
         {{"--max-seconds", "nan"}, "--max-seconds wants a positive number"},
         {{"--ad-seconds", "-1"}, "--ad-seconds wants a number >= 0"},
         {{"--ads", "sometimes"}, "--ads wants normal, nofill, fail-show or slow"},
+        {{"--lang", "nl"}, "--lang wants one of en, es, fr, de, it, pt-BR, ru, tr, not \"nl\""},
+        {{"--lang"}, "--lang needs a value"},
+        // What the C library's number readers let through, and a person never means.
+        {{"--size", "+100x100"}, "--size wants WxH"},
+        {{"--size", " 100x100"}, "--size wants WxH"},
+        {{"--size", "100x 100"}, "--size wants WxH"},
+        {{"--size", "0x100x100"}, "--size wants WxH"},
+        {{"--seed", " 5"}, "--seed wants a whole number"},
+        {{"--seed", "+5"}, "--seed wants a whole number"},
+        {{"--seed", "99999999999999999999999"}, "--seed wants a whole number"},
+        {{"--max-seconds", " 1"}, "--max-seconds wants a positive number"},
+        {{"--max-seconds", "0x1p3"}, "--max-seconds wants a positive number"},
+        {{"--max-seconds", "1e999"}, "--max-seconds wants a positive number"},
+        {{"--ad-seconds", "+2"}, "--ad-seconds wants a number >= 0"},
+        // An empty name must not quietly mean "none": no script would play the whole demo.
+        {{"--headless", "--script", ""}, "--script needs a value, not an empty one"},
+        {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+        {{"--dump-state", ""}, "--dump-state needs a value, not an empty one"},
+        {{"--scene", ""}, "--scene needs a value, not an empty one"},
     };
     for (const Case& c : cases) {
         CAPTURE(c.args.front());
+        CAPTURE(c.args.back());
         auto r = ParseAppOptions(c.args);
         CHECK(r.error.find(c.error) != std::string::npos);
     }

@@ -7,11 +7,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "platform/driver/ObjectLocator.h"
 #include "platform/driver/ScriptDriver.h"
 
@@ -175,9 +177,15 @@ TEST_CASE("a failed expectation or a timeout ends the run with the file, line an
         {"expect-log \"never written\"\n", DriverResult::Failed,
          "t.txt:1: expect-log: no developer-log line so far contains \"never written\""},
         {"release\n", DriverResult::Failed, "t.txt:1: release: release without a press"},
-        {"wait soon\n", DriverResult::Failed, "t.txt:1: wait: wait wants a number >= 0, not \"soon\""},
+        {"wait soon\n", DriverResult::Failed,
+         "t.txt:1: wait: wait wants seconds from 0 to 3600, not \"soon\""},
         {"tap-at 1.5 0\n", DriverResult::Failed,
-         "t.txt:1: tap-at: screen fractions run from 0 to 1, got 1.5 0"},
+         "t.txt:1: tap-at: a screen fraction runs from 0 to 1, not \"1.5\""},
+        // Echoed script text cannot carry escape codes to the terminal.
+        {"\"\x1b[2J\x1b]0;owned\x07\"\n", DriverResult::Failed,
+         "t.txt:1: unknown command \"\\x1b[2J\\x1b]0;owned\\x07\""},
+        {"expect-log \"tab\there\"\n", DriverResult::Failed,
+         "t.txt:1: expect-log: no developer-log line so far contains \"tab\\x09here\""},
         {"jump\n", DriverResult::Failed, "t.txt:1: unknown command \"jump\""},
     };
     for (const Case& c : cases) {
@@ -214,4 +222,17 @@ TEST_CASE("expect-log sees lines written before and during the run; screenshots 
     auto r = f.Run("expect-log \"fixture is up\"\nscreenshot a.png\n");
     CHECK(r.exitCode == DriverResult::Passed);
     CHECK(f.host.screenshots == std::vector<std::string>{"a.png"});
+}
+
+TEST_CASE("expect-text compares what the player reads, in the language of the run") {
+    DriverFixture f;
+    auto* label = GameObject::Create("Title")->AddComponent<Text>();
+    label->text = "Play";
+    Localization::SetCatalogue("fr", Catalogue::Parse("msgid \"Play\"\nmsgstr \"Jouer\"\n", "fr.po"));
+    CHECK(f.Run("expect-text Title Jouer\n").exitCode == DriverResult::Passed);
+    auto r = f.Run("expect-text Title Play\n");
+    CHECK(r.exitCode == DriverResult::Failed);
+    CHECK(r.message == "t.txt:1: expect-text: the text of \"Title\" is \"Jouer\", without \"Play\"");
+    Localization::Reset();
+    CHECK(f.Run("expect-text Title Play\n").exitCode == DriverResult::Passed);
 }

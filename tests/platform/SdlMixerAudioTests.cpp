@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "platform/sdl/SdlMixerAudio.h"
@@ -18,7 +22,56 @@ AudioClipPtr Tone(float seconds) {
     c->samples.assign(std::size_t(float(c->sampleRate) * seconds), 0.1f);
     return c;
 }
+// A quiet tone that counts the frames the mixer has asked of it.
+std::atomic<long long> framesRead{0};
+struct CountingTone : AudioStream {
+    double phase = 0;
+    void Read(float* out, int frames) override {
+        for (int i = 0; i < frames; ++i, phase += 0.0627)
+            out[2 * i] = out[2 * i + 1] = 0.1f * float(std::sin(phase));
+        framesRead += frames;
+    }
+};
+
+AudioClipPtr Streamed() {
+    auto c = std::make_shared<AudioClip>();
+    c->name = "piece";
+    c->streamFrames = 44100 * 60;
+    c->fadeSeconds = 0.05f;
+    c->openStream = [] { return std::make_unique<CountingTone>(); };
+    return c;
+}
 } // namespace
+
+TEST_CASE("a streamed clip plays through the music hook beside the channels, until it is stopped") {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    REQUIRE(SDL_Init(0) == 0);
+    {
+        platform::SdlMixerAudio mixer;
+        REQUIRE(mixer.Open());
+        framesRead = 0;
+        VoiceId music = mixer.PlayVoice(Streamed(), 0.8f, true, "BGMusic");
+        VoiceId effect = mixer.PlayOneShot(Tone(1), 1, "fx");
+        REQUIRE(music != 0);
+        CHECK(music != effect);
+        CHECK(mixer.IsVoicePlaying(music));
+        CHECK(mixer.IsVoicePlaying(effect));
+        // The dummy device pulls at the pace of a real one; the worker reads the stream ahead.
+        for (int i = 0; i < 100 && framesRead < 44100; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        CHECK(framesRead >= 44100);
+        mixer.SetVoiceVolume(music, 0);
+        CHECK(mixer.IsVoicePlaying(music)); // silent, not stopped
+        mixer.StopVoice(music);
+        CHECK_FALSE(mixer.IsVoicePlaying(music));
+        CHECK(mixer.IsVoicePlaying(effect)); // stopping the music leaves the channels alone
+        VoiceId again = mixer.PlayVoice(Streamed(), 1, true, "BGMusic");
+        CHECK(again > effect);
+        CHECK(mixer.IsVoicePlaying(again));
+    }
+    SDL_Quit();
+    unsetenv("SDL_AUDIODRIVER");
+}
 
 TEST_CASE("the mixer plays overlapping voices on channels of their own and stops one at a time") {
     // The dummy driver is a device that plays into nothing, so this runs on any machine.

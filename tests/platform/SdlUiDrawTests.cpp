@@ -272,3 +272,66 @@ TEST_CASE("an ad that opens shows whole once its text is made; once showing, a c
     CHECK(f.fonts->Pending() == 0);
     CHECK(f.renderer->LastFrame().Commands().size() == 2); // the clear and the title
 }
+
+TEST_CASE("a label scales with the pop-up that holds it, drawn from its picture at rest size") {
+    RendererFixture f;
+    REQUIRE(f.fonts->Available());
+    auto* panel = Element<Image>("panel", {0, 0}, {1200, 600});
+    panel->color = Color(0, 0, 0, 0);
+    GameObject* label = GameObject::Create("label", panel->transform());
+    label->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 300});
+    auto* t = label->AddComponent<Text>();
+    t->text = "Petal";
+    t->fontSize = 200;
+    t->alignment = TextAnchor::MiddleCenter;
+    auto textCopy = [&]() -> SDL_Rect {
+        for (const auto& c : f.renderer->LastFrame().Commands())
+            if (c.kind == platform::SdlDrawCommand::Kind::Copy && c.image) return c.dst;
+        return {};
+    };
+    f.Draw();
+    const SDL_Rect rest = textCopy();
+    REQUIRE(rest.w > 0);
+    const auto renders = f.fonts->Renders();
+    for (float s : {0.5f, 0.8f}) {
+        panel->transform()->SetLocalScale({s, s, 1});
+        f.Draw();
+        const SDL_Rect scaled = textCopy();
+        CHECK(std::abs(scaled.w - int(std::lround(float(rest.w) * s))) <= 1);
+        CHECK(std::abs(scaled.h - int(std::lround(float(rest.h) * s))) <= 1);
+        // Still centred on the panel's centre.
+        CHECK(std::abs((scaled.x + scaled.w / 2) - (rest.x + rest.w / 2)) <= 1);
+    }
+    CHECK(f.fonts->Renders() == renders); // no new picture while the scale animates
+    panel->transform()->SetLocalScale({0, 0, 1});
+    f.Draw();
+    CHECK(textCopy().w == 0); // nothing shows at scale 0
+}
+
+TEST_CASE("under a fade a label that must shrink is fitted on the worker, with its lines, as the main thread "
+          "fits it") {
+    RendererFixture f;
+    REQUIRE(f.fonts->Available());
+    auto* t = Element<Text>("label", {0, 0}, {600, 300}); // 100 x 50 px
+    t->text = "Petal Salon\nis free";
+    t->fontSize = 200;
+    t->minFontSize = 60;
+    platform::SdlFonts direct(f.video.Renderer());
+    const TextFitRequest box = t->FitRequest(1.f / 6);
+    const TextLayout expected = *direct.Fit(t->text, box);
+    REQUIRE(expected.shrunk);
+
+    f.FadeOver(0.95f);
+    f.renderer->DrawFrame();
+    CHECK(f.fonts->Pending() == 1); // the fit, nothing made on the main thread
+    CHECK(f.fonts->Renders() == 0);
+    f.renderer->FinishPending();
+    CHECK(f.fonts->Pending() == 0);
+    CHECK(f.fonts->Renders() == 2); // its two lines, from the worker
+    const TextLayout& got = f.renderer->LayoutOf(*t);
+    CHECK(got.fontSize == expected.fontSize);
+    CHECK(got.lines == expected.lines);
+    GUI::BeginFrame();
+    f.Draw();
+    CHECK(f.fonts->Renders() == 2);
+}

@@ -34,6 +34,7 @@ TEST_CASE("the state dump holds the scene, frame count, stored settings and the 
     std::string json = dump.ToJson();
     CHECK(json == "{\n"
                   "  \"activeScene\": \"3. Spa Scene\",\n"
+                  "  \"language\": \"en\",\n"
                   "  \"frameCount\": 1,\n"
                   "  \"settings\": {\"Analytics\": 0, \"ConsentSet\": 1},\n"
                   "  \"girl_color\": 3,\n"

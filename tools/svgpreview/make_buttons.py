@@ -17,6 +17,7 @@ COLOURS = {
     "sun": ("#ffd35a", "#f3a833", "#fff1bd"),
     "coral": ("#ff7a7a", "#e04f5f", "#ffd0cc"),
     "off": ("#c9bdd6", "#9a8aab", "#ece6f2"),
+    "keycap": ("#dcf1ff", "#8dd2ff", "#ffffff"),
 }
 
 
@@ -70,6 +71,8 @@ CY = 92  # icon centre; the face disc sits 8 px above the button's centre
 
 def icon(name, c):
     main, deep, _ = c
+    if name == "key":
+        return ""  # a number pad key: its digit is drawn by the game
     if name == "play":
         return outlined([("fill", "M84 62 L136 92 L84 122 Z")], 16)
     if name == "settings":
@@ -158,6 +161,7 @@ BUTTONS = [
     ("settings", "lilac"), ("home", "lilac"), ("replay", "lilac"),
     ("sound", "mint"), ("music", "mint"), ("vibration", "mint"),
     ("privacy", "sky"), ("rateus", "sun"), ("close", "coral"), ("exit", "coral"),
+    ("key", "keycap"),
 ]
 
 if __name__ == "__main__":

@@ -30,6 +30,7 @@ public:
     virtual ~InterstitialAd() = default;
     virtual void Load(const AdRequest& request) = 0;
     virtual bool IsLoaded() const = 0;
+    // Uses the loaded ad up: it either opens (then closes) or fails to show.
     virtual void Show() = 0;
     virtual void Destroy() = 0;
     virtual const std::string& UnitId() const = 0;
@@ -37,6 +38,7 @@ public:
     Signal<> onAdLoaded;
     Signal<const std::string&> onAdFailedToLoad;
     Signal<> onAdOpening;
+    Signal<const std::string&> onAdFailedToShow;
     Signal<> onAdClosed;
     Signal<> onAdLeavingApplication;
 };

@@ -59,14 +59,17 @@ void Mastering::Finish(StereoBuffer& buffer, float targetDb, bool wholeClip) {
 }
 
 void Mastering::SoftLimit(StereoBuffer& buffer) {
+    SoftLimit(buffer.Data(), 2 * size_t(buffer.Frames()));
+}
+
+void Mastering::SoftLimit(float* s, std::size_t count) {
     auto shape = [](float x) {
         float a = std::fabs(x);
         if (a <= knee) return x;
         float bent = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
         return x < 0.f ? -bent : bent;
     };
-    float* s = buffer.Data();
-    for (size_t i = 0; i < 2 * size_t(buffer.Frames()); ++i)
+    for (size_t i = 0; i < count; ++i)
         s[i] = shape(s[i]);
 }
 

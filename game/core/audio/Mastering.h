@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace game::synth {
 
@@ -14,6 +15,7 @@ class Mastering {
     static void Finish(StereoBuffer& buffer, float targetDb, bool wholeClip);
     // Leaves quiet samples alone and bends loud ones smoothly under 0.98.
     static void SoftLimit(StereoBuffer& buffer);
+    static void SoftLimit(float* samples, std::size_t count);
 };
 
 } // namespace game::synth

@@ -7,6 +7,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/menus/consent/ConcentAndPolicy.h"
+#include "game/menus/gate/ParentalGate.h"
 #include "game/services/MobAdsNetwork.h"
 
 namespace game {
@@ -44,7 +45,7 @@ void AdsScript::OpenPrivacyPolicy() {
         Log::Warning("no privacy_url in the game configuration; the privacy policy cannot be opened");
         return;
     }
-    Application::OpenURL(url);
+    ParentalGate::OpenLink(url); // the policy opens in the browser, outside the game
 }
 
 void AdsScript::PrivacyPolicyButtonPressed() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/StoredSettings.h"
+#include "game/core/GameManager.h"
 #include "game/services/MobAdsNetwork.h"
 
 namespace game {
@@ -11,11 +12,14 @@ namespace game {
 using engine::StoredSettings;
 
 namespace {
-void StartAds() {
-    if (MobAdsNetwork::instance)
-        MobAdsNetwork::instance->InitializeAds();
-    else
+// True when the ad service has been asked to start.
+bool StartAds() {
+    if (!MobAdsNetwork::instance) {
         engine::Log::Warning("consent: no ad facade in this scene; the ad service starts later");
+        return false;
+    }
+    MobAdsNetwork::instance->InitializeAds();
+    return true;
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
@@ -41,7 +45,9 @@ void ConcentAndPolicy::Start() {
 void ConcentAndPolicy::Answer(int value) {
     StoredSettings::SetInt(kConsentKey, value);
     SetShown(consentPanel, false);
-    StartAds();
+    // On a first run the menu's ad set-up has already passed without starting anything: the
+    // answer starts the service, so from here on every scene's banner and interstitial wishes count.
+    if (StartAds()) GameManager::mobAdsInitialized = true;
 }
 
 void ConcentAndPolicy::Accept() {

@@ -3,6 +3,9 @@
 #include "engine/animation/AnimationClips.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/services/Application.h"
+#include "game/album/PhotoAlbum.h"
+#include "game/album/PhotoAlbumBuilder.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameConfig.h"
 #include "game/core/SceneKit.h"
@@ -108,14 +111,24 @@ void BuildMainMenuScene(Scene& scene) {
     options.playButton = play->gameObject();
     SettingScript* settings = BuildSettingsPanel(c, SettingsLayout::SpriteKnob, options);
     Button* setting = BuildSettingButton(c, settings, {-110, -205}, kit::anchor::TopRight, kSmallButton);
-    Button* exitButton = kit::UIButton("ExitButton", c, "ui/btn_exit.svg", {-110, -385},
+    // A page in a browser cannot close itself: there the exit button sits under a holder that
+    // stays inactive, so no entrance fade or interaction lock can bring it back.
+    Transform* exitParent = c;
+    if (!Application::CanQuit()) {
+        RectTransform* holder = kit::Stretch("NoExitInThisPlatform", c);
+        holder->gameObject()->SetActive(false);
+        exitParent = holder->transform();
+    }
+    Button* exitButton = kit::UIButton("ExitButton", exitParent, "ui/btn_exit.svg", {-110, -385},
                                        {kSmallButton, kSmallButton}, {}, kit::anchor::TopRight);
-    for (Button* b : {privacy, rateUs, setting, exitButton})
+    Button* album = kit::UIButton("AlbumButton", c, "album/btn_album.svg", {-130, 130}, {200, 200},
+                                  Clicking([] { PhotoAlbum::Open(); }), kit::anchor::BottomRight);
+    for (Button* b : {privacy, rateUs, setting, exitButton, album})
         Hide(b);
 
     ExitPopUp* exit = BuildExitPopUp(scene, c,
                                      {play->gameObject(), rateUs->gameObject(), privacy->gameObject(),
-                                      setting->gameObject(), exitButton->gameObject()});
+                                      setting->gameObject(), exitButton->gameObject(), album->gameObject()});
     Ref<ExitPopUp> exitRef(exit);
     exitButton->onClick.AddListener(Clicking([exitRef] {
         if (exitRef) exitRef->ExitButtonPressed();
@@ -126,13 +139,15 @@ void BuildMainMenuScene(Scene& scene) {
 
     auto* lock = scene.CreateGameObject("EnableDisableItems")->AddComponent<EnableDisableItems>();
     lock->buttons = {rateUs->gameObject(), privacy->gameObject(), setting->gameObject(),
-                     exitButton->gameObject()};
+                     exitButton->gameObject(), album->gameObject()};
 
     menu->playButton = play->gameObject();
     menu->ppButton = privacy->gameObject();
     menu->rateUsButton = rateUs->gameObject();
     menu->settingButton = setting->gameObject();
     menu->exitButton = exitButton->gameObject();
+    menu->albumButton = album->gameObject();
+    BuildPhotoAlbum(scene);
     kit::Fader(scene);
 }
 

@@ -16,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/ScreenFader.h"
+#include "game/menus/gate/ParentalGate.h"
 #include "game/services/AnalyticsReport.h"
 
 namespace game {
@@ -87,6 +88,7 @@ void MainMenuScript::ActivateButton() {
     FadeImage(rateUsButton, 1, fade);
     FadeImage(ppButton, 1, fade);
     FadeImage(exitButton, 1, fade);
+    FadeImage(albumButton, 1, fade);
     Ref<MainMenuScript> self(this);
     Tween* last = FadeImage(settingButton, 1, fade);
     auto usable = [self] {
@@ -101,7 +103,7 @@ void MainMenuScript::ActivateButton() {
 }
 
 void MainMenuScript::SetAllInteractable(bool value) {
-    for (auto* b : {&playButton, &rateUsButton, &settingButton, &ppButton, &exitButton})
+    for (auto* b : {&playButton, &rateUsButton, &settingButton, &ppButton, &exitButton, &albumButton})
         SetInteractable(*b, value);
 }
 
@@ -126,6 +128,7 @@ void MainMenuScript::OnClickPlayButton() {
     FadeImage(settingButton, 0, fade);
     FadeImage(ppButton, 0, fade);
     FadeImage(exitButton, 0, fade);
+    FadeImage(albumButton, 0, fade);
     Ref<MainMenuScript> self(this);
     auto leave = [self] {
         if (!self) return;
@@ -139,9 +142,11 @@ void MainMenuScript::OnClickPlayButton() {
 }
 
 void MainMenuScript::OnClickRateUs() {
-    Application::OpenURL(GameConfig::Get().StoreWebLink());
-    AnalyticsReport::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::RateUs,
-                                 "RateUs Button Clicked");
+    // The store page leaves the game: a grown-up says yes first, and only then is it reported.
+    ParentalGate::OpenLink(GameConfig::Get().StoreWebLink(), [] {
+        AnalyticsReport::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::RateUs,
+                                     "RateUs Button Clicked");
+    });
 }
 
 void MainMenuScript::MoreGamesButtonPressed() {

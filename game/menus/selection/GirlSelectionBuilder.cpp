@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationClips.h"
 #include "engine/animation/Animator.h"
+#include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/SceneKit.h"
 #include "game/menus/consent/AdsScript.h"
@@ -58,6 +59,7 @@ void BuildGirlSelectionScene(Scene& scene) {
 
     kit::Manager(scene);
     kit::Sound(scene);
+    BackgroundMusic::Play(MusicPiece::Menu);
     kit::Fader(scene);
 }
 

@@ -1,4 +1,6 @@
+#include "engine/core/Log.h"
 #include "engine/services/Application.h"
+#include "engine/services/LinkPermit.h"
 #include "engine/services/RecordingAppServices.h"
 
 #include <doctest/doctest.h>
@@ -29,6 +31,7 @@ TEST_CASE("Application forwards device requests to the services in force") {
         Application::Vibrate();
         Application::Vibrate();
         Application::Quit();
+        engine::LinkPermit permit;
         CHECK(Application::OpenURL("https://example.com/privacy"));
         CHECK(device.keepScreenAwake);
         CHECK(device.vibrationCount == 2);
@@ -44,4 +47,23 @@ TEST_CASE("Application forwards device requests to the services in force") {
         Application::SetServices(nullptr);
         CHECK(&Application::Services() == &Application::DefaultServices());
     }
+}
+
+TEST_CASE("a photo reaches the device only under a LinkPermit, and a device that refuses it says so") {
+    RecordingAppServices device;
+    Application::SetServices(&device);
+    engine::LogCapture log;
+    CHECK_FALSE(Application::SaveToDevice("/data/photos/screen_960x540_0.png"));
+    CHECK(device.savedToDevice.empty());
+    CHECK(log.Contains(engine::LogLevel::Warning, "no LinkPermit"));
+    {
+        engine::LinkPermit permit;
+        CHECK(Application::SaveToDevice("/data/photos/screen_960x540_0.png"));
+        device.saveToDeviceSucceeds = false;
+        CHECK_FALSE(Application::SaveToDevice("/data/photos/screen_960x540_1.png"));
+    }
+    CHECK(device.savedToDevice ==
+          std::vector<std::string>{"/data/photos/screen_960x540_0.png", "/data/photos/screen_960x540_1.png"});
+    CHECK(log.Contains(engine::LogLevel::Warning, "did not take /data/photos/screen_960x540_1.png"));
+    Application::SetServices(nullptr);
 }

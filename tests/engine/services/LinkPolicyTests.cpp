@@ -1,11 +1,13 @@
 #include "engine/core/Log.h"
 #include "engine/services/Application.h"
+#include "engine/services/LinkPermit.h"
 #include "engine/services/LinkPolicy.h"
 #include "engine/services/RecordingAppServices.h"
 
 #include <doctest/doctest.h>
 
 using engine::Application;
+using engine::LinkPermit;
 using engine::LinkPolicy;
 using engine::LogCapture;
 using engine::LogLevel;
@@ -63,10 +65,26 @@ TEST_CASE("Only web and store links are allowed, and only in plain URL character
     }
 }
 
+TEST_CASE("Application.OpenURL opens nothing without a LinkPermit") {
+    RecordingAppServices services;
+    Application::SetServices(&services);
+    LogCapture log;
+    CHECK_FALSE(Application::OpenURL("https://example.com/privacy"));
+    {
+        LinkPermit permit;
+        CHECK(Application::OpenURL("https://example.com/privacy"));
+    }
+    CHECK_FALSE(Application::OpenURL("https://example.com/privacy"));
+    CHECK(services.openedUrls == std::vector<std::string>{"https://example.com/privacy"});
+    CHECK(log.Count("nobody confirmed it") == 2);
+    Application::SetServices(nullptr);
+}
+
 TEST_CASE("Application.OpenURL hands only allowed links to the platform") {
     RecordingAppServices services;
     Application::SetServices(&services);
     LogCapture log;
+    LinkPermit permit;
 
     CHECK(Application::OpenURL("market://details?id=com.petal.salon"));
     CHECK_FALSE(Application::OpenURL("file:///etc/passwd"));

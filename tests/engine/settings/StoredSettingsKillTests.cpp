@@ -1,6 +1,7 @@
 #include "TestFolder.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/settings/StoredSettings.h"
 
 #include <chrono>
@@ -37,6 +38,13 @@ const std::map<std::string, int> kConstants = {
     _exit(0);
 }
 
+int TempFiles(const TestFolder& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+        if (engine::AtomicFile::IsTempName(entry.path().filename().string())) ++count;
+    return count;
+}
+
 } // namespace
 
 TEST_CASE("Stored settings survive being killed at any moment of a write") {
@@ -60,6 +68,7 @@ TEST_CASE("Stored settings survive being killed at any moment of a write") {
         CAPTURE(kill);
         int fds[2];
         REQUIRE(pipe(fds) == 0);
+        const int tempsBefore = TempFiles(folder);
         std::fflush(nullptr);
         const pid_t child = fork();
         REQUIRE(child >= 0);
@@ -82,7 +91,8 @@ TEST_CASE("Stored settings survive being killed at any moment of a write") {
         close(fds[0]);
         reportedWrites += reports;
         if (reports == 0) ++killsWithoutReport;
-        if (std::filesystem::exists(path + ".tmp")) ++tempLeftBehind;
+        const int temps = TempFiles(folder);
+        if (temps > tempsBefore) ++tempLeftBehind;
 
         LogCapture log;
         StoredSettings::Open(path);
@@ -92,7 +102,8 @@ TEST_CASE("Stored settings survive being killed at any moment of a write") {
             CHECK(StoredSettings::GetInt(key, -1000) == expected);
         const int counter = StoredSettings::GetInt("counter");
         // The child may have renamed one more value into place before it could report it.
-        CHECK((counter == lastReported || counter == lastReported + 1));
+        CHECK_MESSAGE((counter == lastReported || counter == lastReported + 1),
+                      "on disk " << counter << ", last reported " << lastReported);
         if (counter == lastReported + 1) ++aheadOfReport;
         CHECK(StoredSettings::Keys().size() == kConstants.size() + (counter > 0 ? 1 : 0));
         StoredSettings::Close();

@@ -138,13 +138,59 @@ TEST_CASE("Settings lines with a right checksum but a bad value are refused") {
     }
 }
 
+namespace {
+
+const std::map<std::string, int> kGood = {{"a", 1}, {"b", 22}, {"c", -333}, {"d", 4444}, {"e", 55555}};
+
+// Opens `bytes` as the settings file and checks what was kept, what the one warning says (none
+// when `warning` is empty), the copy aside and the clean file written in its place.
+void CheckOpen(TestFolder& folder, const std::string& bytes, const std::string& kept,
+               const std::string& warning) {
+    const std::string path = folder / "settings.txt";
+    std::filesystem::remove_all(folder.path);
+    std::filesystem::create_directory(folder.path);
+    TestFolder::Write(path, bytes);
+
+    LogCapture log;
+    StoredSettings::Open(path);
+    std::string keys;
+    for (const std::string& key : StoredSettings::Keys())
+        keys += key;
+    CHECK(keys == kept);
+    for (char key : kept)
+        CHECK(StoredSettings::GetInt(std::string(1, key), -1) == kGood.at(std::string(1, key)));
+    CHECK(CountLevel(log, LogLevel::Error) == 0);
+
+    const std::vector<std::string> copies = AsideCopies(folder);
+    if (warning.empty()) {
+        CHECK(CountLevel(log, LogLevel::Warning) == 0);
+        CHECK(copies.empty());
+        CHECK(TestFolder::Read(path) == bytes);
+    } else {
+        CHECK(CountLevel(log, LogLevel::Warning) == 1);
+        CHECK(log.Contains(LogLevel::Warning, path));
+        CHECK(log.Contains(LogLevel::Warning, warning));
+        CHECK(log.Contains(LogLevel::Warning, std::to_string(kept.size()) + " entries kept"));
+        REQUIRE(copies.size() == 1);
+        CHECK(log.Contains(LogLevel::Warning, copies[0]));
+        CHECK(TestFolder::Read(folder / copies[0]) == bytes);
+        // The rewritten file is clean: nothing to report on the next start.
+        std::map<std::string, int> keptEntries;
+        for (char key : kept)
+            keptEntries[std::string(1, key)] = kGood.at(std::string(1, key));
+        CHECK(TestFolder::Read(path) == SettingsFileFormat::Serialize(keptEntries));
+    }
+    StoredSettings::Close();
+}
+
+} // namespace
+
 TEST_CASE("A damaged settings file loses only the damaged lines") {
     TestFolder folder;
-    const std::string path = folder / "settings.txt";
-    const std::map<std::string, int> good = {{"a", 1}, {"b", 22}, {"c", -333}, {"d", 4444}, {"e", 55555}};
-    const std::string clean = SettingsFileFormat::Serialize(good);
+    const std::string clean = SettingsFileFormat::Serialize(kGood);
+    // Where entry line `index` starts; the header is the line before entry 0.
     const auto lineStart = [&](int index) {
-        size_t at = 0;
+        size_t at = clean.find('\n') + 1;
         for (int i = 0; i < index; ++i)
             at = clean.find('\n', at) + 1;
         return at;
@@ -176,66 +222,86 @@ TEST_CASE("A damaged settings file loses only the damaged lines") {
     std::string crlf;
     for (char c : clean)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::string headerFlipped = clean;
+    headerFlipped[3] = 'X';
 
     struct Case {
         const char* name;
         std::string bytes;
         std::string kept;
-        int lost;
+        std::string warning; // empty: read without a word
     };
     const std::vector<Case> cases = {
-        {"flipped byte in a value", flip(1, 2, '3'), "acde", 1},
-        {"flipped byte in a key, making it another key", flip(2, 0, 'b'), "abde", 1},
-        {"changed checksum digit", changeLastDigit(3), "abce", 1},
-        {"truncated last line", clean.substr(0, clean.size() - 5), "abcd", 1},
-        {"only the last newline missing", clean.substr(0, clean.size() - 1), "abcde", 0},
-        {"junk appended", clean + std::string(kJunkTail, sizeof kJunkTail - 1), "abcde", 2},
-        {"binary garbage in the middle", insert(2, std::string(kBinary, sizeof kBinary - 1)), "abcde", 2},
-        {"blank lines", insert(1, "\n\n"), "abcde", 2},
-        {"a huge line", insert(1, std::string(1 << 20, 'x') + "\n"), "abcde", 1},
+        {"flipped byte in a value", flip(1, 2, '3'), "acde", "1 unreadable line(s) lost"},
+        {"flipped byte in a key, making it another key", flip(2, 0, 'b'), "abde",
+         "1 unreadable line(s) lost"},
+        {"changed checksum digit", changeLastDigit(3), "abce", "1 unreadable line(s) lost"},
+        {"truncated last line", clean.substr(0, clean.size() - 5), "abcd", "1 unreadable line(s) lost"},
+        {"only the last newline missing", clean.substr(0, clean.size() - 1), "abcde", ""},
+        {"junk appended", clean + std::string(kJunkTail, sizeof kJunkTail - 1), "abcde",
+         "2 unreadable line(s) lost"},
+        {"binary garbage in the middle", insert(2, std::string(kBinary, sizeof kBinary - 1)), "abcde",
+         "2 unreadable line(s) lost"},
+        {"blank lines", insert(1, "\n\n"), "abcde", "2 unreadable line(s) lost"},
+        {"a huge line", insert(1, std::string(1 << 20, 'x') + "\n"), "abcde", "1 unreadable line(s) lost"},
         {"larger than the read limit", clean + std::string(engine::SettingsFile::kMaxFileBytes, 'x'), "abcde",
-         1},
-        {"nothing but binary junk", noNewlines, "", 1},
-        {"Windows line ends", crlf, "abcde", 0},
-        {"empty file", "", "", 0},
+         "1 unreadable line(s) lost"},
+        {"nothing but binary junk", noNewlines, "", "1 unreadable line(s) lost"},
+        {"Windows line ends", crlf, "abcde", ""},
+        {"a damaged header", headerFlipped, "abcde", "1 unreadable line(s) lost"},
+        {"an entry more than the header says", clean + SettingsFileFormat::FormatLine("e", 55555) + "\n",
+         "abcde", "1 entry line(s) more than it declares"},
+        {"empty file", "", "", "it is empty"},
+        {"a file from before the header, whole", clean.substr(lineStart(0)), "abcde", ""},
     };
-
     for (const Case& test : cases) {
         CAPTURE(test.name);
-        std::filesystem::remove_all(folder.path);
-        std::filesystem::create_directory(folder.path);
-        TestFolder::Write(path, test.bytes);
+        CheckOpen(folder, test.bytes, test.kept, test.warning);
+    }
+}
 
+TEST_CASE("A settings file the game wrote, cut at any line end, is warned about and copied aside") {
+    TestFolder folder;
+    const std::string path = folder / "settings.txt";
+    StoredSettings::Open(path);
+    for (const auto& [key, value] : kGood)
+        StoredSettings::SetInt(key, value);
+    StoredSettings::Close();
+    const std::string written = TestFolder::Read(path);
+    // Cut to nothing, and after every line but the last.
+    std::vector<size_t> cuts = {0};
+    for (size_t at = written.find('\n'); at + 1 < written.size(); at = written.find('\n', at + 1))
+        cuts.push_back(at + 1);
+    REQUIRE(cuts.size() == 6);
+    for (size_t cut : cuts) {
+        CAPTURE(cut);
+        const std::string bytes = written.substr(0, cut);
+        TestFolder::Write(path, bytes);
         LogCapture log;
         StoredSettings::Open(path);
-        std::string keys;
-        for (const std::string& key : StoredSettings::Keys())
-            keys += key;
-        CHECK(keys == test.kept);
-        for (char key : test.kept)
-            CHECK(StoredSettings::GetInt(std::string(1, key), -1) == good.at(std::string(1, key)));
-        CHECK(CountLevel(log, LogLevel::Error) == 0);
-
+        CHECK(CountLevel(log, LogLevel::Warning) == 1);
+        CHECK(log.Contains(LogLevel::Warning, cut == 0 ? "it is empty" : "of its 5 entry line(s)"));
         const std::vector<std::string> copies = AsideCopies(folder);
-        if (test.lost == 0) {
-            CHECK(CountLevel(log, LogLevel::Warning) == 0);
-            CHECK(copies.empty());
-        } else {
-            CHECK(CountLevel(log, LogLevel::Warning) == 1);
-            CHECK(log.Contains(LogLevel::Warning, path));
-            CHECK(log.Contains(LogLevel::Warning, std::to_string(test.lost) + " unreadable line(s) lost, " +
-                                                      std::to_string(test.kept.size()) + " entries kept"));
-            REQUIRE(copies.size() == 1);
-            CHECK(log.Contains(LogLevel::Warning, copies[0]));
-            CHECK(TestFolder::Read(folder / copies[0]) == test.bytes);
-            // The rewritten file is clean: nothing to report on the next start.
-            std::map<std::string, int> kept;
-            for (char key : test.kept)
-                kept[std::string(1, key)] = good.at(std::string(1, key));
-            CHECK(TestFolder::Read(path) == SettingsFileFormat::Serialize(kept));
-        }
+        REQUIRE(copies.size() == 1);
+        CHECK(TestFolder::Read(folder / copies[0]) == bytes);
+        // What was before the cut is kept.
+        for (const std::string& key : StoredSettings::Keys())
+            CHECK(StoredSettings::GetInt(key) == kGood.at(key));
         StoredSettings::Close();
+        std::filesystem::remove(folder / copies[0]);
     }
+}
+
+TEST_CASE("A settings file from before the entry count is read as it is; the next change writes it") {
+    TestFolder folder;
+    const std::string old =
+        SettingsFileFormat::Serialize(kGood).substr(SettingsFileFormat::FormatHeader(5).size() + 1);
+    CheckOpen(folder, old, "abcde", "");
+    StoredSettings::Open(folder / "settings.txt");
+    StoredSettings::SetInt("f", 6);
+    CHECK(TestFolder::Read(folder / "settings.txt").rfind(SettingsFileFormat::FormatHeader(6) + "\n", 0) ==
+          0);
+    StoredSettings::Close();
 }
 
 TEST_CASE("Each damaged start keeps its own copy of the file") {

@@ -24,7 +24,7 @@ const std::vector<Expected> expected = {
     {"chime", 0.8f, 3.f, false},    {"fanfare", 1.2f, 4.f, false},  {"thud", 0.1f, 0.8f, false},
     {"pluck", 0.15f, 1.f, false},   {"tick", 0.02f, 0.2f, false},   {"ring", 0.8f, 3.f, false},
     {"shutter", 0.1f, 0.6f, false}, {"whoosh", 0.3f, 1.5f, false},  {"soapLoop", 1.f, 6.f, true},
-    {"showerLoop", 1.f, 6.f, true}, {"music", 15.f, 30.f, true},
+    {"showerLoop", 1.f, 6.f, true},
 };
 
 // Synthesised once for the whole suite, as the game does at start-up.
@@ -70,6 +70,9 @@ TEST_CASE("every clip of the game is made in the mixer's format with a sensible 
     std::vector<std::string> names;
     for (const Expected& e : expected)
         names.emplace_back(e.name);
+    // The music comes last; its pieces are streamed and have tests of their own.
+    for (const std::string& piece : game::ClipSynth::MusicNames())
+        names.push_back(piece);
     CHECK(game::ClipSynth::Names() == names);
     CHECK(Bank().Names() == names);
 
@@ -138,26 +141,21 @@ TEST_CASE("loops repeat without a click or a dip at the seam") {
     }
 }
 
-TEST_CASE("the music sits under the effects, and the effects match each other") {
+TEST_CASE("the effects match each other in loudness") {
     using game::synth::Mastering;
-    float quietest = 0.f, loudest = -120.f, sum = 0.f;
-    int effects = 0;
+    float quietest = 0.f, loudest = -120.f;
     for (const Expected& e : expected) {
         if (e.loop) continue;
         float loudness = Mastering::Loudness(game::synth::StereoBuffer(Bank().Get(e.name)->samples), false);
         quietest = std::min(quietest, loudness);
         loudest = std::max(loudest, loudness);
-        sum += loudness;
-        ++effects;
     }
     CHECK(loudest - quietest < 4.f);
-    // The music's average against the effects' loudest moments: a click must stand out.
-    float music = Mastering::Loudness(game::synth::StereoBuffer(Bank().Get("music")->samples), true);
-    CHECK(music < sum / float(effects) - 6.f);
 }
 
 TEST_CASE("synthesis is deterministic") {
-    for (const std::string& name : game::ClipSynth::Names()) {
+    for (const Expected& e : expected) {
+        const std::string name = e.name;
         CAPTURE(name);
         engine::AudioClipPtr again = game::ClipSynth::Synthesize(name);
         REQUIRE(again);

@@ -2,6 +2,7 @@
 
 #include "../services/FakeAdClient.h"
 #include "engine/core/Log.h"
+#include "engine/locale/Localization.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
@@ -136,6 +137,24 @@ TEST_CASE("the typewriter writes one letter per pause after 0.2 s") {
     CHECK(typed->text == " ");
     for (int i = 0; i < 18; ++i) f.Frame(); // 0.3 s more
     CHECK(typed->text == " L");
+}
+
+TEST_CASE("the typewriter types the translated words a whole letter at a time") {
+    Localization::SetCatalogue("ru", Catalogue::Parse("msgid \"\"\n\" LOADING\\n\"\n\"PLEASE WAIT...\"\n"
+                                                      "msgstr \" ЖДИ\"\n",
+                                                      "ru.po"));
+    RouterFixture f;
+    f.Enter(0);
+    Text* typed = GameObject::Find("LoadingText")->GetComponent<Text>();
+    CHECK_FALSE(typed->translate); // it shows what it typed
+    std::vector<std::string> seen;
+    for (int i = 0; i < 60 * 2; ++i) {
+        f.Frame();
+        if (seen.empty() || seen.back() != typed->text) seen.push_back(typed->text);
+    }
+    // Each step one more letter (two bytes each in Cyrillic), never half of one.
+    CHECK(seen == std::vector<std::string>{"", " ", " Ж", " ЖД", " ЖДИ"});
+    Localization::Reset();
 }
 
 TEST_CASE("the loading screen takes 3.3 s of game time to the target scene at any frame rate") {

@@ -235,7 +235,7 @@ TEST_CASE("the tick grows at the fourth visited category, counting each category
     Transform* tick = f.Object("TickButton")->transform();
     for (int c : {0, 1, 0, 2}) {
         f.OpenCategory(c);
-        CHECK(tick->localScale().x == doctest::Approx(0));
+        CHECK_FALSE(f.Shown("TickButton")); // not even at scale 0: it is not there yet
     }
     CHECK(s->contentCount == 3);
     CHECK_FALSE(f.Interactable("TickButton"));
@@ -248,16 +248,22 @@ TEST_CASE("the tick grows at the fourth visited category, counting each category
     f.OpenCategory(4);
     CHECK(tick->localScale().x == doctest::Approx(0.7f).epsilon(0.06));
 
-    // The celebration runs on game time: a time scale of 0 holds the way out.
+    // The celebration runs on game time: a time scale of 0 holds the way out. The exits shrink
+    // away, so nothing else leaves the scene.
     f.Tap("TickButton");
     CHECK_FALSE(f.Interactable("TickButton"));
-    CHECK_FALSE(f.Shown("ReplayButton"));
+    CHECK_FALSE(f.Interactable("ReplayButton"));
+    CHECK_FALSE(f.Interactable("HomeButton"));
     CHECK_FALSE(f.Interactable("Category5"));
+    f.Seconds(0.6f);
+    CHECK_FALSE(f.Shown("ReplayButton"));
+    CHECK_FALSE(f.Shown("HomeButton"));
+    CHECK_FALSE(f.Shown("TickButton"));
     Time::timeScale = 0;
     f.Seconds(8);
     CHECK(f.e.ActiveSceneName() == LoadingScene::SceneName(kDressUp));
     Time::timeScale = 1;
-    f.Seconds(6.2f); // 5 s to the delayed call, 0.8 s of game time, 0.8 s of fade
+    f.Seconds(5.6f); // 5 s to the delayed call, 0.8 s of game time, 0.8 s of fade
     CHECK(f.LeavesWithin(0.8f));
     CHECK(LoadingScene::TargetSceneNumber() == 1);
 }
@@ -276,7 +282,19 @@ TEST_CASE("each exit button leaves for its own scene number, and only the first 
         CHECK(GameManager::showAds); // online: leaving is worth an interstitial
         CHECK_FALSE(f.Interactable("HomeButton"));
         CHECK_FALSE(f.Interactable("ReplayButton"));
-        f.Seconds(1.9f);
+        // They shrink away rather than vanish.
+        f.Seconds(0.25f);
+        for (const char* exit : {"HomeButton", "ReplayButton"}) {
+            CAPTURE(exit);
+            CHECK(f.Shown(exit));
+            const float scale = f.Object(exit)->transform()->localScale().x;
+            CHECK(scale > 0.05f);
+            CHECK(scale < 0.95f);
+        }
+        f.Seconds(0.4f);
+        CHECK_FALSE(f.Shown("HomeButton"));
+        CHECK_FALSE(f.Shown("ReplayButton"));
+        f.Seconds(1.25f);
         CHECK(f.LeavesWithin(0.5f));
         CHECK(LoadingScene::TargetSceneNumber() == c.target);
     }

@@ -1,12 +1,14 @@
 #pragma once
 #include <doctest/doctest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/makeover/MakeoverScript.h"
 #include "game/masking/MyMasking.h"
 #include "tests/game/GameFixture.h"
@@ -112,5 +114,117 @@ struct MakeoverFixture : GameFixture {
         M().ContentPressed(i);
         REQUIRE(M().State().stop);
         REQUIRE(Until([&] { return !M().State().stop; }));
+    }
+
+    // The menu's visible window on screen.
+    engine::Rect MenuView() {
+        auto* view = dynamic_cast<engine::RectTransform*>(
+            Child(Child(M().selectionScrollObject.Get(), 0), 0)->transform());
+        REQUIRE(view);
+        return view->ScreenRect();
+    }
+    // Drags the item menu, as a finger would, until menu button `i` is wholly in view.
+    void ScrollMenuTo(int i) {
+        const std::string name = "Item" + std::to_string(i);
+        for (int drag = 0; drag < 6; ++drag) {
+            const engine::Rect view = MenuView(), button = ScreenRectOf(name);
+            if (button.y >= view.y && button.yMax() <= view.yMax()) return;
+            const float dy = view.center().y - button.center().y;
+            engine::Vector2 at = view.center();
+            engine::Input::QueueMouseDown(at);
+            Frame();
+            for (int step = 1; step <= 12; ++step) {
+                engine::Input::QueueMouseMove({at.x, at.y + dy * float(step) / 12});
+                Frame();
+            }
+            engine::Input::QueueMouseUp({at.x, at.y + dy});
+            Frame();
+            Seconds(0.3f);
+        }
+        FAIL("menu button " << name << " never came into view");
+    }
+    // Item `i` chosen through its menu button, once the menu lets it be, and arrived.
+    void Choose(int i) {
+        const std::string name = "Item" + std::to_string(i);
+        if (!M().State().firstTime && M().State().selectedIndex == i) { // on screen already
+            REQUIRE(Until([&] { return !M().State().stop; }));
+            return;
+        }
+        // The menu scrolls by itself once it has come in; a finger can drag it after that.
+        REQUIRE(Until([&] { return Active("MenuArrowDown"); }, 8));
+        REQUIRE(Until([&] { return Interactable(engine::GameObject::Find(name)) && !M().State().stop; }));
+        ScrollMenuTo(i);
+        Tap(name);
+        REQUIRE(M().State().selectedIndex == i);
+        REQUIRE(Until([&] { return !M().State().stop; }));
+        Seconds(0.4f); // the shape picker slides in with the tray
+    }
+    // With a tool held by its tip: strokes over `region`'s box row by row, a small step a
+    // frame, until `done` or a few sweeps have gone by.
+    bool Scrub(engine::GameObject* region, const std::function<bool()>& done, int sweeps = 4) {
+        auto* c = region->GetComponent<engine::Collider2D>();
+        REQUIRE(c);
+        const engine::Vector2 lo = c->bounds().min(), hi = c->bounds().max();
+        for (int sweep = 0; sweep < sweeps; ++sweep)
+            for (float y = hi.y - 0.05f; y >= lo.y; y -= 0.1f) {
+                const bool right = int((hi.y - y) / 0.1f) % 2 == 0;
+                for (float t = 0; t <= 1; t += 0.02f) {
+                    const float x = right ? lo.x + (hi.x - lo.x) * t : hi.x - (hi.x - lo.x) * t;
+                    MoveTo({x, y + (sweep % 2 ? 0.05f : 0), 0});
+                    if (done()) return true;
+                }
+            }
+        return done();
+    }
+    // Finishes item `item` as a player would: its menu button, a shape where it needs one,
+    // its tool dragged over her face until its star's work is done, or its option chosen.
+    void Finish(int item) {
+        game::MakeoverScript& m = M();
+        Choose(item);
+        auto tool = [&](const char* tag, int nth) -> engine::GameObject* {
+            for (const auto& t : m.objectsToDrag)
+                if (t->CompareTag(tag) && nth-- == 0) return t.Get();
+            FAIL("no tool tagged " << tag);
+            return nullptr;
+        };
+        auto paint = [&](engine::GameObject* t, engine::GameObject* region,
+                         const std::function<bool()>& done) {
+            Take(t);
+            REQUIRE(m.State().selectedItem == t);
+            CHECK(Scrub(region, done));
+            Release();
+        };
+        switch (item) {
+        case 0:
+            if (!m.State().eyelineShapeSelected) Tap("LinerShape1");
+            paint(m.blushBrush.Get(), m.eyeLineObject.Get(), [&] { return m.State().eyelineApplied; });
+            break;
+        case 1: {
+            engine::GameObject* brush = m.makeBrush.Get();
+            Take(brush);
+            MoveTo(Centre(m.makePallet[3].Get()));
+            CHECK(Scrub(m.eyeMakeObject.Get(), [&] { return m.State().makeApplied; }));
+            Release();
+            break;
+        }
+        case 2:
+            Tap("Lens" + std::to_string(m.State().gridPreviousIndex[2] == 1 ? 3 : 1));
+            break;
+        case 3:
+            paint(tool("lipstickItem", 2), m.lipObjects[0].Get(), [&] { return m.State().lipstickApplied; });
+            break;
+        case 4:
+            paint(tool("spoolieItem", 1), m.eyeBrowObject[std::size_t(m.State().gridPreviousIndex[1])].Get(),
+                  [&] { return m.State().eyebrowApplied; });
+            break;
+        case 5:
+            if (!m.State().eyelashShapeSelected) Tap("LashShape2");
+            paint(tool("mascara", 0), m.eyelashObject.Get(), [&] { return m.State().eyelashApplied; });
+            break;
+        default:
+            Tap("HairStyle" + std::to_string(m.State().gridPreviousIndex[4] == 2 ? 0 : 2));
+            break;
+        }
+        Seconds(0.7f); // the star's tween
     }
 };

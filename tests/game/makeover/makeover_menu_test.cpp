@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -136,23 +137,35 @@ TEST_CASE("from the blush to the lipsticks: the brush and its tray leave first, 
     CHECK_FALSE(MakeoverFixture::Interactable(GameObject::Find("Item3")));
     CHECK(MakeoverFixture::Interactable(GameObject::Find("Item0")));
 
-    // Leaving the lipsticks: the stand keeps its height for the tween's time, then hides.
+    // Leaving the lipsticks: the stand slides down out of sight like the other trays, then hides.
     m.ContentPressed(1);
     f.Seconds(GameManager::gameSpeed * 0.5f);
     CHECK(stand->activeSelf());
-    CHECK(Near(MakeoverFixture::Pos(stand).y, -5.4f));
+    CHECK(MakeoverFixture::Pos(stand).y < -6.5f);
+    f.Seconds(GameManager::gameSpeed * 0.5f + 0.05f);
+    CHECK(Near(MakeoverFixture::Pos(stand).y, -8, 0.01f));
     REQUIRE(f.Until([&] { return !m.State().stop; }));
     CHECK_FALSE(stand->activeSelf());
     CHECK(m.objectsToDrag.size() == 1);
     CHECK(m.objectsToDrag[0].Get() == m.makeBrush.Get());
 }
 
-TEST_CASE("the menu's opening scroll ends at the top with scrolling on and arrows shown; the arrows follow "
-          "the bar") {
+TEST_CASE("the menu's opening scroll goes down and back up in small steps, ends at the top with scrolling on "
+          "and arrows shown; the arrows follow the bar") {
     MakeoverFixture f;
     f.OpenMenu();
     MakeoverScript& m = f.M();
-    REQUIRE(f.Until([&] { return MenuChild(m, 2)->activeSelf(); }, 5));
+    float lowest = 1, last = MenuBar(m)->value(), biggestStep = 0;
+    for (int frame = 0; frame < 6 * 60 && !MenuChild(m, 2)->activeSelf(); ++frame) {
+        f.Frame();
+        const float v = MenuBar(m)->value();
+        lowest = std::min(lowest, v);
+        biggestStep = std::max(biggestStep, std::fabs(v - last));
+        last = v;
+    }
+    REQUIRE(MenuChild(m, 2)->activeSelf());
+    CHECK(lowest < 0.15f);
+    CHECK(biggestStep <= 0.05f);
     CHECK(MenuBar(m)->value() == doctest::Approx(1));
     CHECK(MenuChild(m, 1)->activeSelf());
 

@@ -1,9 +1,12 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "game/core/LoadingScene.h"
 #include "tests/game/makeover/MakeoverFixture.h"
 
 using namespace engine;
@@ -27,8 +30,8 @@ int Errors(const LogCapture& log) {
 }
 } // namespace
 
-TEST_CASE("ten thousand random presses, drags, menu and option choices keep the makeover consistent and "
-          "error free") {
+TEST_CASE("ten thousand random presses, drags, menu and option buttons keep the makeover consistent and "
+          "error free, and a player can still finish it from wherever they left it") {
     F f;
     f.OpenMenu();
     MakeoverScript& m = f.M();
@@ -37,38 +40,56 @@ TEST_CASE("ten thousand random presses, drags, menu and option choices keep the 
     auto anywhere = [&] { return Vector3{float(pick(2000)) / 100 - 10, float(pick(1200)) / 100 - 6, 0}; };
     const char* spots[] = {"CheekL",   "CheekR",  "LidLIn",   "LidROut", "EyeLOut", "EyeRIn",
                            "BrowLTop", "BrowRIn", "LashLLow", "LipL",    "LipR",    "LipTop"};
+    // Every option button of the scene; only those on screen are pressed.
+    std::vector<std::string> options;
+    for (const char* kind : {"LinerShape", "BrowShape", "LashShape", "HairStyle"})
+        for (int i = 0; i < 3; ++i)
+            options.push_back(kind + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+        options.push_back("Lens" + std::to_string(i));
     int picks = 0, completions = 0, paused = 0;
     std::set<int> itemsSeen;
     for (int action = 0; action < 10000; ++action) {
         CAPTURE(action);
-        // Paused by a press on the settings button: it plays on paused for a while, then closes.
-        if (GameManager::gamePaused && pick(8) == 0) f.Tap("CrossButton");
-        const int kind = pick(100);
-        if (kind < 8) {
-            // As the menu allows: a button that is switched off takes no press (7 is no item).
-            const int item = pick(8);
-            if (item == 7 || F::Interactable(GameObject::Find("Item" + std::to_string(item))))
-                m.ContentPressed(item);
+        // Paused by the settings button: the panel's switches are pressed for a while, then it
+        // closes (its home button would end the visit).
+        const int kind = GameManager::gamePaused ? -1 - pick(8) : pick(100);
+        if (kind == -1) {
+            f.Tap("CrossButton");
+        } else if (kind < -5) {
+            const char* switches[] = {"SoundButton", "MusicButton", "VibrateButton"};
+            if (const char* name = switches[pick(3)]; F::Active(name)) f.Tap(name);
+        } else if (kind < 0) {
+            f.Frames(1 + pick(10));
+        } else if (kind < 8) {
+            // A menu button where it is now, in view or not, pressable or not.
+            f.Tap("Item" + std::to_string(pick(7)));
         } else if (kind < 14) {
-            switch (pick(6)) {
-            case 0:
-                m.EyeLineShapeButtonPressed(pick(4));
-                break;
-            case 1:
-                m.EyeBrowShapeButtonPressed(pick(4));
-                break;
-            case 2:
-                m.EyeLashShapeButtonPressed(pick(4));
-                break;
-            case 3:
-                m.EyeLensButtonPressed(pick(6));
-                break;
-            case 4:
-                m.HairButtonPressed(pick(4));
-                break;
-            default:
-                m.paintButtonPressed(pick(5));
-                break;
+            if (pick(4) == 0) {
+                if (GameObject* pan = GameObject::Find("BlushPan" + std::to_string(pick(4)))) {
+                    f.Press(F::Pos(pan));
+                    f.Release();
+                }
+            } else if (const std::string& option = options[std::size_t(pick(int(options.size())))];
+                       F::Active(option)) {
+                f.Tap(option);
+            }
+        } else if (kind < 18) {
+            // A flick of the menu up or down, or now and then the settings button.
+            if (pick(6) == 0) {
+                if (F::Active("SettingButton")) f.Tap("SettingButton");
+            } else {
+                const Rect view = f.MenuView();
+                const Vector2 from = view.center();
+                const float dy = float(pick(1200)) - 600;
+                Input::QueueMouseDown(from);
+                f.Frame();
+                for (int step = 1; step <= 6; ++step) {
+                    Input::QueueMouseMove({from.x, from.y + dy * float(step) / 6});
+                    f.Frame();
+                }
+                Input::QueueMouseUp({from.x, from.y + dy});
+                f.Frame();
             }
         } else if (kind < 60 && !m.objectsToDrag.empty()) {
             // A tool by its tip, dragged over the face and let go.
@@ -119,4 +140,22 @@ TEST_CASE("ten thousand random presses, drags, menu and option choices keep the 
         CHECK(F::Interactable(GameObject::Find("Item" + std::to_string(i))) ==
               (i != m.State().selectedIndex));
     MESSAGE("picks " << picks << ", first lip or line completions " << completions);
+
+    // A player takes over and does every item whose star is not lit: the Next button comes and
+    // takes her back to the activity selection.
+    std::vector<int> todo;
+    for (int i = 0; i < 7; ++i)
+        if (!F::White(F::StarColour(m, i))) todo.push_back(i);
+    std::shuffle(todo.begin(), todo.end(), rng);
+    MESSAGE(todo.size() << " stars left unlit by the monkey");
+    for (int item : todo) {
+        CAPTURE(item);
+        f.Finish(item);
+        CHECK(F::White(F::StarColour(m, item)));
+    }
+    REQUIRE(f.Until([&] { return F::Interactable(m.nextButton.Get()); }, 2));
+    f.Tap("NextButton");
+    REQUIRE(f.Until([&] { return f.e.ActiveSceneName() == LoadingScene::kSceneName; }, 5));
+    CHECK(LoadingScene::TargetSceneNumber() == 1);
+    CHECK(Errors(f.log) == 0);
 }

@@ -1,5 +1,8 @@
 #include <doctest/doctest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +19,11 @@ void LightAllStars(MakeoverScript& m) {
     for (const auto& s : m.star)
         s->GetComponent<Image>()->color = Color::white();
 }
+// The lit drawing of a star lies over its unlit slot: a star still to earn shows none of it.
+bool LooksUnlit(MakeoverScript& m, int i) {
+    const Color c = F::StarColour(m, i);
+    return c.a == 0 && GameObject::Find("StarSlot" + std::to_string(i));
+}
 } // namespace
 
 TEST_CASE(
@@ -30,8 +38,7 @@ TEST_CASE(
     f.Seconds(1);
     REQUIRE(m.nextButton->activeSelf());
     m.EyeBrowShapeButtonPressed(2);
-    CHECK(F::StarColour(m, 4).r == doctest::Approx(0.8f));
-    CHECK(F::StarColour(m, 4).a == doctest::Approx(1));
+    CHECK(LooksUnlit(m, 4));
     CHECK_FALSE(m.nextButton->activeSelf());
     CHECK(m.nextButton->transform()->localScale().x == doctest::Approx(0.7f));
     // The chosen shape is on her face with its colours; the picker's button for it is off.
@@ -44,8 +51,46 @@ TEST_CASE(
     CHECK(F::Interactable(GameObject::Find("BrowShape0")));
 }
 
-TEST_CASE(
-    "replacing an applied eye-line shape undoes the line; replacing an applied lash shape keeps the lashes") {
+TEST_CASE("a star that does not count looks unlit: before its work, after a first brow shape, and after an "
+          "eye line or lashes are taken off by a new shape") {
+    F f;
+    f.OpenMenu();
+    MakeoverScript& m = f.M();
+    for (int i = 0; i < 7; ++i)
+        CHECK(LooksUnlit(m, i));
+    f.Choose(4);
+    f.Tap("BrowShape2");
+    CHECK(LooksUnlit(m, 4));
+
+    struct Case {
+        int item;
+        const char* newShape;
+        std::function<bool()> applied;
+        std::function<bool()> pictureGone;
+    };
+    const Case cases[] = {
+        {0, "LinerShape2", [&] { return m.State().eyelineApplied; },
+         [&] { return m.eyelineImage->sprite == nullptr; }},
+        {5, "LashShape1", [&] { return m.State().eyelashApplied; },
+         [&] { return m.eyelashImage->sprite == nullptr; }},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.item);
+        f.Finish(c.item);
+        REQUIRE(c.applied());
+        REQUIRE(F::White(F::StarColour(m, c.item)));
+        f.Tap(c.newShape);
+        CHECK_FALSE(c.applied());
+        CHECK(c.pictureGone());
+        CHECK(LooksUnlit(m, c.item));
+        // Painted again with the new shape, it lights again.
+        f.Finish(c.item);
+        CHECK(F::White(F::StarColour(m, c.item)));
+    }
+}
+
+TEST_CASE("a new eye-line or lash shape clears the strokes of the old one and switches the new one's canvas "
+          "on") {
     F f;
     f.OpenMenu();
     MakeoverScript& m = f.M();
@@ -54,34 +99,25 @@ TEST_CASE(
     GameObject* liner1 = F::Child(m.eyeLineObject.Get(), 1);
     f.Take(m.blushBrush.Get());
     f.MoveTo(F::Centre(m.eyeLineObject.Get()));
-    MakeoverScript::SetValue(liner1, 50);
-    f.MoveTo(F::Centre(m.eyeLineObject.Get()) + Vector3{0.05f, 0, 0});
+    MakeoverScript::SetValue(liner1, 90); // painted a little, not finished
     f.Release();
-    f.Seconds(1);
-    REQUIRE(m.State().eyelineApplied);
     m.EyeLineShapeButtonPressed(2);
-    CHECK(m.eyelineImage->sprite == nullptr);
     CHECK(MakeoverScript::ValueOf(liner1) == 0);
-    CHECK_FALSE(m.State().eyelineApplied);
-    CHECK(F::StarColour(m, 0).r == doctest::Approx(0.8f));
+    CHECK_FALSE(MakeoverScript::SwitchedOn(liner1));
     CHECK(MakeoverScript::SwitchedOn(F::Child(m.eyeLineObject.Get(), 2)));
 
     m.ContentPressed(5);
     REQUIRE(f.Until([&] { return !m.State().stop; }));
-    m.EyeLashShapeButtonPressed(0);
     GameObject* lash0 = F::Child(m.eyelashObject.Get(), 0);
-    GameObject* mascara = m.objectsToDrag.at(0).Get();
-    f.Take(mascara);
+    f.Take(m.objectsToDrag.at(0).Get());
     f.MoveTo(F::Centre(m.eyelashObject.Get()));
-    MakeoverScript::SetValue(lash0, 40);
-    f.MoveTo(F::Centre(m.eyelashObject.Get()) + Vector3{0.05f, 0, 0});
+    MakeoverScript::SetValue(lash0, 90);
     f.Release();
-    f.Seconds(1);
-    REQUIRE(m.State().eyelashApplied);
     m.EyeLashShapeButtonPressed(1);
-    CHECK(m.eyelashImage->sprite == m.eyeLashSprite[0]);
-    CHECK(m.State().eyelashApplied);
-    CHECK(F::White(F::StarColour(m, 5)));
+    CHECK(MakeoverScript::ValueOf(lash0) == 0);
+    CHECK_FALSE(MakeoverScript::SwitchedOn(lash0));
+    CHECK(MakeoverScript::SwitchedOn(F::Child(m.eyelashObject.Get(), 1)));
+    CHECK_FALSE(m.State().eyelashApplied);
 }
 
 TEST_CASE("a second lens lights nothing again but still sparkles, sounds and is recorded") {
@@ -189,4 +225,18 @@ TEST_CASE("option presses the scene has no entry for are logged and change nothi
     CHECK_FALSE(m.State().hairSelected);
     CHECK(m.State().defaultHair->activeSelf());
     CHECK(f.log.Contains("no lens 7"));
+}
+
+TEST_CASE("a shape that undoes its make-up dims the star of the item its picker comes with, even as another "
+          "item comes on screen") {
+    // As a picker slides away it is still on screen for a moment; a press then must not dim
+    // the star of the item coming in (a lens star never lights a second time).
+    F f;
+    f.OpenMenu();
+    MakeoverScript& m = f.M();
+    f.Finish(2);
+    REQUIRE(F::White(F::StarColour(m, 2)));
+    m.EyeBrowShapeButtonPressed(1); // item 2 is the current one
+    CHECK(F::White(F::StarColour(m, 2)));
+    CHECK(LooksUnlit(m, 4));
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/animation/Animator.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/SceneKit.h"
 #include "game/core/SoundManager.h"
@@ -54,11 +56,128 @@ TEST_CASE("pressing the third lipstick takes it and switches its lip canvas on, 
     CHECK(m.lipIndicator->activeSelf());
     for (SpriteRenderer* sr : third->GetComponentsInChildren<SpriteRenderer>(false))
         CHECK(sr->sortingLayerName == "Drag_Layer");
-    // Let go away from the lips: the hint stays up while the stand does, and goes with it.
     f.Release();
-    CHECK(m.lipIndicator->activeSelf());
-    m.ContentPressed(0);
-    CHECK_FALSE(m.lipIndicator->activeSelf());
+}
+
+TEST_CASE(
+    "a hint over the face goes when its tool goes back, even from a stroke that never reached the face") {
+    struct Case {
+        int item;
+        const char* tag;
+        const char* shape; // pressed before the tool is taken, or none
+        const char* hint;
+    };
+    const Case cases[] = {{3, "lipstickItem", nullptr, "LipIndicator"},
+                          {5, "mascara", nullptr, "EyeLashIndicator"},
+                          {4, "spoolieItem", nullptr, "EyeBrowIndicator"},
+                          {1, "eyeMakeBrush", nullptr, "BrushFaceIndicator"},
+                          {0, "blushBrush", "LinerShape2", "EyeLineIndicator"}};
+    for (const Case& c : cases) {
+        CAPTURE(c.tag);
+        F f;
+        f.OpenMenu();
+        MakeoverScript& m = f.M();
+        f.Choose(c.item);
+        if (c.shape) f.Tap(c.shape);
+        GameObject* tool = ToolTagged(m, c.tag);
+        if (c.item == 1) { // the shadow brush shows its face hint once it has a colour
+            f.Take(tool);
+            f.MoveTo(F::Centre(m.makePallet[1].Get()));
+            f.Release();
+        }
+        f.Take(tool);
+        REQUIRE(F::Active(c.hint));
+        f.MoveTo(F::Pos(tool) + Vector3{-2, 0.5f, 0}); // off towards the menu, nowhere near her face
+        f.Release();
+        CHECK_FALSE(F::Active(c.hint));
+    }
+}
+
+TEST_CASE("the eye-line and lash hints show the shape that was chosen") {
+    F f;
+    f.OpenMenu();
+    MakeoverScript& m = f.M();
+    auto ghost = [](const char* name) {
+        GameObject* go = GameObject::Find(name);
+        REQUIRE(go);
+        return go->GetComponent<SpriteRenderer>()->sprite;
+    };
+    f.Choose(0);
+    for (int shape : {2, 0, 1}) {
+        f.Tap("LinerShape" + std::to_string(shape));
+        CHECK(ghost("EyeLineIndicator") == m.eyeLineSprite[std::size_t(shape)]);
+    }
+    f.Choose(5);
+    f.Take(ToolTagged(m, "mascara"));
+    CHECK(ghost("EyeLashIndicator") == m.eyeLashSprite[0]); // the shape she starts with
+    f.Release();
+    for (int shape : {2, 1}) {
+        f.Tap("LashShape" + std::to_string(shape));
+        CHECK(ghost("EyeLashIndicator") == m.eyeLashSprite[std::size_t(shape)]);
+    }
+}
+
+TEST_CASE("the mascara paints from its first stroke: a lash shape is on from the start") {
+    F f;
+    f.OpenMenu();
+    MakeoverScript& m = f.M();
+    CHECK(m.State().eyelashShapeSelected);
+    CHECK(On(F::Child(m.eyelashObject.Get(), 0)));
+    f.Choose(5);
+    CHECK_FALSE(F::Interactable(GameObject::Find("LashShape0"))); // shown as the chosen one
+    f.Take(ToolTagged(m, "mascara"));
+    CHECK(f.Scrub(m.eyelashObject.Get(), [&] { return m.State().eyelashApplied; }));
+    f.Release();
+    CHECK(m.eyelashImage->sprite == m.eyeLashSprite[0]);
+    CHECK(GameManager::eyeLashNumber == 0);
+}
+
+TEST_CASE("the blush brush taken before an eye-line shape sets the shape picker bobbing until a shape is "
+          "chosen") {
+    F f;
+    f.OpenMenu();
+    MakeoverScript& m = f.M();
+    f.Choose(0);
+    auto bobbing = [&] { return m.eyeLineShapeObject->GetComponent<Animator>()->enabled(); };
+    CHECK_FALSE(bobbing());
+    f.Take(m.blushBrush.Get());
+    CHECK(bobbing());
+    f.Release();
+    CHECK_FALSE(bobbing());
+    f.Tap("LinerShape0");
+    f.Take(m.blushBrush.Get());
+    CHECK_FALSE(bobbing());
+    f.Release();
+}
+
+TEST_CASE("with her eyes shut she still wears her eye shadow on the lids, and the eye line hides under them "
+          "with her lashes") {
+    F f;
+    f.OpenMenu();
+    MakeoverScript& m = f.M();
+    f.Finish(0);
+    f.Finish(1);
+    GameObject* lid = GameObject::Find("Blink");
+    REQUIRE(lid);
+    auto* lidRenderer = lid->GetComponent<SpriteRenderer>();
+    // Where each layer comes in the close view's draw list, back to front (-1: not drawn).
+    auto place = [](const Renderer* r) {
+        const std::vector<RenderEntry> list = RenderQueue::Collect(Camera::main());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].renderer == r) return int(i);
+        return -1;
+    };
+    REQUIRE(f.Until([&] { return lidRenderer->enabled(); }, 6)); // she blinks every few seconds
+    const int shut = place(lidRenderer);
+    REQUIRE(shut >= 0);
+    CHECK(place(m.eyeMakeImage.Get()) > shut);
+    CHECK(place(m.eyelineImage.Get()) >= 0);
+    CHECK(place(m.eyelineImage.Get()) < shut);
+    for (Transform* canvas : m.eyeMakeObject->transform()->Children())
+        CHECK(canvas->gameObject()->GetComponent<Renderer>()->sortingOrder > lidRenderer->sortingOrder);
+    REQUIRE(f.Until([&] { return !lidRenderer->enabled(); }, 1));
+    // Open again: the shadow goes back under the eyes, whose whites cover its lower edge.
+    CHECK(place(m.eyeMakeImage.Get()) < place(m.leftEye->GetComponent<SpriteRenderer>()));
 }
 
 TEST_CASE("a step completes when the tip moves over its region with its canvas measured under the threshold, "

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/services/ads/AdClient.h"
+#include "engine/time/Time.h"
 
 // An ad client whose every step the test drives by hand.
 struct FakeAdClient : engine::AdClient {
     struct Log {
         std::vector<std::string> created;  // "banner:ID", "interstitial:ID", "rewarded:ID"
+        std::vector<float> createdAt;      // Time::realtimeSinceStartup of each, in the same order
         std::vector<engine::AdRequest> requests;
     };
     struct FakeInterstitial : engine::InterstitialAd {
@@ -72,6 +74,7 @@ struct FakeAdClient : engine::AdClient {
         b->log = &log;
         lastBanner = b.get();
         log.created.push_back("banner:" + id);
+        log.createdAt.push_back(engine::Time::realtimeSinceStartup);
         return b;
     }
     std::unique_ptr<engine::InterstitialAd> CreateInterstitial(const std::string& id) override {
@@ -80,6 +83,7 @@ struct FakeAdClient : engine::AdClient {
         i->log = &log;
         lastInterstitial = i.get();
         log.created.push_back("interstitial:" + id);
+        log.createdAt.push_back(engine::Time::realtimeSinceStartup);
         return i;
     }
     std::unique_ptr<engine::RewardedAd> CreateRewarded(const std::string& id) override {
@@ -88,10 +92,18 @@ struct FakeAdClient : engine::AdClient {
         r->log = &log;
         lastRewarded = r.get();
         log.created.push_back("rewarded:" + id);
+        log.createdAt.push_back(engine::Time::realtimeSinceStartup);
         return r;
     }
     void SetPauseAppWhileInBackground(bool) override {}
 
+    // When each ad whose entry starts with `prefix` was made.
+    std::vector<float> CreatedAt(const std::string& prefix) const {
+        std::vector<float> out;
+        for (std::size_t i = 0; i < log.created.size(); ++i)
+            if (log.created[i].rfind(prefix, 0) == 0) out.push_back(log.createdAt[i]);
+        return out;
+    }
     std::vector<std::string> Created(const std::string& prefix) const {
         std::vector<std::string> out;
         for (auto& c : log.created)

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Application.h"
 #include "engine/settings/StoredSettings.h"
+#include "game/menus/gate/ParentalGate.h"
 #include "game/services/MobAdsNetwork.h"
 
 using namespace engine;
@@ -38,7 +39,48 @@ struct AdsFixture {
         StoredSettings::DeleteAll();
     }
     MobAdsNetwork& Ads() { return *MobAdsNetwork::instance; }
+    void Seconds(float s) {
+        for (int i = 0; i < int(s * 60 + 0.5f); ++i)
+            e.Frame(1.f / 60);
+    }
+    // Runs `seconds` of frames in which every interstitial and rewarded video fails to load as
+    // soon as it has been made, as with no fill or no network.
+    void FailEveryLoad(float seconds) {
+        std::size_t answered = 0;
+        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) {
+            // The answers come a frame after the request, as a network's would.
+            for (const std::size_t asked = client.log.created.size(); answered < asked; ++answered) {
+                const std::string& made = client.log.created[answered];
+                if (made.rfind("interstitial:", 0) == 0)
+                    client.lastInterstitial->onAdFailedToLoad.Emit("No fill");
+                if (made.rfind("rewarded:", 0) == 0) client.lastRewarded->onAdFailedToLoad.Emit("No fill");
+            }
+            e.Frame(1.f / 60);
+        }
+    }
 };
+
+// The pauses between one request and the next.
+std::vector<float> Pauses(const std::vector<float>& times) {
+    std::vector<float> out;
+    for (std::size_t i = 1; i < times.size(); ++i)
+        out.push_back(times[i] - times[i - 1]);
+    return out;
+}
+
+// The failure comes a frame after the request, and the next request goes out in the first frame
+// at or after its time: so up to two frames more than the pause.
+bool AboutAPause(float measured, float expected) {
+    return measured > expected - 0.002f && measured < expected + 2.f / 60 + 0.002f;
+}
+
+void CheckPauses(const std::vector<float>& measured, const std::vector<float>& expected) {
+    REQUIRE(measured.size() == expected.size());
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        CAPTURE(i);
+        CHECK_MESSAGE(AboutAPause(measured[i], expected[i]), measured[i] << " instead of " << expected[i]);
+    }
+}
 } // namespace
 
 TEST_CASE("requests carry npa=1 unless consent 1 is stored, and the partner hears the same") {
@@ -61,19 +103,19 @@ TEST_CASE("requests carry npa=1 unless consent 1 is stored, and the partner hear
     }
 }
 
-TEST_CASE("start-up loads all three kinds once; a second InitializeAds after it does nothing") {
+TEST_CASE("the service is started once: a call while it is starting or after it has started does nothing") {
     AdsFixture f;
     CHECK(f.log.Contains("Package Name IS :com.petalsalon.game"));
     f.Ads().InitializeAds();
-    f.Ads().InitializeAds(); // still starting: asks again, as the facade only marks the end
-    CHECK(f.client.initCalls == 2);
+    f.Ads().InitializeAds(); // the consent panel and the menu's ad set-up both ask at a later start
+    CHECK(f.client.initCalls == 1);
     f.client.CompleteInit();
     CHECK(f.Ads().initialized);
     CHECK(f.client.Created("interstitial:") == std::vector<std::string>{"i0"});
     CHECK(f.client.Created("banner:") == std::vector<std::string>{"banner"});
     CHECK(f.client.Created("rewarded:") == std::vector<std::string>{"rewarded"});
     f.Ads().InitializeAds();
-    CHECK(f.client.initCalls == 2);
+    CHECK(f.client.initCalls == 1);
 }
 
 TEST_CASE("interstitial units rotate 0, 1, 2, 0, 1 on every close or failure") {
@@ -82,6 +124,7 @@ TEST_CASE("interstitial units rotate 0, 1, 2, 0, 1 on every close or failure") {
     f.client.CompleteInit();
     f.client.lastInterstitial->onAdClosed.Emit();
     f.client.lastInterstitial->onAdFailedToLoad.Emit("no fill");
+    f.Seconds(1.1f); // a failed load is asked again after a pause
     f.client.lastInterstitial->onAdClosed.Emit();
     f.client.lastInterstitial->onAdClosed.Emit();
     CHECK(f.client.Created("interstitial:") == std::vector<std::string>{"i0", "i1", "i2", "i0", "i1"});
@@ -142,10 +185,14 @@ TEST_CASE("a second facade destroys itself and the first survives scene loads") 
     CHECK(facades == 1);
 }
 
-TEST_CASE("rate us opens the store app page of the package") {
+TEST_CASE("rate us opens the store app page of the package once a grown-up has answered") {
     AdsFixture f;
     Application::DefaultServices().ClearRecords();
     f.Ads().RateUs();
+    CHECK(Application::DefaultServices().openedUrls.empty()); // not before a grown-up has answered
+    REQUIRE(game::ParentalGate::IsOpen());
+    for (char digit : game::ParentalGate::instance->question().AnswerDigits())
+        game::ParentalGate::instance->PressDigit(digit - '0');
     REQUIRE(Application::DefaultServices().openedUrls.size() == 1);
     CHECK(Application::DefaultServices().openedUrls[0] == "market://details?id=com.petalsalon.game");
 }
@@ -181,4 +228,69 @@ TEST_CASE("an empty interstitial list loads no interstitial and warns instead of
     CHECK(f.client.Created("interstitial:").empty());
     CHECK(f.log.Contains(LogLevel::Warning, "no interstitial ad units are configured"));
     f.Ads().ShowInterstitial(); // nothing to show: nothing happens
+}
+
+TEST_CASE("failed loads are asked again after 1, 2, 4 ... 60 s, one log line per step; a fill starts again "
+          "at 1 s") {
+    AdsFixture f;
+    f.Ads().InitializeAds();
+    f.client.CompleteInit();
+    f.FailEveryLoad(300);
+    // Asked at 0, 1, 3, 7, 15, 31, 63, 123, 183 and 243 s; the next one waits until 303 s.
+    const std::vector<float> pauses{1, 2, 4, 8, 16, 32, 60, 60, 60};
+    for (const char* kind : {"interstitial:", "rewarded:"}) {
+        CAPTURE(kind);
+        CheckPauses(Pauses(f.client.CreatedAt(kind)), pauses);
+    }
+    CHECK(f.log.Count("HandleInterstitialFailedToLoad event received with message: No fill") == 10);
+    CHECK(f.log.Count("RewardedAdFailedToLoad event received with message: No fill") == 10);
+    CHECK(f.log.Count("ads: the next interstitial request waits") == 7);
+    CHECK(f.log.Count("ads: the next rewarded video request waits") == 7);
+    CHECK(f.log.Contains("ads: the next interstitial request waits 60 s"));
+    CHECK(f.Ads().interstitialRetry().Pause() == 60);
+
+    // The next request fills; shown and closed, its successor fails and waits 1 s only.
+    f.Seconds(3.5f); // each pause may have ended up to a frame late
+    REQUIRE(f.client.Created("interstitial:").size() == 11);
+    f.client.lastInterstitial->onAdLoaded.Emit();
+    f.client.lastInterstitial->onAdClosed.Emit();
+    REQUIRE(f.client.Created("interstitial:").size() == 12);
+    f.FailEveryLoad(1.1f);
+    const std::vector<float> times = f.client.CreatedAt("interstitial:");
+    REQUIRE(times.size() == 13);
+    CHECK(AboutAPause(times[12] - times[11], 1));
+}
+
+TEST_CASE("the network coming back asks for the waiting ads at once and starts the pauses again") {
+    AdsFixture f;
+    Application::DefaultServices().networkReachable = false;
+    f.Ads().InitializeAds();
+    f.client.CompleteInit();
+    f.FailEveryLoad(20); // asked at 0, 1, 3, 7, 15; the next would wait until 31 s
+    REQUIRE(f.client.Created("interstitial:").size() == 5);
+    Application::DefaultServices().networkReachable = true;
+    f.FailEveryLoad(1.05f + MobAdsNetwork::kNetworkCheckSeconds);
+    CHECK(f.log.Count("ads: the network is back") == 1);
+    for (const char* kind : {"interstitial:", "rewarded:"}) {
+        CAPTURE(kind);
+        const std::vector<float> times = f.client.CreatedAt(kind);
+        REQUIRE(times.size() == 7); // at once, and again a second later
+        CHECK(AboutAPause(times[6] - times[5], 1));
+    }
+    Application::DefaultServices().networkReachable = false;
+}
+
+TEST_CASE("an interstitial that fails to show is replaced by a new load after a pause") {
+    AdsFixture f;
+    f.Ads().InitializeAds();
+    f.client.CompleteInit();
+    f.client.lastInterstitial->loaded = true;
+    f.Ads().ShowInterstitial();
+    REQUIRE(f.client.lastInterstitial->shows == 1);
+    f.client.lastInterstitial->loaded = false; // a shown ad is used up
+    f.client.lastInterstitial->onAdFailedToShow.Emit("could not show");
+    CHECK(f.log.Contains("HandleInterstitialFailedToShow event received with message: could not show"));
+    CHECK_FALSE(f.Ads().HoldingTheGame());
+    f.Seconds(1.1f);
+    CHECK(f.client.Created("interstitial:") == std::vector<std::string>{"i0", "i1"});
 }

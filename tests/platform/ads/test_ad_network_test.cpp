@@ -27,12 +27,14 @@ struct AdNetFixture {
         Screen::width = 1280;
         Screen::height = 720;
         Application::DefaultServices().networkReachable = true;
-        e.RegisterScene("S", [](Scene& s) { s.CreateGameObject("EventSystem")->AddComponent<EventSystem>(); });
+        e.RegisterScene("S",
+                        [](Scene& s) { s.CreateGameObject("EventSystem")->AddComponent<EventSystem>(); });
         e.LoadSceneNow("S");
     }
     ~AdNetFixture() { Application::DefaultServices().networkReachable = false; }
     void Run(float seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) e.Frame(1.f / 60);
+        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i)
+            e.Frame(1.f / 60);
     }
     void TapClose() {
         GameObject* close = GameObject::Find("AdCloseButton");
@@ -122,17 +124,28 @@ TEST_CASE("a rewarded video earns only at the end of its countdown; an early clo
     }
 }
 
-TEST_CASE("fail-show mode: a rewarded video reports a failed show; headless ads close themselves") {
+TEST_CASE("fail-show mode: both full-screen kinds report a failed show; headless ads close themselves") {
     {
         AdNetFixture f(TestAdMode::FailShow);
         auto video = f.net.CreateRewarded("unit");
-        std::string why;
-        auto c = video->onAdFailedToShow.Connect([&](const std::string& m) { why = m; });
+        auto inter = f.net.CreateInterstitial("unit");
+        std::string videoWhy, interWhy;
+        int opened = 0;
+        auto c1 = video->onAdFailedToShow.Connect([&](const std::string& m) { videoWhy = m; });
+        auto c2 = inter->onAdFailedToShow.Connect([&](const std::string& m) { interWhy = m; });
+        auto c3 = inter->onAdOpening.Connect([&] { ++opened; });
         video->Load({});
+        inter->Load({});
         f.Run(1);
+        REQUIRE(inter->IsLoaded());
         video->Show();
+        inter->Show();
+        CHECK(interWhy.empty()); // told on the network's next turn, as an SDK does
         f.Run(0.1f);
-        CHECK_FALSE(why.empty());
+        CHECK_FALSE(videoWhy.empty());
+        CHECK_FALSE(interWhy.empty());
+        CHECK(opened == 0);
+        CHECK_FALSE(inter->IsLoaded()); // used up
         CHECK_FALSE(f.net.OverlayOpen());
     }
     {
@@ -160,4 +173,23 @@ TEST_CASE("destroying an ad while its overlay is up releases the screen and late
     f.Run(0.5f);
     CHECK_FALSE(f.net.OverlayOpen());
     CHECK_FALSE(Input::blockedForGame);
+}
+
+TEST_CASE("every scheduled answer comes once: small and large callbacks, before and after start-up") {
+    // A moved-from std::function is not always empty (libc++ keeps a small functor in it), so a
+    // timer list that drops a due timer by testing its function would fire it again every frame.
+    AdNetFixture f;
+    int first = 0, later = 0, loaded = 0, failed = 0;
+    f.net.Initialize([&] { ++first; });
+    f.Run(1);
+    f.net.Initialize([&] { ++later; });
+    auto inter = f.net.CreateInterstitial("unit");
+    auto c1 = inter->onAdLoaded.Connect([&] { ++loaded; });
+    auto c2 = inter->onAdFailedToLoad.Connect([&](const std::string&) { ++failed; });
+    inter->Load({});
+    f.Run(2);
+    CHECK(first == 1);
+    CHECK(later == 1);
+    CHECK(loaded == 1);
+    CHECK(failed == 0);
 }

@@ -5,6 +5,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/LoadingScene.h"
 #include "game/menus/consent/ConcentAndPolicy.h"
+#include "tests/game/menus/gate/GateAnswer.h"
 #include "tests/game/menus/mainmenu/MainMenuFixture.h"
 
 using namespace engine;
@@ -78,6 +79,26 @@ TEST_CASE(
     }
 }
 
+TEST_CASE("first run: the answer marks the ad service started, so the next scenes' ad set-up counts") {
+    for (bool accept : {true, false}) {
+        CAPTURE(accept);
+        MainMenuFixture f;
+        f.device.networkReachable = true;
+        f.OpenMenu();
+        f.Seconds(4);
+        CHECK_FALSE(GameManager::mobAdsInitialized);
+        f.Tap(accept ? "ConsentAcceptButton" : "ConsentDeclineButton");
+        CHECK(GameManager::mobAdsInitialized);
+        f.ads.CompleteInit();
+        f.Tap("PlayButton");
+        for (int i = 0; i < 600 && f.e.ActiveSceneName() != "5.Women Color"; ++i)
+            f.Frame();
+        REQUIRE(f.e.ActiveSceneName() == "5.Women Color");
+        f.Frame();
+        CHECK(GameManager::showAds); // armed by the girl selection's own ad set-up
+    }
+}
+
 TEST_CASE("accepting stores 1 and starts personalised ads") {
     MainMenuFixture f;
     f.OpenMenu();
@@ -99,6 +120,7 @@ TEST_CASE("the privacy note opens and closes any number of times without touchin
     }
     f.Tap("ConsentPrivacyButton");
     f.Tap("PrivacyReadButton");
+    AnswerGate(f);
     CHECK(f.device.openedUrls == std::vector<std::string>{GameConfig::Get().PrivacyUrl()});
     CHECK_FALSE(StoredSettings::HasKey(kConsent));
     CHECK(f.Active("ConsentPopUp"));
@@ -110,6 +132,7 @@ TEST_CASE("the menu's privacy button opens the policy from the configuration") {
     StoredSettings::SetInt(kConsent, 1);
     f.OpenMenuAndWait();
     f.Tap("PrivacyButton");
+    AnswerGate(f);
     CHECK(f.device.openedUrls == std::vector<std::string>{GameConfig::Get().PrivacyUrl()});
     CHECK(StoredSettings::GetInt(kConsent) == 1);
 }
@@ -154,4 +177,30 @@ TEST_CASE("exit: no brings back every listed button, also one hidden before; yes
     f.Tap("ExitButton");
     f.Tap("ExitYesButton");
     CHECK(f.device.quitRequests == 1);
+}
+
+TEST_CASE("where the game cannot quit (a browser page) the exit button never shows, also after a pop-up") {
+    MainMenuFixture f;
+    f.device.canQuit = false;
+    StoredSettings::SetInt(kConsent, 1);
+    f.OpenMenuAndWait();
+    CHECK_FALSE(f.Active("ExitButton"));
+    CHECK(f.Active("SettingButton"));
+    // A press where the exit button stands elsewhere (180 canvas units under the settings
+    // button, one pixel a unit at 1080 high) opens nothing.
+    const Vector2 exitPlace = f.ScreenRectOf("SettingButton").center() - Vector2{0, 180};
+    Input::QueueMouseDown(exitPlace);
+    f.Frame();
+    Input::QueueMouseUp(exitPlace);
+    f.Frame();
+    CHECK_FALSE(f.Active("ExitPopUpLayerPanel"));
+    // The interaction lock and the settings panel bring every other button back, not this one.
+    f.Tap("SettingButton");
+    f.Tap("CrossButton");
+    f.Seconds(1);
+    CHECK(f.Active("SettingButton"));
+    CHECK(f.Active("PlayButton"));
+    CHECK_FALSE(f.Active("ExitButton"));
+    CHECK(f.device.quitRequests == 0);
+    f.device.canQuit = true;
 }

@@ -7,6 +7,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/LoadingScene.h"
 #include "game/menus/consent/ConcentAndPolicy.h"
+#include "tests/game/menus/gate/GateAnswer.h"
 #include "tests/game/menus/mainmenu/MainMenuFixture.h"
 
 using namespace engine;
@@ -129,6 +130,8 @@ TEST_CASE("rate us opens the store's web page for the package and leaves the men
     Answered();
     f.OpenMenuAndWait();
     f.Tap("RateUsButton");
+    AnswerGate(f);
+    f.Frame();
     REQUIRE(f.device.openedUrls.size() == 1);
     CHECK(f.device.openedUrls[0] == GameConfig::Get().StoreWebLink());
     CHECK(f.device.openedUrls[0].find(GameConfig::Get().PackageName()) != std::string::npos);

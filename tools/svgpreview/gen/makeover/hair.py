@@ -73,7 +73,19 @@ STYLES.append((
        '<path d="M206 112 C226 96 244 90 260 88" fill="none" stroke="#ffffff" stroke-width="5" opacity="0.6" %s/>' % ROUND)))
 
 
+# The waves reach her waist; in a round button they end at her shoulders, inside the ring.
+THUMB_BACK = {
+    0: '<path d="M300 50 C404 50 476 124 474 236 C472 300 488 350 470 400 C462 424 448 432 430 428 '
+       'C418 440 396 444 380 436 L220 436 C204 444 182 440 170 428 C152 432 138 424 130 400 '
+       'C112 350 128 300 126 236 C124 124 196 50 300 50 Z" %s/>\n'
+       '<path d="M196 300 C206 360 200 400 212 430 L388 430 C400 400 394 360 404 300 Z" fill="%s"/>\n%s\n%s'
+       % (OUT_, SH, strands(["M152 330 C140 380 160 410 150 430", "M448 330 C460 380 440 410 450 430"]),
+          strands(["M140 300 C134 350 146 390 140 420", "M460 300 C466 350 454 390 460 420"], L, 8)),
+}
+
+
 def thumb(i, back, front):
+    back = THUMB_BACK.get(i, back)
     # the style on a plain head, shrunk into the button
     head = ('<path d="M300 100 C384 100 432 162 432 246 C432 326 376 380 300 380 C224 380 168 326 168 246 C168 162 216 100 300 100 Z" '
             'fill="#ffdcc7" stroke="#c47f68" stroke-width="4"/>\n'

@@ -106,6 +106,21 @@ def menu():
         if tool:
             k = 150.0 / max(w, h) * (1.15 if h == 440 else 1.0)
             inner = embed(tool, "translate(100 96) rotate(35) scale(%.3f) translate(%g %g)" % (k, -w / 2, -h / 2))
+            if name == "blush":
+                # The blush brush paints both: a winged eye line above it, a blush dab below.
+                inner += ('\n<path d="M44 74 C52 62 76 62 86 74 C76 84 54 84 44 74 Z" fill="#ffffff" stroke="%s" stroke-width="3" %s/>\n'
+                          '<circle cx="65" cy="75" r="7" fill="#5aa7e6"/><circle cx="65" cy="75" r="3" fill="%s"/>\n'
+                          '<path d="M44 74 C52 60 76 60 86 72 M44 74 L34 62" fill="none" stroke="#2d2140" stroke-width="6" %s/>\n'
+                          '<ellipse cx="136" cy="130" rx="17" ry="11" fill="#fa7f9d" opacity="0.75"/>\n'
+                          '<ellipse cx="131" cy="126" rx="5" ry="3" fill="#ffffff" opacity="0.8"/>'
+                          % (PLUM, ROUND, PLUM, ROUND))
+            elif name == "eyeshadow":
+                # What the thin brush is for: colour on the lid above the eye.
+                inner += ('\n<path d="M40 73 C44 46 86 42 92 68 C80 58 54 58 40 73 Z" fill="#8d59c7"/>\n'
+                          '<path d="M44 76 C52 64 76 64 86 76 C76 86 54 86 44 76 Z" fill="#ffffff" stroke="%s" stroke-width="3" %s/>\n'
+                          '<circle cx="65" cy="77" r="7" fill="#5aa7e6"/><circle cx="65" cy="77" r="3" fill="%s"/>\n'
+                          '<path d="M44 76 C52 64 76 64 86 76" fill="none" stroke="%s" stroke-width="4" %s/>'
+                          % (PLUM, ROUND, PLUM, PLUM, ROUND))
         elif name == "lens":
             t = open(os.path.join(OUT, "thumb_lens.svg")).read()
             iris = t[t.index('<circle cx="100" cy="96" r="52"'):t.rindex('<path d="M46 58')]
