@@ -9,7 +9,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/sdl/UsableCores.h"
+#include "engine/runtime/UsableCores.h"
 
 namespace platform {
 
@@ -35,7 +35,8 @@ std::uint64_t State(std::uint32_t generation, std::uint32_t task) {
 } // namespace
 
 SdlPaintPool& SdlPaintPool::Shared() {
-    static SdlPaintPool pool(SdlInlineWork::kThreads ? std::clamp(UsableCores::Count() - 1, 0, 5) : 0);
+    static SdlPaintPool pool(SdlInlineWork::kThreads ? std::clamp(engine::UsableCores::Count() - 1, 0, 5)
+                                                     : 0);
     return pool;
 }
 

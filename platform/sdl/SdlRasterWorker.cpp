@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/runtime/UsableCores.h"
 #include "platform/sdl/SdlArtBounds.h"
 #include "platform/sdl/SdlInlineWork.h"
 #include "platform/sdl/SdlSvgRaster.h"
 #include "platform/sdl/SdlSvgSizer.h"
 #include "platform/sdl/SdlTextFile.h"
 #include "platform/sdl/ThreadPriority.h"
-#include "platform/sdl/UsableCores.h"
 
 namespace platform {
 
@@ -34,7 +34,7 @@ SDL_Surface* Cut(SDL_Surface* whole, const SDL_Rect& part) {
 
 SdlRasterWorker::SdlRasterWorker(bool pictures, int count) : makePictures(pictures) {
     // At a background priority they may have every core: they take only what the frame leaves.
-    maxThreads = count > 0 ? std::size_t(count) : std::size_t(std::clamp(UsableCores::Count(), 1, 4));
+    maxThreads = count > 0 ? std::size_t(count) : std::size_t(std::clamp(engine::UsableCores::Count(), 1, 4));
 }
 
 SdlRasterWorker::~SdlRasterWorker() {
@@ -84,7 +84,8 @@ void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSub
 
 void SdlRasterWorker::Grow() {
     // Threads start as the work grows, up to the limit (where the build has any).
-    if (SdlInlineWork::kThreads && threads.size() < std::min(maxThreads, queue.size() + (trash.empty() ? 0 : 1)))
+    if (SdlInlineWork::kThreads &&
+        threads.size() < std::min(maxThreads, queue.size() + (trash.empty() ? 0 : 1)))
         threads.emplace_back([this] { Run(); });
 }
 

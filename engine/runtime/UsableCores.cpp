@@ -1,4 +1,4 @@
-#include "platform/sdl/UsableCores.h"
+#include "engine/runtime/UsableCores.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 #include <sched.h>
 #endif
 
-namespace platform {
+namespace engine {
 
 namespace {
 bool ReadLine(const std::string& path, std::string& line) {
@@ -106,4 +106,4 @@ int UsableCores::Count() {
     return count;
 }
 
-} // namespace platform
+} // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-namespace platform {
+namespace engine {
 
 // How many cores this process may keep busy: the CPUs its affinity mask allows, fewer when a
 // cgroup quota allows less time (a container limited to two cores on a large machine). The
-// thread pools are sized from it; std::thread::hardware_concurrency() counts every core of
-// the machine and knows neither limit.
+// thread pools (the engine's workers, the art workers, the painting helpers) are sized from it;
+// std::thread::hardware_concurrency() counts every core of the machine and knows neither limit.
 class UsableCores {
   public:
     // At least 1; worked out once, for the thread that first asks (the main thread at start).
@@ -25,4 +25,4 @@ class UsableCores {
     static int FromCgroup();
 };
 
-} // namespace platform
+} // namespace engine

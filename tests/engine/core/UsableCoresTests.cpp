@@ -6,9 +6,9 @@
 #include <sched.h>
 #endif
 
-#include "platform/sdl/UsableCores.h"
+#include "engine/runtime/UsableCores.h"
 
-using platform::UsableCores;
+using engine::UsableCores;
 
 TEST_CASE("a cgroup quota grants its cores rounded up; no quota or a garbled one is no limit") {
     struct Case {
