@@ -39,7 +39,7 @@ std::vector<std::uint8_t> SdlImageEncoder::EncodeToPNG(const Texture2D& texture)
     for (int y = 0; y < h; ++y)
         std::memcpy(rows.data() + std::size_t(h - 1 - y) * row, px.data() + std::size_t(y) * row, row);
     std::vector<std::uint8_t> png = SdlPngEncoder::Encode(w, h, rows.data());
-    if (png.empty()) engine::Log::Error("texture " + texture.name + " could not be encoded as PNG");
+    if (png.empty()) png = SdlImageCodec::Encode(SdlImageCodec::Format::Png, w, h, rows.data());
     return png;
 }
 

@@ -1,11 +1,14 @@
 #include "platform/sdl/SdlPngEncoder.h"
 
+#if defined(PETAL_HAVE_ZLIB)
 #include <zlib.h>
+#endif
 
 #include <cstring>
 
 namespace platform {
 
+#if defined(PETAL_HAVE_ZLIB)
 namespace {
 void Big32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -59,5 +62,10 @@ std::vector<std::uint8_t> SdlPngEncoder::Encode(int width, int height, const std
     Chunk(png, "IEND", nullptr, 0);
     return png;
 }
+#else
+std::vector<std::uint8_t> SdlPngEncoder::Encode(int, int, const std::uint8_t*) {
+    return {};
+}
+#endif
 
 } // namespace platform

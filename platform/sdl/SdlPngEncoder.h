@@ -10,7 +10,7 @@ namespace platform {
 class SdlPngEncoder {
   public:
     // RGBA bytes, rows top to bottom. A picture opaque throughout is written as RGB. Empty on
-    // an empty picture or when deflating fails.
+    // an empty picture, when deflating fails, or in a build without zlib (the browser's).
     static std::vector<std::uint8_t> Encode(int width, int height, const std::uint8_t* rgba);
 };
 

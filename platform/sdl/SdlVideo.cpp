@@ -66,15 +66,22 @@ bool SdlVideo::Open(bool headless, int w, int h, std::string& error) {
             error = std::string("no window: ") + SDL_GetError();
             return false;
         }
+        // SDL_HINT_RENDER_DRIVER (or SDL_RENDER_DRIVER in the environment) can force one.
+        const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        // The browser's canvas is the browser build's own business.
+        constexpr bool kDesktop =
+#if defined(__EMSCRIPTEN__)
+            false;
+#else
+            true;
+#endif
         // A software renderer's window surface goes to the window system directly, so a frame
         // sends only what changed; SDL would otherwise show it through an OpenGL texture, all of
         // it every frame (which a software OpenGL takes 10 ms to draw). A hint set outside wins.
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-        // SDL_HINT_RENDER_DRIVER (or SDL_RENDER_DRIVER in the environment) can force one.
-        const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (kDesktop) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer) glRenderer = GlRendererOf(renderer);
-        if (renderer && !(forced && *forced) && IsSoftwareGl(glRenderer)) {
+        if (kDesktop && renderer && !(forced && *forced) && IsSoftwareGl(glRenderer)) {
             SDL_DestroyRenderer(renderer);
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
             if (renderer)
