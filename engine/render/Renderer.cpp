@@ -1,19 +1,19 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/object/Registries.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
 
 Registry<Renderer>& Renderer::All() {
-    static Registry<Renderer> registry;
-    return registry;
+    return Registries::All<Renderer>();
 }
 
 Renderer::Renderer(const Renderer& other)
     : Behaviour(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder) {}
 
 Renderer::~Renderer() {
-    All().Remove(this);
+    Registries::Leave(this);
 }
 
 void Renderer::OnAttached() {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/object/Behaviour.h"
-#include "engine/render/Registry.h"
+#include "engine/object/Registry.h"
 #include "engine/render/RenderEntry.h"
 
 namespace engine {

@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Registries.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
 
 Registry<SpriteMask>& SpriteMask::All() {
-    static Registry<SpriteMask> registry;
-    return registry;
+    return Registries::All<SpriteMask>();
 }
 
 SpriteMask::SpriteMask(const SpriteMask& o)
@@ -19,7 +19,7 @@ SpriteMask::SpriteMask(const SpriteMask& o)
       backSortingLayerName(o.backSortingLayerName), backSortingOrder(o.backSortingOrder) {}
 
 SpriteMask::~SpriteMask() {
-    All().Remove(this);
+    Registries::Leave(this);
 }
 
 void SpriteMask::OnAttached() {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/object/Behaviour.h"
-#include "engine/render/Registry.h"
+#include "engine/object/Registry.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

@@ -2,11 +2,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/assets/ColourSubstitution.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Math.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/ColourSubstitution.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

@@ -199,8 +199,8 @@ class MakeoverScript : public engine::Behaviour {
     void PlayOnce(const engine::AudioClipPtr& clip);
     void Burst(const engine::Ref<engine::ParticleSystem>& ps, engine::GameObject* at);
 
-    engine::Tween& Then(engine::Tween& tween, std::function<void(MakeoverScript&)> next);
-    engine::Tween& Timer(float duration);
+    engine::Tween Then(engine::Tween tween, std::function<void(MakeoverScript&)> next);
+    engine::Tween Timer(float duration);
 
     // Item transitions.
     void BringItem();

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/assets/ColourSubstitution.h"
 #include "engine/core/Math.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ColourSubstitution.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -133,27 +133,27 @@ void SpaScript::HitBurst(Vector3 where) {
     PlayOnce(completeSound);
 }
 
-Tween& SpaScript::Then(Tween& tween, std::function<void(SpaScript&)> next) {
+Tween SpaScript::Then(Tween tween, std::function<void(SpaScript&)> next) {
     Ref<SpaScript> self(this);
     return tween.OnComplete([self, next] {
         if (self) next(*self.Get());
     });
 }
 
-Tween& SpaScript::MoveTo(GameObject* go, Vector3 to, float duration) {
+Tween SpaScript::MoveTo(GameObject* go, Vector3 to, float duration) {
     if (duration < 0) duration = GameManager::gameSpeed;
     if (!go) return Timer(duration);
     return Tweens::Move(go->transform(), {to.x, to.y, 0}, duration);
 }
 
-Tween& SpaScript::Timer(float duration) {
+Tween SpaScript::Timer(float duration) {
     // The sequence must not stall on a scene that lacks a piece: wait as long as the step would.
     Log::Warning("spa: an object of the sequence is missing; going on without it");
     return Tweens::To(
         Ref<Object>(this), [] { return 0.f; }, [](float) {}, 0.f, duration);
 }
 
-Tween& SpaScript::MoveToY(GameObject* go, float y, float duration) {
+Tween SpaScript::MoveToY(GameObject* go, float y, float duration) {
     float x = go ? go->transform()->position().x : 0;
     return MoveTo(go, {x, y, 0}, duration);
 }
@@ -246,13 +246,13 @@ void SpaScript::PopUpOpen() {
     // panel still ends its scale-in exactly when time stops.
     const float delay = std::max(0.f, ScreenFader::FadeInSecondsLeft() - GameManager::gameSpeed);
     Then(Tweens::Scale(popUp->transform()->GetChild(1), 0.8f, GameManager::gameSpeed).SetDelay(delay),
-         [](SpaScript&) { Time::timeScale = 0; });
+         [](SpaScript&) { Time::SetTimeScale(0); });
 }
 
 void SpaScript::PopUpClose() {
     if (popUpClosing) return;
     popUpClosing = true;
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     auto rest = [](SpaScript& s) {
         if (s.popUp) {
             if (s.popUp->transform()->childCount() > 0)

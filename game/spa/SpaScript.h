@@ -161,11 +161,11 @@ class SpaScript : public engine::Behaviour {
     static void StopParticles(const engine::Ref<engine::ParticleSystem>& ps);
 
     // Tweens whose completion comes back to this behaviour only while it still exists.
-    engine::Tween& Then(engine::Tween& tween, std::function<void(SpaScript&)> next);
-    engine::Tween& MoveTo(engine::GameObject* go, engine::Vector3 to, float duration = -1);
-    engine::Tween& MoveToY(engine::GameObject* go, float y, float duration = -1);
+    engine::Tween Then(engine::Tween tween, std::function<void(SpaScript&)> next);
+    engine::Tween MoveTo(engine::GameObject* go, engine::Vector3 to, float duration = -1);
+    engine::Tween MoveToY(engine::GameObject* go, float y, float duration = -1);
     // A tween that only takes time, for a step whose object the scene lacks.
-    engine::Tween& Timer(float duration);
+    engine::Tween Timer(float duration);
 
     // Picks (OnTouchBegin rows).
     void Pick(engine::GameObject* tool, bool allChildren,

@@ -252,7 +252,7 @@ void SpaScript::PimpleRule(GameObject* tool) {
     Ref<GameObject> remover(tool);
     Then(MoveTo(tool, Flat(PositionOf(pimple.Get()))), [pimple, remover](SpaScript& s) {
         float shrink = GameManager::gameSpeed + 0.5f;
-        Tween& t = pimple ? Tweens::Scale(pimple->transform(), 0.f, shrink) : s.Timer(shrink);
+        Tween t = pimple ? Tweens::Scale(pimple->transform(), 0.f, shrink) : s.Timer(shrink);
         s.Then(t, [pimple, remover](SpaScript& u) {
             if (u.completePS && pimple) {
                 Vector3 at = pimple->transform()->position();
@@ -303,7 +303,7 @@ void SpaScript::HairRule(GameObject* tool) {
     auto tipOf = [](const Ref<GameObject>& t) -> Transform* {
         return t && t->transform()->childCount() > 1 ? t->transform()->GetChild(1) : nullptr;
     };
-    auto turn = [tipOf](SpaScript& s, const Ref<GameObject>& t, float onScreen) -> Tween& {
+    auto turn = [tipOf](SpaScript& s, const Ref<GameObject>& t, float onScreen) -> Tween {
         Transform* tip = tipOf(t);
         if (!tip) return s.Timer(GameManager::gameSpeed);
         Vector3 ls = t->transform()->lossyScale();
@@ -394,7 +394,7 @@ void SpaScript::CreamRule(GameObject* tool) {
                         Log::Warning("spa: no brush sprite for cream pot " + std::to_string(index));
                 }
             s2.Then(s2.MoveTo(b.Get(), {P.x + 0.5f, P.y + 2, 0}), [=](SpaScript& s3) {
-                Tween& back = b ? Tweens::RotateZ(b->transform(), 0, d) : s3.Timer(d);
+                Tween back = b ? Tweens::RotateZ(b->transform(), 0, d) : s3.Timer(d);
                 s3.Then(back, [=](SpaScript& s4) {
                     s4.applyCream = true;
                     if (s4.faceCream)

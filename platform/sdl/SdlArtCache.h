@@ -7,7 +7,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "engine/assets/ColourSubstitution.h"
+#include "engine/render/ColourSubstitution.h"
 #include "platform/sdl/SdlImage.h"
 #include "platform/sdl/SdlRasterWorker.h"
 

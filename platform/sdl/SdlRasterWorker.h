@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/assets/ColourSubstitution.h"
+#include "engine/render/ColourSubstitution.h"
 #include "platform/sdl/SdlImage.h"
 
 namespace platform {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/assets/ColourSubstitution.h"
 #include "engine/core/Checked.h"
+#include "engine/render/ColourSubstitution.h"
 #include "game/core/EyeScript.h"
 #include "game/core/SceneKit.h"
 

@@ -171,11 +171,11 @@ TEST_CASE("render: particles repeat under the same seed, run on game time and fo
     CHECK(p->isPlaying());
     w.engine.Frame(1.f / 60);
     CHECK(p->particleCount() == 3);
-    Time::timeScale = 0;
+    Time::SetTimeScale(0);
     Vector2 before = p->Particles()[0].position;
     w.engine.Frame(1.f / 60);
     CHECK(p->Particles()[0].position == before);
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     p->gameObject()->SetActive(false);
     CHECK(p->particleCount() == 0);
     CHECK(RenderQueue::Collect().empty());

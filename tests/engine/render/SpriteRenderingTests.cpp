@@ -172,8 +172,6 @@ TEST_CASE("render: sprite masks clip the sprites in their range, inside or outsi
 }
 
 TEST_CASE("render: a camera leaves out what it cannot see, also when it renders into a texture") {
-    Screen::width = 1280;
-    Screen::height = 720;
     Camera* cam = nullptr;
     Camera* square = nullptr;
     World w([&](Scene& s) {
@@ -185,11 +183,12 @@ TEST_CASE("render: a camera leaves out what it cannot see, also when it renders 
         AddSprite(s, "side", "Default", 0)->transform()->SetLocalPosition({7, 0, 0});
         AddSprite(s, "far", "Default", 0)->transform()->SetLocalPosition({20, 0, 0});
     });
-    CHECK(DrawOrder(RenderQueue::Collect(cam)) == std::vector<std::string>{"centre", "side"});
-    CHECK(DrawOrder(RenderQueue::Collect(square)) == std::vector<std::string>{"centre"});
+    Screen::SetSize(1280, 720);
+    CHECK(DrawOrder(RenderQueue::Collect(cam->WorldRect())) == std::vector<std::string>{"centre", "side"});
+    CHECK(DrawOrder(RenderQueue::Collect(square->WorldRect())) == std::vector<std::string>{"centre"});
     CHECK(RenderQueue::Collect().size() == 3);
     // The caller's list is reused.
     std::vector<RenderEntry> list(5);
-    RenderQueue::Collect(cam, list);
+    RenderQueue::Collect(cam->WorldRect(), list);
     CHECK(list.size() == 2);
 }

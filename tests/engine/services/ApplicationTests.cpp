@@ -1,3 +1,4 @@
+#include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "engine/services/LinkPermit.h"
 #include "engine/services/RecordingAppServices.h"
@@ -8,22 +9,20 @@ using engine::Application;
 using engine::RecordingAppServices;
 
 TEST_CASE("Application forwards device requests to the services in force") {
+    engine::Engine e;
     SUBCASE("built-in recording services until the app installs its own") {
         RecordingAppServices& defaults = Application::DefaultServices();
-        defaults.ClearRecords();
         CHECK(&Application::Services() == &defaults);
         CHECK_FALSE(Application::IsNetworkReachable());
         Application::Vibrate();
         Application::Quit();
         CHECK(defaults.vibrationCount == 1);
         CHECK(defaults.quitRequests == 1);
-        defaults.ClearRecords();
     }
     SUBCASE("installed services get every call; nullptr restores the defaults") {
-        RecordingAppServices device;
+        RecordingAppServices& device = Application::SetServices(std::make_unique<RecordingAppServices>());
         device.dataFolder = "/data/petal";
         device.networkReachable = true;
-        Application::SetServices(&device);
         CHECK(Application::PersistentDataPath() == "/data/petal");
         CHECK(Application::IsNetworkReachable());
         Application::SetKeepScreenAwake(true);

@@ -162,7 +162,7 @@ TEST_CASE("with her eyes shut she still wears her eye shadow on the lids, and th
     auto* lidRenderer = lid->GetComponent<SpriteRenderer>();
     // Where each layer comes in the close view's draw list, back to front (-1: not drawn).
     auto place = [](const Renderer* r) {
-        const std::vector<RenderEntry> list = RenderQueue::Collect(Camera::main());
+        const std::vector<RenderEntry> list = RenderQueue::Collect(Camera::main()->WorldRect());
         for (std::size_t i = 0; i < list.size(); ++i)
             if (list[i].renderer == r) return int(i);
         return -1;

@@ -16,12 +16,9 @@ using game::MobAdsNetwork;
 namespace {
 struct AdsFixture {
     Engine e;
-    FakeAdClient client;
+    FakeAdClient& client = Ads::SetClient(std::make_unique<FakeAdClient>());
     LogCapture log;
     AdsFixture() {
-        StoredSettings::Close();
-        StoredSettings::DeleteAll();
-        Ads::SetClient(&client);
         MobAdsNetwork::ResetForTests();
         e.RegisterScene("Menu", [](Scene& s) {
             auto ads = s.CreateGameObject("MobAdsNetwork")->AddComponent<MobAdsNetwork>();
@@ -33,11 +30,7 @@ struct AdsFixture {
         e.LoadSceneNow("Menu");
         e.Frame(1.f / 60);
     }
-    ~AdsFixture() {
-        MobAdsNetwork::ResetForTests();
-        Ads::SetClient(nullptr);
-        StoredSettings::DeleteAll();
-    }
+    ~AdsFixture() { MobAdsNetwork::ResetForTests(); }
     MobAdsNetwork& Ads() { return *MobAdsNetwork::instance; }
     void Seconds(float s) {
         for (int i = 0; i < int(s * 60 + 0.5f); ++i)

@@ -24,8 +24,7 @@ struct AdNetFixture {
     TestAdNetwork net;
     explicit AdNetFixture(TestAdMode mode = TestAdMode::Normal, float autoClose = 0)
         : net(e, {mode, autoClose}) {
-        Screen::width = 1280;
-        Screen::height = 720;
+        Screen::SetSize(1280, 720);
         Application::DefaultServices().networkReachable = true;
         e.RegisterScene("S", [](Scene& s) { s.CreateGameObject("EventSystem")->AddComponent<EventSystem>(); });
         e.LoadSceneNow("S");
@@ -170,5 +169,5 @@ TEST_CASE("destroying an ad while its overlay is up releases the screen and late
     inter.reset();
     f.Run(0.5f);
     CHECK_FALSE(f.net.OverlayOpen());
-    CHECK_FALSE(Input::blockedForGame);
+    CHECK_FALSE(Input::blockedForGame());
 }
