@@ -91,7 +91,7 @@ void SequenceTween::Enter(std::size_t index) {
 
 void SequenceTween::MemberEnded(bool completed) {
     if (!IsRunning() || completing) return;
-    if (!completed) {
+    if (!completed || !TargetAlive()) {
         Kill();
         return;
     }

@@ -30,6 +30,11 @@ void TweenInstance::AddEndListener(std::function<void()> listener) {
 
 void TweenInstance::Step(float dt) {
     if (!IsRunning()) return;
+    // A sequence dies with its owner, and its tweens with it, whichever of them steps first.
+    if (SequenceTween* s = sequence.Get(); s && !s->TargetAlive()) {
+        s->Kill();
+        return;
+    }
     Object* obj = target.Get();
     if (!obj) { // the target was destroyed: the tween ends without its completion
         End(State::Killed);
