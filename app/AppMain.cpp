@@ -5,6 +5,9 @@
 #include "app/DemoRunner.h"
 #include "app/GameApp.h"
 #include "game/GameVersion.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
 
 namespace app {
 
@@ -26,8 +29,19 @@ int RunApp(int argc, char** argv, const SceneRegistration& registerScenes,
         return 0;
     }
     if (o.headless && o.scriptPath.empty()) return DemoRunner::Run(o, PETAL_SCRIPT_DIR);
+#ifdef __EMSCRIPTEN__
+    // In a page the browser's loop takes over and Run never returns: this stack is unwound and
+    // reused while the game plays, so the app lives on the heap. It is only freed when Run does
+    // return (a script, under node or in the page, or a failed start).
+    GameApp* gameApp = new GameApp(o);
+    const int code = gameApp->Run(registerScenes, defaultFirstScene);
+    delete gameApp;
+    if (!o.scriptPath.empty()) platform::ReportScriptResult(o.scriptPath, code);
+    return code;
+#else
     GameApp gameApp(o);
     return gameApp.Run(registerScenes, defaultFirstScene);
+#endif
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -37,6 +38,11 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextureCache.h"
 #include "platform/sdl/SdlVersion.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/web/WebAppServices.h"
+#endif
 
 namespace app {
 using namespace engine;
@@ -71,8 +77,14 @@ bool GameApp::Start(std::string& error) {
 
     engine = std::make_unique<Engine>();
     Screen::SetSize(video.Width(), video.Height());
-    services = &Application::SetServices(
-        std::make_unique<platform::SdlAppServices>(options.dataDir, options.headless, options.network));
+#ifdef __EMSCRIPTEN__
+    if (!options.headless && platform::WebAppServices::InPage())
+        services = &Application::SetServices(
+            std::make_unique<platform::WebAppServices>(options.dataDir, options.network));
+    else
+#endif
+        services = &Application::SetServices(
+            std::make_unique<platform::SdlAppServices>(options.dataDir, options.headless, options.network));
     StoredSettings::Open(services->DataFolder() + "/settings.txt");
     StartAudio();
     ImageEncoder::Install(std::make_unique<platform::SdlImageEncoder>());
@@ -242,26 +254,46 @@ int GameApp::RunScript() {
     return driver.Run(script).exitCode;
 }
 
+bool GameApp::WindowFrame() {
+    PumpEvents();
+    auto now = Clock::now();
+    float dt = std::chrono::duration<float>(now - lastFrame).count();
+    lastFrame = now;
+#ifdef __EMSCRIPTEN__
+    // The browser stops calling while the tab is hidden: that time is not played.
+    dt = std::min(dt, kLongestBrowserStep);
+#endif
+    engine->Frame(dt);
+    if (options.maxSeconds > 0 && Time::unscaledTime() >= options.maxSeconds) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", options.maxSeconds);
+        Log::Warning(std::string("stopped after ") + seconds + " s (--max-seconds)");
+        exitCode = platform::DriverResult::TimedOut;
+        return false;
+    }
+    return !QuitRequested();
+}
+
 int GameApp::RunWindow() {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    while (!QuitRequested()) {
-        PumpEvents();
-        auto now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        engine->Frame(dt);
-        if (options.maxSeconds > 0 && Time::unscaledTime() >= options.maxSeconds) {
-            char seconds[32];
-            std::snprintf(seconds, sizeof seconds, "%g", options.maxSeconds);
-            Log::Warning(std::string("stopped after ") + seconds + " s (--max-seconds)");
-            return platform::DriverResult::TimedOut;
-        }
+    lastFrame = Clock::now();
+#ifdef __EMSCRIPTEN__
+    // The page's loop: the browser calls a frame at its display's rate and this never returns
+    // (the app lives on the heap for that, see RunApp). A page cannot quit: the game just stops.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            if (!static_cast<GameApp*>(self)->WindowFrame()) emscripten_cancel_main_loop();
+        },
+        this, 0, 1);
+    return exitCode;
+#else
+    while (true) {
+        auto start = Clock::now();
+        if (!WindowFrame()) return exitCode;
         // Without vsync (a software renderer) hold the loop near 60 frames a second.
-        float spent = std::chrono::duration<float>(Clock::now() - now).count();
+        float spent = std::chrono::duration<float>(Clock::now() - start).count();
         if (spent < Time::fixedStep) SDL_Delay(Uint32((Time::fixedStep - spent) * 1000.f));
     }
-    return 0;
+#endif
 }
 
 } // namespace app

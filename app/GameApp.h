@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,8 @@ class GameApp : public platform::DriverHost {
     void AddBuiltInStateFields();
     bool LoadFirstScene(const std::string& defaultFirstScene);
     int RunWindow();
+    // One frame of the real-time loop; false once the run is over (exit code in `exitCode`).
+    bool WindowFrame();
     int RunScript();
     void PumpEvents();
     void SaveF12Shot();
@@ -72,6 +75,10 @@ class GameApp : public platform::DriverHost {
     platform::SdlAppServices* services = nullptr;
     engine::RecordingAudioBackend* recordedAudio = nullptr;
     bool quit = false;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastFrame;
+    int exitCode = 0;
+    static constexpr float kLongestBrowserStep = 0.1f;
 };
 
 } // namespace app

@@ -10,10 +10,12 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
-# The one knot still known, kept visible here until it is taken apart: game/services reaches
+# The knots still known, kept visible here until they are taken apart: game/services reaches
 # back into game/core (its configuration) and game/menus (the grown-up gate), which both use
-# services. These edges are left out of the cycle search, and listed on every run.
-known_back_edges=("game/services game/core" "game/services game/menus")
+# services; in the browser build platform/sdl asks platform/web for reachability, while the
+# web services are built on the SDL ones. These edges are left out of the cycle search, and
+# listed on every run.
+known_back_edges=("game/services game/core" "game/services game/menus" "platform/sdl platform/web")
 
 edges=$(mktemp)
 trap 'rm -f "$edges"' EXIT

@@ -17,6 +17,11 @@ class AppServices {
     virtual void Vibrate() = 0;
     virtual void SetKeepScreenAwake(bool keepAwake) = 0;
     virtual bool NetworkReachable() = 0;
+    // False where the game cannot end itself (a page in a browser): no exit button is offered.
+    virtual bool CanQuit() { return true; }
+    // Hands a file the game wrote in the data folder to the player (a download in a browser).
+    // False where the file simply stays in the data folder.
+    virtual bool SaveToDevice(const std::string& /*path*/) { return false; }
 };
 
 } // namespace engine

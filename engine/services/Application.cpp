@@ -59,4 +59,12 @@ bool Application::IsNetworkReachable() {
     return Services().NetworkReachable();
 }
 
+bool Application::CanQuit() {
+    return Services().CanQuit();
+}
+
+bool Application::SaveToDevice(const std::string& path) {
+    return Services().SaveToDevice(path);
+}
+
 } // namespace engine

@@ -33,6 +33,9 @@ class Application {
     static void Vibrate();
     static void SetKeepScreenAwake(bool keepAwake);
     static bool IsNetworkReachable();
+    static bool CanQuit();
+    // Offers a file of the data folder to the player; false where it only stays there.
+    static bool SaveToDevice(const std::string& path);
 };
 
 } // namespace engine

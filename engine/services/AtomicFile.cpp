@@ -115,7 +115,8 @@ AtomicFile::Outcome MoveIntoFreeName(const std::string& temp, const std::string&
         return AtomicFile::Outcome::Written;
     }
     if (errno == EEXIST) return AtomicFile::Outcome::AlreadyThere;
-    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) {
+    // No hard links here: EPERM or ENOTSUP on Linux, EMLINK from the browser's file system.
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK) {
         error = Reason("cannot link the temp file into place");
         return AtomicFile::Outcome::Failed;
     }

@@ -4,6 +4,7 @@ namespace engine {
 
 void RecordingAppServices::ClearRecords() {
     openedUrls.clear();
+    savedToDevice.clear();
     quitRequests = 0;
     vibrationCount = 0;
     keepScreenAwake = false;

@@ -14,9 +14,11 @@ class RecordingAppServices : public AppServices {
     std::string dataFolder;
     bool networkReachable = false;
     bool openUrlSucceeds = true;
+    bool canQuit = true;
 
     // Recorded.
     std::vector<std::string> openedUrls;
+    std::vector<std::string> savedToDevice;
     int quitRequests = 0;
     int vibrationCount = 0;
     bool keepScreenAwake = false;
@@ -30,6 +32,11 @@ class RecordingAppServices : public AppServices {
     void Vibrate() override { ++vibrationCount; }
     void SetKeepScreenAwake(bool keepAwake) override { keepScreenAwake = keepAwake; }
     bool NetworkReachable() override { return networkReachable; }
+    bool CanQuit() override { return canQuit; }
+    bool SaveToDevice(const std::string& path) override {
+        savedToDevice.push_back(path);
+        return true;
+    }
 };
 
 } // namespace engine

@@ -89,6 +89,9 @@ void CameraScript::SavePhoto() {
         std::string error;
         switch (AtomicFile::WriteNew(path, data, error)) {
         case AtomicFile::Outcome::Written:
+            // The player's own copy (a download in a browser). A grown-up check goes in front
+            // of this call once the game has one: it leaves the app.
+            Application::SaveToDevice(path);
             return;
         case AtomicFile::Outcome::AlreadyThere:
             continue; // taken since UniqueFilename looked (another game on the same folder)

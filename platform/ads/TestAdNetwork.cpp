@@ -21,11 +21,16 @@ namespace platform {
 using namespace engine;
 
 bool ParseTestAdMode(const std::string& text, TestAdMode& mode) {
-    if (text == "normal") mode = TestAdMode::Normal;
-    else if (text == "nofill") mode = TestAdMode::NoFill;
-    else if (text == "fail-show") mode = TestAdMode::FailShow;
-    else if (text == "slow") mode = TestAdMode::Slow;
-    else return false;
+    if (text == "normal")
+        mode = TestAdMode::Normal;
+    else if (text == "nofill")
+        mode = TestAdMode::NoFill;
+    else if (text == "fail-show")
+        mode = TestAdMode::FailShow;
+    else if (text == "slow")
+        mode = TestAdMode::Slow;
+    else
+        return false;
     return true;
 }
 
@@ -49,14 +54,19 @@ struct TestAdNetwork::State {
 
     void Pump(float dt) {
         clock += dt;
-        std::vector<std::function<void()>> due;
-        for (auto& t : timers) {
+        // Due timers leave the list before any of them runs (a callback may schedule more). They
+        // are told apart by their time, never by a moved-from function being empty: libc++ keeps
+        // a small functor in the source of a move.
+        for (auto& t : timers)
             t.remaining -= dt;
-            if (t.remaining <= 0 && t.fn) due.push_back(std::move(t.fn));
-        }
-        timers.erase(std::remove_if(timers.begin(), timers.end(), [](const Timer& t) { return !t.fn; }),
-                     timers.end());
-        for (auto& fn : due) Guarded("test ad network", fn);
+        auto firstDue = std::stable_partition(timers.begin(), timers.end(),
+                                              [](const Timer& t) { return t.remaining > 0; });
+        std::vector<std::function<void()>> due;
+        for (auto it = firstDue; it != timers.end(); ++it)
+            if (it->fn) due.push_back(std::move(it->fn));
+        timers.erase(firstDue, timers.end());
+        for (auto& fn : due)
+            Guarded("test ad network", fn);
     }
 
     float LoadDelay() const { return settings.mode == TestAdMode::Slow ? 3.f : settings.loadDelay; }
@@ -170,7 +180,7 @@ void AnswerLoad(const StatePtr& state, const std::shared_ptr<Alive>& alive, Ad* 
 }
 
 class TestBanner : public BannerAd {
-public:
+  public:
     TestBanner(StatePtr s, std::string id) : state(std::move(s)), unit(std::move(id)) {}
     ~TestBanner() override { RemoveStrip(); }
 
@@ -194,7 +204,7 @@ public:
     }
     const std::string& UnitId() const override { return unit; }
 
-private:
+  private:
     void MakeStrip() {
         if (strip) {
             strip->SetActive(true);
@@ -224,7 +234,7 @@ private:
 };
 
 class TestInterstitial : public InterstitialAd {
-public:
+  public:
     TestInterstitial(StatePtr s, std::string id) : state(std::move(s)), unit(std::move(id)) {}
     ~TestInterstitial() override { Close(false); }
 
@@ -241,9 +251,12 @@ public:
             return;
         }
         Text* detail = nullptr;
-        overlay = FullScreenAd("TestAdInterstitial", "Interstitial", [this, weak] {
-            if (!weak.expired()) Close(true);
-        }, &detail);
+        overlay = FullScreenAd(
+            "TestAdInterstitial", "Interstitial",
+            [this, weak] {
+                if (!weak.expired()) Close(true);
+            },
+            &detail);
         detail->text = "Tap the cross to go back to the game";
         state->OverlayOpened();
         state->After(0, [this, weak] {
@@ -257,7 +270,7 @@ public:
     void Destroy() override { Close(false); }
     const std::string& UnitId() const override { return unit; }
 
-private:
+  private:
     void Close(bool notify) {
         if (!overlay) return;
         engine::Destroy(overlay.Get());
@@ -279,7 +292,7 @@ private:
 };
 
 class TestRewarded : public RewardedAd {
-public:
+  public:
     TestRewarded(StatePtr s, std::string id) : state(std::move(s)), unit(std::move(id)) {}
     ~TestRewarded() override { Close(false); }
 
@@ -300,9 +313,12 @@ public:
         earned = false;
         endsAt = state->clock + state->settings.rewardSeconds;
         Text* detailText = nullptr;
-        overlay = FullScreenAd("TestAdRewarded", "Rewarded video", [this, weak] {
-            if (!weak.expired()) Close(true);
-        }, &detailText);
+        overlay = FullScreenAd(
+            "TestAdRewarded", "Rewarded video",
+            [this, weak] {
+                if (!weak.expired()) Close(true);
+            },
+            &detailText);
         detail = detailText;
         state->OverlayOpened();
         Tick();
@@ -312,7 +328,7 @@ public:
     }
     const std::string& UnitId() const override { return unit; }
 
-private:
+  private:
     // Counts down on real time; the reward comes only when the countdown reaches its end.
     void Tick() {
         if (!overlay) return;
@@ -373,9 +389,15 @@ TestAdNetwork::~TestAdNetwork() {
     if (state->openOverlays > 0) Input::SetBlockedForGame(false);
 }
 
-void TestAdNetwork::SetConsent(bool personalisedAllowed) { state->consent = personalisedAllowed; }
-bool TestAdNetwork::consent() const { return state->consent; }
-bool TestAdNetwork::OverlayOpen() const { return state->openOverlays > 0; }
+void TestAdNetwork::SetConsent(bool personalisedAllowed) {
+    state->consent = personalisedAllowed;
+}
+bool TestAdNetwork::consent() const {
+    return state->consent;
+}
+bool TestAdNetwork::OverlayOpen() const {
+    return state->openOverlays > 0;
+}
 
 void TestAdNetwork::Initialize(std::function<void()> onComplete) {
     if (state->started) {

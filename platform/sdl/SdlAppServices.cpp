@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebNetwork.h"
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +105,10 @@ bool SdlAppServices::NetworkReachable() {
 }
 
 bool SdlAppServices::AnyInterfaceUp() {
+#ifdef __EMSCRIPTEN__
+    // No interfaces to list in wasm: the page (or node) answers.
+    return WebNetworkReachable();
+#else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool up = false;
@@ -111,6 +119,7 @@ bool SdlAppServices::AnyInterfaceUp() {
     }
     freeifaddrs(list);
     return up;
+#endif
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlPaintPool.h"
 
+#include "platform/sdl/SdlInlineWork.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -18,7 +20,8 @@ std::uint64_t State(std::uint32_t generation, std::uint32_t task) {
 } // namespace
 
 SdlPaintPool& SdlPaintPool::Shared() {
-    static SdlPaintPool pool(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 5));
+    static SdlPaintPool pool(
+        SdlInlineWork::kThreads ? std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 5) : 0);
     return pool;
 }
 

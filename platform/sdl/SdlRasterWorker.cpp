@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlRasterWorker.h"
 
+#include "platform/sdl/SdlInlineWork.h"
 #include "platform/sdl/SdlSvgRaster.h"
 #include "platform/sdl/SdlTextFile.h"
 
@@ -45,7 +46,8 @@ void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSub
         r.kept = kept;
         queue.push_back({key, std::move(svg), std::move(substitution)});
         // Threads start as the queue grows, up to the limit.
-        if (threads.size() < std::min(maxThreads, queue.size())) threads.emplace_back([this] { Run(); });
+        if (SdlInlineWork::kThreads && threads.size() < std::min(maxThreads, queue.size()))
+            threads.emplace_back([this] { Run(); });
     }
     wake.notify_one();
 }
@@ -56,9 +58,21 @@ bool SdlRasterWorker::Has(const Key& key) {
 }
 
 bool SdlRasterWorker::Done(const Key& key) {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     auto it = results.find(key);
-    return it != results.end() && it->second.done;
+    if (it == results.end()) return false;
+    if (!it->second.done && !SdlInlineWork::kThreads && SdlInlineWork::MayStart()) {
+        // No threads: the job is made here, while this frame has room for it.
+        for (auto q = queue.begin(); q != queue.end(); ++q) {
+            if (q->key != key) continue;
+            Job job = std::move(*q);
+            queue.erase(q);
+            it->second.output = SdlInlineWork::Timed([&] { return Make(job); });
+            it->second.done = true;
+            break;
+        }
+    }
+    return it->second.done;
 }
 
 void SdlRasterWorker::CancelQueued(const Key& key) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/ui/TextMeasurer.h"
+#include "platform/sdl/SdlInlineWork.h"
 
 namespace platform {
 
@@ -43,8 +44,9 @@ std::mutex& SdlTextWorker::FontLock() {
 }
 
 SdlTextWorker::SdlTextWorker(std::string regular, std::string bold, bool pictures)
-    : regularPath(std::move(regular)), boldPath(std::move(bold)), makePictures(pictures),
-      thread([this] { Run(); }) {}
+    : regularPath(std::move(regular)), boldPath(std::move(bold)), makePictures(pictures) {
+    if (SdlInlineWork::kThreads) thread = std::thread([this] { Run(); });
+}
 
 SdlTextWorker::~SdlTextWorker() {
     {
@@ -53,7 +55,7 @@ SdlTextWorker::~SdlTextWorker() {
         queue.clear();
     }
     wake.notify_all();
-    thread.join();
+    if (thread.joinable()) thread.join();
     for (auto& [k, r] : results)
         if (r.output.surface) SDL_FreeSurface(r.output.surface);
     std::lock_guard<std::mutex> lock(FontLock());
@@ -88,15 +90,20 @@ void SdlTextWorker::RequestFit(const FitKey& key, std::uint32_t rgb) {
 }
 
 bool SdlTextWorker::FitDone(const FitKey& key) {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     auto it = fits.find(key);
-    return it != fits.end() && it->second.done;
+    if (it == fits.end()) return false;
+    // No threads: the fit is made here, while this frame has room for it.
+    if (!it->second.done && !SdlInlineWork::kThreads && SdlInlineWork::MayStart())
+        SdlInlineWork::Timed([&] { return MakeQueued(nullptr, &key, lock); });
+    return it->second.done;
 }
 
 engine::TextLayout SdlTextWorker::TakeFit(const FitKey& key) {
     std::unique_lock<std::mutex> lock(mutex);
     auto it = fits.find(key);
     if (it == fits.end()) return {};
+    if (!it->second.done && !SdlInlineWork::kThreads) MakeQueued(nullptr, &key, lock);
     finished.wait(lock, [&] { return it->second.done; });
     engine::TextLayout layout = std::move(it->second.layout);
     fits.erase(it);
@@ -104,15 +111,20 @@ engine::TextLayout SdlTextWorker::TakeFit(const FitKey& key) {
 }
 
 bool SdlTextWorker::Done(const Key& key) {
-    std::lock_guard<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     auto it = results.find(key);
-    return it != results.end() && it->second.done;
+    if (it == results.end()) return false;
+    // No threads: the line is made here, while this frame has room for it.
+    if (!it->second.done && !SdlInlineWork::kThreads && SdlInlineWork::MayStart())
+        SdlInlineWork::Timed([&] { return MakeQueued(&key, nullptr, lock); });
+    return it->second.done;
 }
 
 SdlTextWorker::Output SdlTextWorker::Take(const Key& key) {
     std::unique_lock<std::mutex> lock(mutex);
     auto it = results.find(key);
     if (it == results.end()) return {};
+    if (!it->second.done && !SdlInlineWork::kThreads) MakeQueued(&key, nullptr, lock);
     finished.wait(lock, [&] { return it->second.done; });
     Output out = std::move(it->second.output);
     results.erase(it);
@@ -165,6 +177,24 @@ void SdlTextWorker::MakeFit(const FitKey& key, std::uint32_t rgb, std::unique_lo
     f.done = true;
     f.layout = std::move(layout);
     finished.notify_all();
+}
+
+bool SdlTextWorker::MakeQueued(const Key* line, const FitKey* text, std::unique_lock<std::mutex>& lock) {
+    for (auto q = queue.begin(); q != queue.end(); ++q) {
+        if (text ? !(q->fit && q->text == *text) : (q->fit || q->line != *line)) continue;
+        Job job = std::move(*q);
+        queue.erase(q);
+        if (job.fit) {
+            MakeFit(job.text, job.rgb, lock);
+            return true;
+        }
+        Output out = Make(job.line);
+        Result& r = results[job.line];
+        r.done = true;
+        r.output = std::move(out);
+        return true;
+    }
+    return false;
 }
 
 void SdlTextWorker::Run() {

@@ -65,6 +65,9 @@ class SdlTextWorker {
     void Run();
     Output Make(const Key& key);
     void MakeFit(const FitKey& key, std::uint32_t rgb, std::unique_lock<std::mutex>& lock);
+    // Without threads: runs the queued job for this line (or this fit) on the calling, main,
+    // thread; false when there is none. Called and returns with `lock` held.
+    bool MakeQueued(const Key* line, const FitKey* text, std::unique_lock<std::mutex>& lock);
     TTF_Font* Font(int pixelSize, bool bold);
 
     const std::string regularPath, boldPath;

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClips.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/services/Application.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameConfig.h"
 #include "game/core/SceneKit.h"
@@ -108,7 +109,15 @@ void BuildMainMenuScene(Scene& scene) {
     options.playButton = play->gameObject();
     SettingScript* settings = BuildSettingsPanel(c, SettingsLayout::SpriteKnob, options);
     Button* setting = BuildSettingButton(c, settings, {-110, -205}, kit::anchor::TopRight, kSmallButton);
-    Button* exitButton = kit::UIButton("ExitButton", c, "ui/btn_exit.svg", {-110, -385},
+    // A page in a browser cannot close itself: there the exit button sits under a holder that
+    // stays inactive, so no entrance fade or interaction lock can bring it back.
+    Transform* exitParent = c;
+    if (!Application::CanQuit()) {
+        RectTransform* holder = kit::Stretch("NoExitInThisPlatform", c);
+        holder->gameObject()->SetActive(false);
+        exitParent = holder->transform();
+    }
+    Button* exitButton = kit::UIButton("ExitButton", exitParent, "ui/btn_exit.svg", {-110, -385},
                                        {kSmallButton, kSmallButton}, {}, kit::anchor::TopRight);
     for (Button* b : {privacy, rateUs, setting, exitButton})
         Hide(b);

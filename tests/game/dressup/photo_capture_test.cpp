@@ -68,6 +68,10 @@ TEST_CASE("a photo: controls hidden while rendering, target gone after, a print 
     CHECK(std::string(file.begin(), file.begin() + long(header.size())) == header);
     CHECK(std::uint8_t(file[header.size()]) == 200);
     CHECK(std::uint8_t(file[header.size() + 2]) == 50);
+    // The photo written is the one offered to the player's device.
+    REQUIRE(Application::DefaultServices().savedToDevice.size() == 1);
+    CHECK(std::filesystem::path(Application::DefaultServices().savedToDevice[0]).filename() ==
+          "screen_960x540_0.ppm");
 
     f.Seconds(0.6f);
     GameObject* frame = f.Object("PhotoFrame");

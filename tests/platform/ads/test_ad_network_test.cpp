@@ -26,12 +26,14 @@ struct AdNetFixture {
         : net(e, {mode, autoClose}) {
         Screen::SetSize(1280, 720);
         Application::DefaultServices().networkReachable = true;
-        e.RegisterScene("S", [](Scene& s) { s.CreateGameObject("EventSystem")->AddComponent<EventSystem>(); });
+        e.RegisterScene("S",
+                        [](Scene& s) { s.CreateGameObject("EventSystem")->AddComponent<EventSystem>(); });
         e.LoadSceneNow("S");
     }
     ~AdNetFixture() { Application::DefaultServices().networkReachable = false; }
     void Run(float seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) e.Frame(1.f / 60);
+        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i)
+            e.Frame(1.f / 60);
     }
     void TapClose() {
         GameObject* close = GameObject::Find("AdCloseButton");
@@ -170,4 +172,23 @@ TEST_CASE("destroying an ad while its overlay is up releases the screen and late
     f.Run(0.5f);
     CHECK_FALSE(f.net.OverlayOpen());
     CHECK_FALSE(Input::blockedForGame());
+}
+
+TEST_CASE("every scheduled answer comes once: small and large callbacks, before and after start-up") {
+    // A moved-from std::function is not always empty (libc++ keeps a small functor in it), so a
+    // timer list that drops a due timer by testing its function would fire it again every frame.
+    AdNetFixture f;
+    int first = 0, later = 0, loaded = 0, failed = 0;
+    f.net.Initialize([&] { ++first; });
+    f.Run(1);
+    f.net.Initialize([&] { ++later; });
+    auto inter = f.net.CreateInterstitial("unit");
+    auto c1 = inter->onAdLoaded.Connect([&] { ++loaded; });
+    auto c2 = inter->onAdFailedToLoad.Connect([&](const std::string&) { ++failed; });
+    inter->Load({});
+    f.Run(2);
+    CHECK(first == 1);
+    CHECK(later == 1);
+    CHECK(loaded == 1);
+    CHECK(failed == 0);
 }

@@ -178,3 +178,29 @@ TEST_CASE("exit: no brings back every listed button, also one hidden before; yes
     f.Tap("ExitYesButton");
     CHECK(f.device.quitRequests == 1);
 }
+
+TEST_CASE("where the game cannot quit (a browser page) the exit button never shows, also after a pop-up") {
+    MainMenuFixture f;
+    f.device.canQuit = false;
+    StoredSettings::SetInt(kConsent, 1);
+    f.OpenMenuAndWait();
+    CHECK_FALSE(f.Active("ExitButton"));
+    CHECK(f.Active("SettingButton"));
+    // A press where the exit button stands elsewhere (180 canvas units under the settings
+    // button, one pixel a unit at 1080 high) opens nothing.
+    const Vector2 exitPlace = f.ScreenRectOf("SettingButton").center() - Vector2{0, 180};
+    Input::QueueMouseDown(exitPlace);
+    f.Frame();
+    Input::QueueMouseUp(exitPlace);
+    f.Frame();
+    CHECK_FALSE(f.Active("ExitPopUpLayerPanel"));
+    // The interaction lock and the settings panel bring every other button back, not this one.
+    f.Tap("SettingButton");
+    f.Tap("CrossButton");
+    f.Seconds(1);
+    CHECK(f.Active("SettingButton"));
+    CHECK(f.Active("PlayButton"));
+    CHECK_FALSE(f.Active("ExitButton"));
+    CHECK(f.device.quitRequests == 0);
+    f.device.canQuit = true;
+}
