@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/object/Registries.h"
-#include "engine/render/SortingLayers.h"
 
 namespace engine {
 
@@ -10,7 +9,7 @@ Registry<Renderer>& Renderer::All() {
 }
 
 Renderer::Renderer(const Renderer& other)
-    : Behaviour(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder) {}
+    : Behaviour(other), sortingLayer(other.sortingLayer), sortingOrder(other.sortingOrder) {}
 
 Renderer::~Renderer() {
     Registries::Leave(this);
@@ -19,10 +18,6 @@ Renderer::~Renderer() {
 void Renderer::OnAttached() {
     Behaviour::OnAttached();
     All().Add(this);
-}
-
-int Renderer::sortingLayerIndex() const {
-    return SortingLayers::IndexOf(sortingLayerName);
 }
 
 Rect BoundsOf(const Vector2* points, std::size_t count) {

@@ -137,10 +137,10 @@ void MakeoverScript::Show(GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
-void MakeoverScript::SetLayer(GameObject* go, const std::string& layer, bool includeHidden) {
+void MakeoverScript::SetLayer(GameObject* go, SortingLayer layer, bool includeHidden) {
     if (!go) return;
     for (SpriteRenderer* sr : go->GetComponentsInChildren<SpriteRenderer>(includeHidden))
-        sr->sortingLayerName = layer;
+        sr->sortingLayer = layer;
 }
 
 GameObject* MakeoverScript::PickerButton(GameObject* picker, int index) {

@@ -84,10 +84,10 @@ bool SpaScript::Contains(GameObject* go, Vector3 point) {
     return c && c->bounds().Contains({point.x, point.y});
 }
 
-void SpaScript::SetLayer(GameObject* go, const std::string& layer, bool includeHidden) {
+void SpaScript::SetLayer(GameObject* go, SortingLayer layer, bool includeHidden) {
     if (!go) return;
     for (SpriteRenderer* sr : go->GetComponentsInChildren<SpriteRenderer>(includeHidden))
-        sr->sortingLayerName = layer;
+        sr->sortingLayer = layer;
 }
 
 void SpaScript::Show(const ObjectRef& go, bool shown) {
@@ -282,7 +282,7 @@ void SpaScript::PimplesDone() {
     pimpleRemover.Reset();
     Then(MoveTo(remover.Get(), pimpleRemoverPosition), [remover](SpaScript& s) {
         s.StepBurst();
-        SetLayer(remover.Get(), "Default_Layer", false);
+        SetLayer(remover.Get(), SortingLayer::DefaultLayer, false);
         s.Then(s.MoveToY(remover.Get(), -8), [](SpaScript& t) {
             t.Then(t.MoveToY(t.tweezer.Get(), -4.6f), [](SpaScript& u) {
                 if (u.tweezer) u.tweezerPosition = u.tweezer->transform()->position();
@@ -298,7 +298,7 @@ void SpaScript::HairsDone() {
     useTweezer = false;
     Then(MoveTo(tweezer.Get(), tweezerPosition), [](SpaScript& s) {
         s.StepBurst();
-        SetLayer(s.tweezer.Get(), "Default_Layer", false);
+        SetLayer(s.tweezer.Get(), SortingLayer::DefaultLayer, false);
         s.Then(s.MoveToY(s.tweezer.Get(), -8), [](SpaScript& t) {
             t.Then(t.MoveToY(t.soap.Get(), -5.66f), [](SpaScript& u) {
                 if (u.soap && u.soap->transform()->childCount() > 0)
@@ -318,7 +318,7 @@ void SpaScript::LatherDone() {
     Then(MoveTo(bar.Get(), previousPosition), [bar](SpaScript& s) {
         if (bar && s.soap) bar->transform()->SetParent(s.soap->transform());
         s.StepBurst();
-        SetLayer(bar.Get(), "Default_Layer", false);
+        SetLayer(bar.Get(), SortingLayer::DefaultLayer, false);
         float x = bar ? bar->transform()->position().x : 0;
         s.Then(s.MoveTo(s.soap.Get(), {x, -8, 0}), [](SpaScript& t) {
             t.soap.Reset();
@@ -342,7 +342,7 @@ void SpaScript::RinseDone() {
     useShower = false;
     Then(MoveToY(shower.Get(), -8.81f), [](SpaScript& s) {
         s.StepBurst();
-        SetLayer(s.shower.Get(), "Default_Layer", false);
+        SetLayer(s.shower.Get(), SortingLayer::DefaultLayer, false);
         s.Then(s.MoveToY(s.shower.Get(), -8.81f), [](SpaScript& t) {
             t.Then(t.MoveToY(t.faceCreamButton.Get(), -4.09f), [](SpaScript& u) {
                 if (u.faceCreamButton)
@@ -409,7 +409,7 @@ void SpaScript::WashDone() {
     useShower = false;
     selectedItem.Reset();
     Then(MoveTo(shower.Get(), previousPosition), [](SpaScript& s) {
-        SetLayer(s.shower.Get(), "Default_Layer", false);
+        SetLayer(s.shower.Get(), SortingLayer::DefaultLayer, false);
         s.Then(s.MoveToY(s.shower.Get(), -8.81f), [](SpaScript& t) {
             t.TaskComplete();
             t.StartCoroutine(t.FinishScene());

@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -149,7 +150,7 @@ class SpaScript : public engine::Behaviour {
     static engine::Collider2D* ChildCollider(engine::GameObject* go, int child);
     static bool Overlap(engine::Collider2D* x, engine::Collider2D* y);
     static bool Contains(engine::GameObject* go, engine::Vector3 point);
-    static void SetLayer(engine::GameObject* go, const std::string& layer, bool includeHidden);
+    static void SetLayer(engine::GameObject* go, engine::SortingLayer layer, bool includeHidden);
     static void Show(const ObjectRef& go, bool shown);
     static void SetColor(engine::GameObject* go, engine::Color c);
 

@@ -55,7 +55,7 @@ TEST_CASE("pressing the third lipstick takes it and switches its lip canvas on, 
     CHECK_FALSE(On(F::Child(lips, 0)));
     CHECK(m.lipIndicator->activeSelf());
     for (SpriteRenderer* sr : third->GetComponentsInChildren<SpriteRenderer>(false))
-        CHECK(sr->sortingLayerName == "Drag_Layer");
+        CHECK(sr->sortingLayer == SortingLayer::DragLayer);
     f.Release();
 }
 
@@ -357,7 +357,7 @@ TEST_CASE("a released tool goes back where it was taken, on the default layer, a
     CHECK_FALSE(m.State().stop);
     CHECK_FALSE(m.blushFaceIndicator->activeSelf());
     for (SpriteRenderer* sr : brush->GetComponentsInChildren<SpriteRenderer>(true))
-        CHECK(sr->sortingLayerName == "Default_Layer");
+        CHECK(sr->sortingLayer == SortingLayer::DefaultLayer);
     CHECK(f.audio.Count(AudioRecord::Kind::Stop) > stops);
 }
 

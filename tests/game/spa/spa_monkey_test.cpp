@@ -239,7 +239,7 @@ class Monkey {
 
     static bool OnDragLayer(GameObject* tool) {
         for (SpriteRenderer* sr : tool->GetComponentsInChildren<SpriteRenderer>(true))
-            if (sr->sortingLayerName == "Drag_Layer") return true;
+            if (sr->sortingLayer == SortingLayer::DragLayer) return true;
         return false;
     }
     // The tools the rules leave on the drag layer: the remover and the tweezer where a hit put
