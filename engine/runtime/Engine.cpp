@@ -84,6 +84,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
         Log::Error("scene \"" + name + "\" is not registered; staying in \"" + active->name() + "\"");
         return false;
     }
+    ENGINE_ASSERT(!building,
+                  "a scene was loaded from inside a scene builder; LoadScene waits for the frame end");
+    ENGINE_ASSERT(!inFrame,
+                  "a scene was loaded at once from inside a frame; LoadScene waits for the frame end");
     ProcessDestroys();
     active->DestroyAllNow();
     active = std::make_unique<Scene>(name);
@@ -158,6 +162,8 @@ void Engine::RunStep(Step when) {
 }
 
 void Engine::Frame(float realDeltaTime) {
+    ENGINE_ASSERT(!inFrame, "a frame was started from inside a frame");
+    inFrame = true;
     clock->BeginFrame(realDeltaTime);
     const float dt = clock->deltaTime, unscaled = clock->unscaledDeltaTime;
 
@@ -179,6 +185,7 @@ void Engine::Frame(float realDeltaTime) {
     RunGUI(); // 6
     if (renderer) Guarded("render", [&] { renderer->RenderFrame(); });
     ProcessDestroys(); // 7
+    inFrame = false;
     if (!pendingLoad.empty()) {
         std::string name = std::move(pendingLoad);
         pendingLoad.clear();

@@ -148,6 +148,7 @@ class Engine : public ObjectHost {
     std::map<std::string, SceneBuilder> builders;
     std::string pendingLoad;
     Scene* building = nullptr;
+    bool inFrame = false;
     // Last, so they are torn down first.
     std::unique_ptr<Scene> persistent;
     std::unique_ptr<Scene> active;

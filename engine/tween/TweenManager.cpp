@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/core/Assert.h"
 #include "engine/object/Guarded.h"
 
 namespace engine {
@@ -37,10 +37,7 @@ bool TweenManager::IsWaitingToStart(const TweenInstance& tween) const {
 }
 
 void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
-    if (stepping) {
-        Log::Error("tween step entered from inside itself; skipped");
-        return;
-    }
+    ENGINE_ASSERT(!stepping, "the tween step was entered from inside itself");
     stepping = true;
     ++steps;
     for (auto& t : added)

@@ -66,7 +66,6 @@ TEST_CASE("the scene's multi-touch setting is applied when it starts") {
     f.lock->disableMultiTouch = true;
     f.e.Frame(1.f / 60);
     CHECK_FALSE(Input::multiTouchEnabled());
-    Input::SetMultiTouchEnabled(true);
 }
 
 namespace {

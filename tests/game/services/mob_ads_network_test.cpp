@@ -270,7 +270,6 @@ TEST_CASE("the network coming back asks for the waiting ads at once and starts t
         REQUIRE(times.size() == 7); // at once, and again a second later
         CHECK(AboutAPause(times[6] - times[5], 1));
     }
-    Application::DefaultServices().networkReachable = false;
 }
 
 TEST_CASE("an interstitial that fails to show is replaced by a new load after a pause") {
