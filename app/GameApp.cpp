@@ -14,8 +14,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/locale/Localization.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/ImageEncoder.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/WorkerPool.h"
 #include "engine/services/Application.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/settings/StoredSettings.h"
@@ -31,6 +33,7 @@
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlImageEncoder.h"
 #include "platform/sdl/SdlLocales.h"
 #include "platform/sdl/SdlMixerAudio.h"
@@ -88,6 +91,7 @@ bool GameApp::Start(std::string& error) {
     StoredSettings::Open(services->DataFolder() + "/settings.txt");
     StartAudio();
     ImageEncoder::Install(std::make_unique<platform::SdlImageEncoder>());
+    ImageDecoder::Install(std::make_unique<platform::SdlImageDecoder>());
     Assets::SetRoot(PETAL_ASSET_DIR);
     Assets::SetLoader(std::make_unique<platform::SdlAssetLoader>());
     const platform::LanguageChoice language = platform::ChooseLanguage(options, platform::PreferredLocales());
@@ -201,7 +205,10 @@ void GameApp::StepFrame() {
     // A headless run steps frames far faster than real time, where the worker threads would
     // have had a frame's time between frames: it waits for them here, so every run draws the
     // same pictures.
-    if (options.headless) renderer->FinishPending();
+    if (options.headless) {
+        renderer->FinishPending();
+        WorkerPool::FinishAllPending();
+    }
 }
 
 bool GameApp::QuitRequested() {

@@ -16,3 +16,7 @@ endif()
 if(TARGET render_bench)
   target_link_libraries(render_bench PRIVATE platform)
 endif()
+# album_bench opens the album on the game's main menu with the SDL renderer.
+if(TARGET album_bench)
+  target_link_libraries(album_bench PRIVATE platform)
+endif()

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+
 #include "engine/core/Assert.h"
 
 namespace engine {
@@ -14,21 +16,27 @@ template <class T> class CurrentInstance {
 
     // Reaching per-run state while no engine runs is a programmer's mistake.
     static T& Current() {
-        ENGINE_ASSERT(current, T::kWhat);
-        return static_cast<T&>(*current);
+        CurrentInstance* c = current.load(std::memory_order_acquire);
+        ENGINE_ASSERT(c, T::kWhat);
+        return static_cast<T&>(*c);
     }
     // Null when none is live (teardown paths that may run after the engine is gone).
-    static T* Find() { return current ? static_cast<T*>(current) : nullptr; }
+    static T* Find() {
+        CurrentInstance* c = current.load(std::memory_order_acquire);
+        return c ? static_cast<T*>(c) : nullptr;
+    }
 
   protected:
-    CurrentInstance() : previous(current) { current = this; }
+    CurrentInstance() : previous(current.load()) { current.store(this, std::memory_order_release); }
     ~CurrentInstance() {
-        ENGINE_ASSERT(current == this, "per-run state must end in the reverse order of its start");
-        current = previous;
+        ENGINE_ASSERT(current.load() == this, "per-run state must end in the reverse order of its start");
+        current.store(previous, std::memory_order_release);
     }
 
   private:
-    static inline CurrentInstance* current = nullptr;
+    // Atomic only so that a worker thread (a picture decoder's) may read it; the engine itself
+    // runs on one thread.
+    static inline std::atomic<CurrentInstance*> current{nullptr};
     CurrentInstance* previous;
 };
 

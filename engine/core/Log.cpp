@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
 struct LogState {
+    // Worker threads may log too; recursive, so a listener that logs does not lock itself out.
+    std::recursive_mutex lock;
     FILE* file = nullptr;
     bool toStderr = true;
     int nextId = 1;
@@ -32,6 +35,7 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    std::lock_guard<std::recursive_mutex> guard(s.lock);
     const std::string line(text);
     if (s.toStderr) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
     if (s.file) {
@@ -45,6 +49,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 bool Log::SetFile(const std::string& path) {
     LogState& s = State();
+    std::lock_guard<std::recursive_mutex> guard(s.lock);
     if (s.file) std::fclose(s.file);
     s.file = nullptr;
     if (path.empty()) return true;
@@ -56,12 +61,17 @@ void Log::SetStderr(bool enabled) { State().toStderr = enabled; }
 
 int Log::AddListener(Listener listener) {
     LogState& s = State();
+    std::lock_guard<std::recursive_mutex> guard(s.lock);
     int id = s.nextId++;
     s.listeners[id] = std::move(listener);
     return id;
 }
 
-void Log::RemoveListener(int id) { State().listeners.erase(id); }
+void Log::RemoveListener(int id) {
+    LogState& s = State();
+    std::lock_guard<std::recursive_mutex> guard(s.lock);
+    s.listeners.erase(id);
+}
 
 LogCapture::LogCapture() {
     id = Log::AddListener([this](LogLevel level, const std::string& text) { lines.emplace_back(level, text); });

@@ -12,8 +12,11 @@ Texture2D::Texture2D(int w, int h)
     : width(std::max(0, w)), height(std::max(0, h)), pixels(std::size_t(width) * std::size_t(height) * 4, 0) {
 }
 
-Texture2D::Texture2D(int w, int h, std::vector<std::uint8_t> rgba) : Texture2D(w, h) {
-    if (rgba.size() == pixels.size()) pixels = std::move(rgba);
+Texture2D::Texture2D(int w, int h, std::vector<std::uint8_t> rgba)
+    : width(std::max(0, w)), height(std::max(0, h)), pixels(std::move(rgba)) {
+    // Pixels of another size are not this picture: it starts transparent, as an empty one does.
+    if (pixels.size() != std::size_t(width) * std::size_t(height) * 4)
+        pixels.assign(std::size_t(width) * std::size_t(height) * 4, 0);
 }
 
 Texture2D::Texture2D(int w, int h, External)

@@ -19,8 +19,10 @@ class AppServices {
     virtual bool NetworkReachable() = 0;
     // False where the game cannot end itself (a page in a browser): no exit button is offered.
     virtual bool CanQuit() { return true; }
-    // Hands a file the game wrote in the data folder to the player (a download in a browser).
-    // False where the file simply stays in the data folder.
+    // Hands a copy of a file the game wrote in the data folder to the player, where she keeps her
+    // own pictures (the desktop's pictures folder, a download in a browser). Only through
+    // Application, which checks that a grown-up confirmed it. False where the file simply stays
+    // in the data folder.
     virtual bool SaveToDevice(const std::string& /*path*/) { return false; }
 };
 

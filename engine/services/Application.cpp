@@ -64,7 +64,16 @@ bool Application::CanQuit() {
 }
 
 bool Application::SaveToDevice(const std::string& path) {
-    return Services().SaveToDevice(path);
+    if (!LinkPermit::Granted()) {
+        Log::Warning("Application: refused to hand " + path +
+                     " to the device: nobody confirmed it (no LinkPermit)");
+        return false;
+    }
+    if (!Services().SaveToDevice(path)) {
+        Log::Warning("Application: the device did not take " + path);
+        return false;
+    }
+    return true;
 }
 
 } // namespace engine

@@ -34,7 +34,8 @@ class Application {
     static void SetKeepScreenAwake(bool keepAwake);
     static bool IsNetworkReachable();
     static bool CanQuit();
-    // Offers a file of the data folder to the player; false where it only stays there.
+    // Offers a file of the data folder to the player. It leaves the game as a link does: only
+    // while a LinkPermit is held. False (logged) when refused or where it only stays there.
     static bool SaveToDevice(const std::string& path);
 };
 

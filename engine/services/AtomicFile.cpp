@@ -196,6 +196,21 @@ AtomicFile::Outcome AtomicFile::WriteNew(const std::string& path, std::string_vi
     return WriteThroughTemp(path, bytes, false, error);
 }
 
+AtomicFile::Outcome AtomicFile::MoveNew(const std::string& from, const std::string& to, std::string& error) {
+    struct stat info {};
+    if (::lstat(from.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "it is not a regular file";
+        return Outcome::Failed;
+    }
+    const Outcome outcome = MoveIntoFreeName(from, to, error);
+    if (outcome != Outcome::Written) return outcome;
+    // The file is in its new place whatever the syncs say; they only make that stick sooner.
+    std::string ignored;
+    SyncFolder(FolderOf(to), ignored);
+    SyncFolder(FolderOf(from), ignored);
+    return outcome;
+}
+
 bool AtomicFile::IsTempName(std::string_view name) {
     const size_t tail = 1 + kRandomChars + kTempEnd.size();
     if (name.size() < 2 + tail || name[0] != '.') return false;

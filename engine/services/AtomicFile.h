@@ -19,6 +19,10 @@ class AtomicFile {
     // writer put it there a moment ago), so the caller can pick another name.
     static Outcome WriteNew(const std::string& path, std::string_view bytes, std::string& error);
 
+    // Moves the regular file `from` to `to` (in the same file system) only if nothing is at `to`:
+    // AlreadyThere otherwise, and `from` stays where it is. Never replaces a file.
+    static Outcome MoveNew(const std::string& from, const std::string& to, std::string& error);
+
     // Removes the temp files in `folder` that writers killed mid-write left behind. A temp file a
     // live writer (in this process or another one) is still filling is left alone. Returns how
     // many were removed.

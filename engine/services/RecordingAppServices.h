@@ -15,6 +15,7 @@ class RecordingAppServices : public AppServices {
     bool networkReachable = false;
     bool openUrlSucceeds = true;
     bool canQuit = true;
+    bool saveToDeviceSucceeds = true;
 
     // Recorded.
     std::vector<std::string> openedUrls;
@@ -35,7 +36,7 @@ class RecordingAppServices : public AppServices {
     bool CanQuit() override { return canQuit; }
     bool SaveToDevice(const std::string& path) override {
         savedToDevice.push_back(path);
-        return true;
+        return saveToDeviceSucceeds;
     }
 };
 

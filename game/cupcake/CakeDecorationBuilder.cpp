@@ -1,5 +1,6 @@
 #include "game/cupcake/CakeDecorationBuilder.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "game/album/PhotoCameraBuilder.h"
 #include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
@@ -20,6 +22,7 @@
 #include "game/cupcake/CupcakeGuest.h"
 #include "game/cupcake/CupcakeLooks.h"
 #include "game/cupcake/CupcakeStepView.h"
+#include "game/dressup/CameraScript.h"
 #include "game/menus/settings/SettingScript.h"
 #include "game/menus/settings/SettingsPanelBuilder.h"
 
@@ -380,6 +383,25 @@ void BuildCakeDecorationScene(Scene& scene) {
     lock->disableMultiTouch = true;
     lock->buttons = {setting->gameObject(), tick1->gameObject(), tick2->gameObject(), tick3->gameObject(),
                      next->gameObject()};
+
+    // A photo of the cupcake with its guests, offered once they have walked in.
+    PhotoCameraSetup photo;
+    photo.lookAt = {-1.4f, 0.3f, 0};
+    photo.size = 3.6f;
+    photo.background = {1, 0.95f, 0.9f, 1};
+    photo.buttonAt = {trayUi.x, -40};
+    photo.buttonAnchor = kit::anchor::Centre;
+    photo.buttonSize = 220;
+    Ref<GameObject> nextRef = next->gameObject(), guest = deco->char_1;
+    photo.shownWhen = [nextRef, guest] {
+        if (!nextRef || nextRef->activeSelf() || !guest) return false;
+        const Vector3 at = guest->transform()->position();
+        return std::abs(at.x - CupCakeDeco::kChar1Place.x) < 0.05f &&
+               std::abs(at.y - CupCakeDeco::kChar1Place.y) < 0.05f;
+    };
+    CameraScript* camera = BuildActivityCamera(scene, ui, photo);
+    Ref<CameraScript> cameraRef(camera);
+    deco->holdLeave = [cameraRef] { return cameraRef && cameraRef->PrintShowing(); };
 
     kit::Fader(scene);
 }

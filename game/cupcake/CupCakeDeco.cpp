@@ -180,7 +180,9 @@ void CupCakeDeco::NextButtonPressed() {
 }
 
 Routine CupCakeDeco::NextScene() {
-    return LeaveScene(kTargetScene, kFirstWait);
+    co_await Wait(kFirstWait);
+    if (holdLeave) co_await WaitUntil([this] { return !holdLeave(); });
+    co_await LeaveScene(kTargetScene, 0);
 }
 
 void CupCakeDeco::Play(const AudioClipPtr& clip) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,9 @@ class CupCakeDeco : public engine::Behaviour {
     engine::AudioClipPtr stepDoneSound;   // a tick pressed
     engine::AudioClipPtr panelSound;      // a panel sliding in
     engine::AudioClipPtr celebrateSound;  // the next button
+    // While this holds, the finale waits before it fades out (a photo with the guests is
+    // being taken or looked at).
+    std::function<bool()> holdLeave;
 
     // Where the panels and the guests come to rest.
     static constexpr engine::Vector3 kCupgridPlace{2.38f, -0.17f, 0};

@@ -15,6 +15,8 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/tween/Tweens.h"
+#include "game/album/PhotoAlbum.h"
+#include "game/album/PhotoStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/dressup/DressUpScript.h"
@@ -28,6 +30,13 @@ void CameraScript::Start() {
 }
 
 void CameraScript::TakeScreenShot() {
+    // A full album takes no more: the camera says so and offers the album, where room is made.
+    if (PhotoStore* album = PhotoStore::Default(); album && album->Prepare() && album->IsFull()) {
+        Log::Message("photo: the album is full (" + std::to_string(PhotoStore::kMaxPhotos) +
+                     " photos); none is taken");
+        PhotoAlbum::ShowSign(PhotoAlbum::Sign::Full);
+        return;
+    }
     if (Flash)
         if (auto* a = Flash->GetComponent<Animator>()) a->Play("FlashAnimation");
     // Only what was on screen comes back after the picture: a control the scene had put away
@@ -64,7 +73,7 @@ void CameraScript::TakeScreenShot() {
         for (int x = 0; x < w; ++x)
             screenShot->SetPixel32(x, y,
                                    renderTexture->GetPixel32(int(rect.x) + x, int(rect.y) + y) | 0xff000000u);
-    SavePhoto();
+    if (!SavePhoto()) PhotoAlbum::ShowSign(PhotoAlbum::Sign::NotKept);
     photoTexture = screenShot;
     photoTexture->Apply();
     renderTexture.reset();
@@ -72,15 +81,16 @@ void CameraScript::TakeScreenShot() {
     ScreenShotEffect();
 }
 
-void CameraScript::SavePhoto() {
+bool CameraScript::SavePhoto() {
+    savedPhoto.clear();
     if (folder.empty() && Application::PersistentDataPath().empty()) {
         Log::Warning("photo: no data folder; the photo is not saved");
-        return;
+        return false;
     }
     const std::vector<std::uint8_t> bytes = PhotoBytes(*screenShot, format);
     if (bytes.empty()) {
         Log::Warning("photo: no bytes to write; the photo is not saved");
-        return;
+        return false;
     }
     const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -89,19 +99,20 @@ void CameraScript::SavePhoto() {
         std::string error;
         switch (AtomicFile::WriteNew(path, data, error)) {
         case AtomicFile::Outcome::Written:
-            // The player's own copy (a download in a browser). A grown-up check goes in front
-            // of this call once the game has one: it leaves the app.
-            Application::SaveToDevice(path);
-            return;
+            // The player's own copy on the device is the album's to offer, behind the
+            // grown-up check: a photo leaves the app.
+            savedPhoto = path;
+            return true;
         case AtomicFile::Outcome::AlreadyThere:
             continue; // taken since UniqueFilename looked (another game on the same folder)
         case AtomicFile::Outcome::Failed:
             Log::Error("photo: could not save " + path + ": " + error +
                        "; the print stays in the frame only");
-            return;
+            return false;
         }
     }
     Log::Error("photo: every name tried in " + folder + " was taken; the photo is not saved");
+    return false;
 }
 
 std::string CameraScript::UniqueFilename(int width, int height) {
@@ -193,12 +204,16 @@ void CameraScript::ScreenShotEffect() {
         self->shownBeforePhoto.clear();
         if (self->settingButton)
             if (auto* b = self->settingButton->GetComponent<Button>()) b->interactable = true;
-        Camera* main = Camera::main();
-        DressUpScript* dressUp = main ? main->gameObject()->GetComponent<DressUpScript>() : nullptr;
-        if (dressUp)
-            dressUp->TaskComplete();
-        else
-            Log::Warning("photo: no dress-up on the main camera to end the photo");
+        if (self->onPhotoEnd) {
+            self->onPhotoEnd();
+        } else {
+            Camera* main = Camera::main();
+            DressUpScript* dressUp = main ? main->gameObject()->GetComponent<DressUpScript>() : nullptr;
+            if (dressUp)
+                dressUp->TaskComplete();
+            else
+                Log::Warning("photo: no dress-up on the main camera to end the photo");
+        }
         self->StartCoroutine(self->PutPrintAway());
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,12 @@
 
 namespace game {
 
-// The photo of the dressed girl: a flash, the controls hidden, the camera's view rendered off
-// screen and kept as a print that lands tilted in the photo frame. The picture is also saved
-// under the data folder's "/screenshots". Sits on the camera whose view it takes.
+// The photo of the dressed girl (and of the finished makeover and cupcake): a flash, the
+// controls hidden, the camera's view rendered off screen and kept as a print that lands tilted
+// in the photo frame. The picture is also saved: in `folder` when the scene sets one (the
+// scenes give the album's, "<data>/photos"), else under the data folder's "/screenshots".
+// A full album takes no photo and says so; a photo that cannot be kept is shown anyway, with
+// a sign. Sits on the camera whose view it takes.
 class CameraScript : public engine::Behaviour {
   public:
     enum class Format { RAW = 0, JPG = 1, PNG = 2, PPM = 3 };
@@ -37,6 +41,9 @@ class CameraScript : public engine::Behaviour {
     engine::Ref<engine::GameObject> settingButton;
     // How long the print stays in view before it slides away.
     float printShownSeconds = 2.5f;
+    // Runs at the end of the effect instead of the dress-up's TaskComplete (the other
+    // activities take photos too).
+    std::function<void()> onPhotoEnd;
 
     void Start() override;
 
@@ -49,12 +56,16 @@ class CameraScript : public engine::Behaviour {
     static const char* Extension(Format format);
     // The off-screen target of the capture that is running (none between captures).
     const engine::Texture2DPtr& currentRenderTarget() const { return renderTexture; }
+    // The file of the last photo kept; empty when the last one could not be written.
+    const std::string& lastPhotoPath() const { return savedPhoto; }
+    // From the capture until the print has gone out of the view.
+    bool PrintShowing() const { return frame && frame->activeSelf(); }
 
     bool CallMethod(std::string_view name, const int* arg) override;
 
   private:
-    // Writes the picture under a free name; a failed write is logged and the game goes on.
-    void SavePhoto();
+    // Writes the picture under a free name; a failed write is logged, false, and the game goes on.
+    bool SavePhoto();
     static constexpr int kMaxSkippedNames = 10000;
     engine::Routine PutPrintAway();
 
@@ -64,6 +75,7 @@ class CameraScript : public engine::Behaviour {
     int counter = 0;
     engine::Ref<engine::Camera> myCamera;
     std::vector<engine::Ref<engine::GameObject>> shownBeforePhoto;
+    std::string savedPhoto;
 };
 
 } // namespace game

@@ -9,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/album/PhotoAlbumBuilder.h"
+#include "game/album/PhotoCameraBuilder.h"
 #include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/EyeScript.h"
@@ -380,6 +382,8 @@ void BuildDressUpScene(Scene& scene) {
     flashAnim->AddState("Idle", AnimationClips::Fade(0, 0, 0.1f));
     flashAnim->AddState("FlashAnimation", AnimationClips::Fade(1, 0, 0.6f));
     photo->Flash = flash->gameObject();
+    ConnectCameraToAlbum(*photo);
+    BuildPhotoAlbum(scene);
 
     BuildAdsScript(scene, true, true);
     kit::Manager(scene);

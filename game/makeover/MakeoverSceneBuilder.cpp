@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/Scene.h"
+#include "game/album/PhotoCameraBuilder.h"
 #include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/SceneKit.h"
@@ -37,6 +38,19 @@ void BuildMakeoverScene(Scene& scene) {
         scene.CreateGameObject("EnableDisableItems")->AddComponent<EnableDisableItems>();
     lock->disableMultiTouch = true;
     BuildMakeoverInterface(*makeover, *canvas, *lock);
+
+    // A photo of the finished look, offered with the Next button.
+    PhotoCameraSetup photo;
+    // Her whole head with the buns and a little of the vanity either side.
+    photo.lookAt = {0, 1.2f, 0};
+    photo.size = 5.2f;
+    photo.buttonAt = {-180, 440};
+    Ref<GameObject> next = makeover->nextButton;
+    photo.shownWhen = [next] {
+        const Button* b = next ? next->GetComponent<Button>() : nullptr;
+        return b && next->activeSelf() && b->interactable;
+    };
+    BuildActivityCamera(scene, canvas->transform(), photo);
 
     kit::Manager(scene);
     kit::Sound(scene);

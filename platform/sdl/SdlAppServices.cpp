@@ -14,6 +14,7 @@
 #include <cerrno>
 
 #include "engine/core/Log.h"
+#include "platform/desktop/XdgPictures.h"
 
 namespace platform {
 using engine::Log;
@@ -67,6 +68,20 @@ bool SdlAppServices::OpenURL(const std::string& url) {
         Log::Warning(std::string("cannot open a link: ") + SDL_GetError());
         return false;
     }
+    return true;
+}
+
+bool SdlAppServices::SaveToDevice(const std::string& path) {
+    if (headless) {
+        Log::Message("headless: not copying " + path + " to the pictures folder");
+        return true;
+    }
+    std::string savedAs, error;
+    if (!XdgPictures::CopyIn(path, XdgPictures::Folder(), savedAs, error)) {
+        Log::Warning("cannot copy the photo to the pictures folder: " + error);
+        return false;
+    }
+    Log::Message("photo copied to " + savedAs);
     return true;
 }
 

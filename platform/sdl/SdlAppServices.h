@@ -24,6 +24,8 @@ class SdlAppServices : public engine::AppServices {
     void Vibrate() override;
     void SetKeepScreenAwake(bool keepAwake) override;
     bool NetworkReachable() override;
+    // A copy into the user's pictures folder; a headless run only logs it.
+    bool SaveToDevice(const std::string& path) override;
 
     bool QuitRequested() const { return quitRequested; }
     // A non-loopback interface that is up and has an address.

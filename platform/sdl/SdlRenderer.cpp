@@ -31,7 +31,9 @@ namespace platform {
 using namespace engine;
 
 namespace {
-constexpr std::uint64_t kSweepEvery = 600;
+// Copies of textures that are gone are let go within a sixth of a second (a look over a few hundred
+// entries): a scrolling photo album makes and drops many of them.
+constexpr std::uint64_t kSweepEvery = 10;
 
 Uint8 ToByte(float v) {
     return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);

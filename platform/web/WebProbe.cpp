@@ -1,6 +1,6 @@
 // What a browser test (or a person at the console) may ask the running game from the page:
-// where an object is on the canvas and which scene is up. The driver script in the page
-// (?script=) does the rest.
+// where an object is on the canvas, what its label reads, and which scene is up. The driver
+// script in the page (?script=) does the rest.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Text.h"
 #include "platform/driver/ObjectLocator.h"
 
 extern "C" {
@@ -26,6 +27,17 @@ EMSCRIPTEN_KEEPALIVE const char* petal_locate(const char* path) {
                       go->transform()->localScale().x);
         answer = text;
     }
+    return answer.c_str();
+}
+
+// What the label of the active object reads on screen, in the player's language; "" when there
+// is no such object or it has no label.
+EMSCRIPTEN_KEEPALIVE const char* petal_text(const char* path) {
+    static std::string answer;
+    answer.clear();
+    engine::GameObject* go = platform::ObjectLocator::Find(path ? path : "");
+    const engine::Text* label = go && go->activeInHierarchy() ? go->GetComponent<engine::Text>() : nullptr;
+    if (label) answer = label->shownText();
     return answer.c_str();
 }
 

@@ -183,7 +183,7 @@
       return true;
     },
     // For tests and the console: where a finger would press an object of the game (page
-    // coordinates) and its scale, or null; and the scene that is up.
+    // coordinates) and its scale, or null; what its label reads; and the scene that is up.
     locate: function (path) {
       var at = Module["ccall"]("petal_locate", "string", ["string"], [path]);
       if (!at) return null;
@@ -195,6 +195,10 @@
     },
     scene: function () {
       return Module["ccall"]("petal_scene", "string", [], []);
+    },
+    // What an object's label reads, or "" (a grown-up's question, for a test to answer).
+    text: function (path) {
+      return Module["ccall"]("petal_text", "string", ["string"], [path]);
     },
     scriptFinished: function (name, exitCode) {
       var result = exitCode === 0 ? "passed" : "failed (exit code " + exitCode + ")";

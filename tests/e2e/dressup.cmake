@@ -2,7 +2,7 @@
 # clean-up runs first as a CTest fixture) at 16:9, 20:9 and 4:3: from a fresh launch through the
 # consent, the main menu, a girl and the activity selection, the dress-up to the loading screen
 # after its tick. Then the state the run dumped must show the loading screen bound for the
-# activity selection with the girl the script picked, and the photo must be in the data folder.
+# activity selection with the girl the script picked, and the photo must be in the album's folder.
 # Run with -P, STATE_FILE and DATA_DIR this file is that check.
 if(CMAKE_SCRIPT_MODE_FILE)
   file(READ "${STATE_FILE}" state)
@@ -12,10 +12,10 @@ if(CMAKE_SCRIPT_MODE_FILE)
       message(FATAL_ERROR "${STATE_FILE} lacks ${text}:\n${state}")
     endif()
   endforeach()
-  file(GLOB photos "${DATA_DIR}/screenshots/screen_*.png")
+  file(GLOB photos "${DATA_DIR}/photos/screen_*.png")
   list(LENGTH photos count)
   if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one photo in ${DATA_DIR}/screenshots, found ${count}: ${photos}")
+    message(FATAL_ERROR "expected one photo in ${DATA_DIR}/photos, found ${count}: ${photos}")
   endif()
   return()
 endif()

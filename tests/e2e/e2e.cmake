@@ -26,3 +26,4 @@ include(${CMAKE_CURRENT_LIST_DIR}/language.cmake OPTIONAL)
 # e2e_tests), so it runs beside the others.
 add_test(NAME game_kill_test COMMAND e2e_tests --test-suite=kill --no-skip)
 set_tests_properties(game_kill_test PROPERTIES TIMEOUT 400)
+include(${CMAKE_CURRENT_LIST_DIR}/album.cmake OPTIONAL)

@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <vector>
+
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -114,6 +116,23 @@ TEST_CASE("a texture is uploaded when first drawn and again only when its versio
     t->Apply();
     CHECK(f.PixelAfterDraw(160, 90) == 0x00ff00);
     CHECK(f.renderer->Uploads() == first + 1);
+}
+
+TEST_CASE("the copy of a texture that is gone is let go within a few frames, not kept for seconds") {
+    RendererFixture f;
+    std::vector<SpriteRenderer*> shown;
+    for (int i = 0; i < 20; ++i)
+        shown.push_back(Put("photo", Solid(64, 36, kRed), {float(i % 5) - 2, float(i / 5) - 2, 0}));
+    f.renderer->DrawFrame();
+    CHECK(f.textures->Size() == 20);
+    // Pictures a scrolling album lets go of: their textures go, the sprites stay.
+    for (SpriteRenderer* sr : shown)
+        sr->sprite = nullptr;
+    for (int i = 0; i < 12; ++i) {
+        f.e.Frame(1.f / 60);
+        f.renderer->DrawFrame();
+    }
+    CHECK(f.textures->Size() == 0);
 }
 
 TEST_CASE("an invalid texture draws nothing and the rest of the frame still draws") {

@@ -1,6 +1,22 @@
 # The browser build plays every driver script under node and must end in the very state the
 # native build ends in: each script runs in both on a fresh data folder, with the flags its
-# "# demo-flags:" line names, and the two --dump-state files must be byte for byte the same.
+# "# demo-flags:" line names, and the two --dump-state files must be the same, byte for byte,
+# but for "textureUploads": that counts the renderer's own work (pictures rasterised, copied and
+# lettered), and a renderer without threads makes some sizes in other frames than one with
+# workers, so it is no part of the game's state. Run with -P, NATIVE and NODE this file is that
+# comparison.
+if(CMAKE_SCRIPT_MODE_FILE)
+  foreach(side NATIVE NODE)
+    file(READ "${${side}}" text)
+    string(REGEX REPLACE "\"textureUploads\": [0-9]+," "" text "${text}")
+    set(${side}_STATE "${text}")
+  endforeach()
+  if(NOT NATIVE_STATE STREQUAL NODE_STATE)
+    message(FATAL_ERROR "${NATIVE} and ${NODE} differ:\n--- native\n${NATIVE_STATE}\n--- node\n${NODE_STATE}")
+  endif()
+  return()
+endif()
+
 set(PETAL_NATIVE_APP "" CACHE FILEPATH "The native petal-salon the browser build is compared with")
 if(NOT PETAL_NATIVE_APP)
   message(FATAL_ERROR "PETAL_NATIVE_APP must name a native petal-salon (tools/web.sh sets it)")
@@ -32,6 +48,7 @@ foreach(script ${PETAL_SCRIPTS})
     set_tests_properties(web_${name}_${side} PROPERTIES FIXTURES_REQUIRED web_${name}_fresh
                                                         FIXTURES_SETUP web_${name}_ran TIMEOUT 600)
   endforeach()
-  add_test(NAME web_${name}_same_state COMMAND ${CMAKE_COMMAND} -E compare_files ${dir}/native.json ${dir}/node.json)
+  add_test(NAME web_${name}_same_state COMMAND ${CMAKE_COMMAND} -DNATIVE=${dir}/native.json -DNODE=${dir}/node.json
+                                                -P ${CMAKE_CURRENT_LIST_FILE})
   set_tests_properties(web_${name}_same_state PROPERTIES FIXTURES_REQUIRED web_${name}_ran)
 endforeach()

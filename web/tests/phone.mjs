@@ -35,6 +35,8 @@ export async function openPhone() {
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
            "--disable-component-update", "--disable-sync"],
     viewport: PHONE,
+    // The game speaks the device's language: English here, so a test can read a grown-up's sum.
+    locale: "en-US",
     deviceScaleFactor: 2,
     isMobile: true,
     hasTouch: true,

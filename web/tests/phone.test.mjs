@@ -2,7 +2,8 @@
 // at pixel ratio 2 with touch, the site served from 127.0.0.1. It plays the way a child would
 // start: consent, Play, a girl, the spa, a tool dragged onto the face; then a reload keeps the
 // consent answer, the phone turns upright and back, and with the network gone the page comes
-// back from the service worker, a rewarded unlock outlives a reload, and a photo is downloaded.
+// back from the service worker, a rewarded unlock outlives a reload, and a photo, kept from the
+// album once a grown-up says yes, is downloaded.
 // Any console error or page error fails it.
 // Run: node --test phone.test.mjs   (PETAL_WEB_SITE names the site, build/web/site by default)
 import { test, before, after } from "node:test";
@@ -184,7 +185,24 @@ test("a rewarded unlock survives a reload straight after it", async () => {
   noProblems();
 });
 
-test("a dress-up photo comes to the phone as a download", async () => {
+// The number a grown-up's question asks for: "... what is six hundred plus thirty-seven?"
+function gateAnswer(question) {
+  const units = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
+                 "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"];
+  const tens = ["", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"];
+  const number = (words) =>
+    words.split(/[\s-]+/).reduce((sum, w) => {
+      if (w === "hundred") return sum * 100;
+      if (units.includes(w)) return sum + units.indexOf(w);
+      if (tens.includes(w)) return sum + 10 * tens.indexOf(w);
+      throw new Error(`not an English number word: "${w}" in "${question}"`);
+    }, 0);
+  const sum = /what is\s+(.+?)\s*\?/s.exec(question);
+  assert.ok(sum, `not the grown-up's question: "${question}"`);
+  return sum[1].split(/\s+plus\s+/).reduce((total, part) => total + number(part), 0);
+}
+
+test("a dress-up photo stays in the game until a grown-up keeps it from the album: then a download", async () => {
   await tap("Activity4");
   await waitScene("4.DressUp Scene");
   await waitFor("PopUpOkButton");
@@ -192,8 +210,19 @@ test("a dress-up photo comes to the phone as a download", async () => {
   await tap("PopUpOkButton");
   await waitFor("CategoryArrowDown");
   await pause(1);
-  const download = page.waitForEvent("download", { timeout: 15000 });
+  let downloads = 0;
+  page.on("download", () => ++downloads);
   await tap("CameraButton");
+  await pause(1.5);
+  assert.equal(downloads, 0, "a photo leaves the game only with a grown-up's yes");
+  await tap("PhotoFrame"); // the print: the album opens on it
+  await waitFor("AlbumSave");
+  await pause(0.5);
+  await tap("AlbumSave");
+  await waitFor("ParentalGateMessage");
+  const answer = String(gateAnswer(await page.evaluate(() => Module.petalPage.text("ParentalGateMessage"))));
+  const download = page.waitForEvent("download", { timeout: 15000 });
+  for (const digit of answer) await tap(`ParentalGateKey${digit}`);
   const file = await download;
   assert.match(file.suggestedFilename(), /^screen_\d+x\d+_\d+\.(png|jpg)$/);
   const bytes = readFileSync(await file.path());

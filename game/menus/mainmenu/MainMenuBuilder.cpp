@@ -4,6 +4,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/services/Application.h"
+#include "game/album/PhotoAlbum.h"
+#include "game/album/PhotoAlbumBuilder.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameConfig.h"
 #include "game/core/SceneKit.h"
@@ -119,12 +121,14 @@ void BuildMainMenuScene(Scene& scene) {
     }
     Button* exitButton = kit::UIButton("ExitButton", exitParent, "ui/btn_exit.svg", {-110, -385},
                                        {kSmallButton, kSmallButton}, {}, kit::anchor::TopRight);
-    for (Button* b : {privacy, rateUs, setting, exitButton})
+    Button* album = kit::UIButton("AlbumButton", c, "album/btn_album.svg", {-130, 130}, {200, 200},
+                                  Clicking([] { PhotoAlbum::Open(); }), kit::anchor::BottomRight);
+    for (Button* b : {privacy, rateUs, setting, exitButton, album})
         Hide(b);
 
     ExitPopUp* exit = BuildExitPopUp(scene, c,
                                      {play->gameObject(), rateUs->gameObject(), privacy->gameObject(),
-                                      setting->gameObject(), exitButton->gameObject()});
+                                      setting->gameObject(), exitButton->gameObject(), album->gameObject()});
     Ref<ExitPopUp> exitRef(exit);
     exitButton->onClick.AddListener(Clicking([exitRef] {
         if (exitRef) exitRef->ExitButtonPressed();
@@ -135,13 +139,15 @@ void BuildMainMenuScene(Scene& scene) {
 
     auto* lock = scene.CreateGameObject("EnableDisableItems")->AddComponent<EnableDisableItems>();
     lock->buttons = {rateUs->gameObject(), privacy->gameObject(), setting->gameObject(),
-                     exitButton->gameObject()};
+                     exitButton->gameObject(), album->gameObject()};
 
     menu->playButton = play->gameObject();
     menu->ppButton = privacy->gameObject();
     menu->rateUsButton = rateUs->gameObject();
     menu->settingButton = setting->gameObject();
     menu->exitButton = exitButton->gameObject();
+    menu->albumButton = album->gameObject();
+    BuildPhotoAlbum(scene);
     kit::Fader(scene);
 }
 

@@ -88,6 +88,7 @@ void MainMenuScript::ActivateButton() {
     FadeImage(rateUsButton, 1, fade);
     FadeImage(ppButton, 1, fade);
     FadeImage(exitButton, 1, fade);
+    FadeImage(albumButton, 1, fade);
     Ref<MainMenuScript> self(this);
     Tween last = FadeImage(settingButton, 1, fade);
     auto usable = [self] {
@@ -102,7 +103,7 @@ void MainMenuScript::ActivateButton() {
 }
 
 void MainMenuScript::SetAllInteractable(bool value) {
-    for (auto* b : {&playButton, &rateUsButton, &settingButton, &ppButton, &exitButton})
+    for (auto* b : {&playButton, &rateUsButton, &settingButton, &ppButton, &exitButton, &albumButton})
         SetInteractable(*b, value);
 }
 
@@ -127,6 +128,7 @@ void MainMenuScript::OnClickPlayButton() {
     FadeImage(settingButton, 0, fade);
     FadeImage(ppButton, 0, fade);
     FadeImage(exitButton, 0, fade);
+    FadeImage(albumButton, 0, fade);
     Ref<MainMenuScript> self(this);
     auto leave = [self] {
         if (!self) return;

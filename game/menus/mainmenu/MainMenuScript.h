@@ -20,6 +20,8 @@ class MainMenuScript : public engine::Behaviour {
     engine::Ref<engine::GameObject> rateUsButton;
     engine::Ref<engine::GameObject> settingButton;
     engine::Ref<engine::GameObject> exitButton;
+    // The photo album; it comes in and goes with the small buttons.
+    engine::Ref<engine::GameObject> albumButton;
     engine::Ref<engine::GameObject> girl;
     engine::Ref<engine::GameObject> girl2;
 

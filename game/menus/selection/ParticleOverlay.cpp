@@ -11,7 +11,7 @@ using namespace engine;
 void ParticleOverlay::OnGUI() {
     ParticleSystem* ps = particles.Get();
     Camera* camera = Camera::main();
-    if (!ps || !camera || ps->particleCount() == 0) return;
+    if (!ps || !camera || coveredByScreen || ps->particleCount() == 0) return;
     Texture2DPtr texture = ps->sprite ? ps->sprite->texture : nullptr;
     const float pixelsPerUnit = float(Screen::height()) / (2 * camera->orthographicSize);
     const Color saved = GUI::color();

@@ -13,6 +13,8 @@ class ParticleOverlay : public engine::Behaviour {
     engine::Ref<engine::ParticleSystem> particles;
     // Overlay depth: lower draws on top; the screen fader's -1000 stays in front.
     int depth = -500;
+    // While a screen covers the scene (the photo album), the scene's sparkles stay under it.
+    static inline bool coveredByScreen = false;
 
     void OnGUI() override;
 };

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "engine/services/LinkPermit.h"
@@ -45,4 +46,22 @@ TEST_CASE("Application forwards device requests to the services in force") {
         Application::SetServices(nullptr);
         CHECK(&Application::Services() == &Application::DefaultServices());
     }
+}
+
+TEST_CASE("a photo reaches the device only under a LinkPermit, and a device that refuses it says so") {
+    engine::Engine e;
+    RecordingAppServices& device = Application::SetServices(std::make_unique<RecordingAppServices>());
+    engine::LogCapture log;
+    CHECK_FALSE(Application::SaveToDevice("/data/photos/screen_960x540_0.png"));
+    CHECK(device.savedToDevice.empty());
+    CHECK(log.Contains(engine::LogLevel::Warning, "no LinkPermit"));
+    {
+        engine::LinkPermit permit;
+        CHECK(Application::SaveToDevice("/data/photos/screen_960x540_0.png"));
+        device.saveToDeviceSucceeds = false;
+        CHECK_FALSE(Application::SaveToDevice("/data/photos/screen_960x540_1.png"));
+    }
+    CHECK(device.savedToDevice ==
+          std::vector<std::string>{"/data/photos/screen_960x540_0.png", "/data/photos/screen_960x540_1.png"});
+    CHECK(log.Contains(engine::LogLevel::Warning, "did not take /data/photos/screen_960x540_1.png"));
 }

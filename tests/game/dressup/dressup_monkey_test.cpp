@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DressUpFixture.h"
+#include "game/album/PhotoAlbum.h"
 #include "game/dressup/CameraScript.h"
 
 using namespace dresstest;
@@ -63,7 +64,7 @@ TEST_CASE("twenty thousand random presses, drags and releases keep the dress-up 
     };
     // The exit the game took: -1 none yet, else the scene number it must leave for.
     int expected = -1;
-    int visits = 1, finishes = 0, exits = 0, photos = 0, rooms = 0;
+    int visits = 1, finishes = 0, exits = 0, photos = 0, rooms = 0, albums = 0;
     auto tapIfLive = [&](GameObject* go) {
         const bool live = Pressable(go);
         f.TapOn(go);
@@ -93,6 +94,14 @@ TEST_CASE("twenty thousand random presses, drags and releases keep the dress-up 
             f.TapOn(f.Object("NotAvailableOkButton"));
         } else if (f.Shown("NoInternetPopUp")) {
             f.TapOn(f.Object("NoInternetOkButton"));
+        } else if (PhotoAlbum::IsOpen()) {
+            // A press on the print opened the album: a child looks around in it, now and then
+            // deletes a photo, and goes back to her dress-up.
+            const char* names[] = {"AlbumBack",   "AlbumBack",   "AlbumNext",     "AlbumPrevious",
+                                   "AlbumPhoto0", "AlbumDelete", "AlbumDeleteNo", "AlbumDeleteYes"};
+            if (GameObject* go = GameObject::Find(names[pick(8)])) f.TapOn(go);
+            f.Frame(1 + pick(20));
+            albums += 1;
         } else if (GameManager::gamePaused) {
             // The settings panel: its switches, then its cross (its home would end the visit).
             const char* names[] = {"CrossButton", "SoundButton", "MusicButton", "VibrateButton"};
@@ -142,7 +151,7 @@ TEST_CASE("twenty thousand random presses, drags and releases keep the dress-up 
         if (expected >= 0) CHECK(s->leavingFor() == expected);
     }
     MESSAGE(visits << " visits, " << finishes << " finishes, " << exits << " exits, " << photos << " photos, "
-                   << rooms << " rooms presses");
+                   << rooms << " rooms presses, " << albums << " presses in the album");
     CHECK(finishes > 0);
     CHECK(rooms > 10);
 
@@ -153,6 +162,10 @@ TEST_CASE("twenty thousand random presses, drags and releases keep the dress-up 
         REQUIRE(f.Until([&] { return f.e.ActiveSceneName() == LoadingScene::kSceneName; }, 8));
     if (f.e.ActiveSceneName() == LoadingScene::kSceneName) s = visit();
     if (f.Shown("VideoAdPopUp")) f.TapOn(f.Object("VideoNoButton"));
+    for (int i = 0; i < 4 && PhotoAlbum::IsOpen(); ++i) {
+        f.Seconds(0.3f);
+        f.TapOn(f.Object(GameObject::Find("AlbumDeleteNo") ? "AlbumDeleteNo" : "AlbumBack"));
+    }
     for (const char* ok : {"NotAvailableOkButton", "NoInternetOkButton", "CrossButton"})
         if (f.Shown(ok)) f.TapOn(f.Object(ok));
     REQUIRE_FALSE(GameManager::gamePaused);

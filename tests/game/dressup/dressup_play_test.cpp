@@ -210,7 +210,7 @@ TEST_CASE("the print shows for a moment and then leaves the view; its file stays
     f.Seconds(4);
     CHECK_FALSE(frame->activeInHierarchy());
     CHECK_FALSE(Drawn(frame));
-    CHECK(std::filesystem::exists(f.data / "screenshots" / "screen_960x540_0.ppm"));
+    CHECK(std::filesystem::exists(f.data / "photos" / "screen_960x540_0.ppm"));
     CHECK(f.Shown("CategoryList"));
 }
 

@@ -42,7 +42,8 @@ struct PhotoFixture : DressUpFixture {
         renderer.watched = photo->hideObjects;
     }
     ~PhotoFixture() { Camera::SetOffscreenRenderer(nullptr); }
-    std::filesystem::path Shots() const { return data / "screenshots"; }
+    // The scene keeps its photos in the album's folder.
+    std::filesystem::path Shots() const { return data / "photos"; }
 };
 
 std::vector<char> Read(const std::filesystem::path& p) {
@@ -68,10 +69,9 @@ TEST_CASE("a photo: controls hidden while rendering, target gone after, a print 
     CHECK(std::string(file.begin(), file.begin() + long(header.size())) == header);
     CHECK(std::uint8_t(file[header.size()]) == 200);
     CHECK(std::uint8_t(file[header.size() + 2]) == 50);
-    // The photo written is the one offered to the player's device.
-    REQUIRE(Application::DefaultServices().savedToDevice.size() == 1);
-    CHECK(std::filesystem::path(Application::DefaultServices().savedToDevice[0]).filename() ==
-          "screen_960x540_0.ppm");
+    // It stays in the game: a photo goes to the player's device only from the album, once a
+    // grown-up has said yes.
+    CHECK(Application::DefaultServices().savedToDevice.empty());
 
     f.Seconds(0.6f);
     GameObject* frame = f.Object("PhotoFrame");
@@ -98,14 +98,18 @@ TEST_CASE("a photo: controls hidden while rendering, target gone after, a print 
 
 TEST_CASE("photo file names count the matching files already there; a folder set in the scene is kept") {
     PhotoFixture f;
-    std::filesystem::create_directories(f.Shots());
+    // A camera without a folder of its own works out the data folder's "/screenshots".
+    CameraScript* counted = f.photo->gameObject()->AddComponent<CameraScript>();
+    counted->format = CameraScript::Format::PPM;
+    const std::filesystem::path shots = f.data / "screenshots";
+    std::filesystem::create_directories(shots);
     for (const char* name :
          {"screen_960x540_0.ppm", "screen_960x540_7.ppm", "screen_960x540_0.png", "screen_100x100_0.ppm"})
-        std::ofstream(f.Shots() / name) << "x";
-    CHECK(f.photo->UniqueFilename(960, 540) ==
+        std::ofstream(shots / name) << "x";
+    CHECK(counted->UniqueFilename(960, 540) ==
           (std::filesystem::absolute(f.data).lexically_normal() / "screenshots" / "screen_960x540_2.ppm")
               .string());
-    CHECK(f.photo->UniqueFilename(960, 540).substr(f.photo->folder.size()) == "/screen_960x540_3.ppm");
+    CHECK(counted->UniqueFilename(960, 540).substr(counted->folder.size()) == "/screen_960x540_3.ppm");
 
     CameraScript* other = f.photo->gameObject()->AddComponent<CameraScript>();
     other->folder = (f.data / "elsewhere").string();

@@ -35,11 +35,12 @@ struct SaveFixture : DressUpFixture {
         photo->format = CameraScript::Format::PPM;
     }
     ~SaveFixture() { Camera::SetOffscreenRenderer(nullptr); }
-    std::filesystem::path Shots() const { return data / "screenshots"; }
+    // The scene keeps its photos in the album's folder (thumbnails in a folder of their own there).
+    std::filesystem::path Shots() const { return data / "photos"; }
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(Shots()))
-            names.push_back(entry.path().filename().string());
+            if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -56,16 +57,17 @@ const std::size_t kPhotoBytes = std::string("P6\n960 540\n255\n").size() + 960u 
 TEST_CASE("after a photo from the middle was deleted, the next one takes a free number, never a photo") {
     SaveFixture f;
     std::filesystem::create_directories(f.Shots());
-    // Photos 0, 1 and 2 were taken; the player deleted 1. Two photos: the next count is 2.
+    // Photos 0, 1 and 2 were taken; the player deleted 1. The album's folder is set by the scene,
+    // so the camera does not count: it takes the first free number, 1, and never 0 or 2.
     std::ofstream(f.Shots() / "screen_960x540_0.ppm") << "photo 0";
     std::ofstream(f.Shots() / "screen_960x540_2.ppm") << "photo 2";
     f.Tap("CameraButton");
     f.Seconds(0.6f);
     CHECK(Read(f.Shots() / "screen_960x540_0.ppm") == "photo 0");
     CHECK(Read(f.Shots() / "screen_960x540_2.ppm") == "photo 2");
-    CHECK(Read(f.Shots() / "screen_960x540_3.ppm").size() == kPhotoBytes);
+    CHECK(Read(f.Shots() / "screen_960x540_1.ppm").size() == kPhotoBytes);
     CHECK(f.Files() ==
-          std::vector<std::string>{"screen_960x540_0.ppm", "screen_960x540_2.ppm", "screen_960x540_3.ppm"});
+          std::vector<std::string>{"screen_960x540_0.ppm", "screen_960x540_1.ppm", "screen_960x540_2.ppm"});
 }
 
 TEST_CASE("a photo that cannot be written is logged, leaves no cut-off file, and the photo goes on") {
@@ -76,7 +78,10 @@ TEST_CASE("a photo that cannot be written is logged, leaves no cut-off file, and
     for (Case c : {Case{"a full disk", true}, Case{"a file where the folder should be", false}}) {
         CAPTURE(c.what);
         SaveFixture f;
-        if (!c.fullDisk) std::ofstream(f.Shots()) << "not a folder";
+        if (!c.fullDisk) {
+            std::filesystem::remove_all(f.Shots());
+            std::ofstream(f.Shots()) << "not a folder";
+        }
         LogCapture log;
         {
             std::unique_ptr<FileSizeLimit> limit;
@@ -94,5 +99,7 @@ TEST_CASE("a photo that cannot be written is logged, leaves no cut-off file, and
         // The print still lands in the frame and the dress-up ends as it does with a saved photo.
         CHECK(f.Object("PhotoFrame")->transform()->childCount() == 1);
         CHECK(f.Get<ParticleSystem>("endPS")->isPlaying());
+        // ... and the player sees, in a picture, that this one was not kept.
+        CHECK(f.Shown("PhotoNotKeptSign"));
     }
 }

@@ -37,6 +37,6 @@ struct MainMenuFixture : MenuFixture {
             if (go->name == name) ++n;
         return n;
     }
-    static constexpr const char* kButtons[] = {"PlayButton", "RateUsButton", "PrivacyButton", "SettingButton",
-                                               "ExitButton"};
+    static constexpr const char* kButtons[] = {"PlayButton",    "RateUsButton", "PrivacyButton",
+                                               "SettingButton", "ExitButton",   "AlbumButton"};
 };
