@@ -4,7 +4,7 @@ namespace engine {
 
 PropertyTween* Tween::Get() const {
     PropertyTween* t = ref.Get();
-    return t && t->IsRunning() ? t : nullptr;
+    return t && t->IsRunning() && t->TargetAlive() ? t : nullptr;
 }
 
 Tween& Tween::SetEase(EaseFn ease) {

@@ -4,7 +4,7 @@ namespace engine {
 
 SequenceTween* TweenSequence::Get() const {
     SequenceTween* s = ref.Get();
-    return s && s->IsRunning() ? s : nullptr;
+    return s && s->IsRunning() && s->TargetAlive() ? s : nullptr;
 }
 
 TweenSequence& TweenSequence::Add(TweenInstance* tween, bool withPrevious) {
