@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class RoutineScheduler::Waker : public RoutineWaker {
+class RoutineScheduler::Waker final : public RoutineWaker {
   public:
     explicit Waker(RoutineScheduler& s) : scheduler(s) {}
     void Wake(std::uint64_t sequence, std::uint64_t park) override { scheduler.Wake(sequence, park); }
