@@ -59,27 +59,7 @@ constexpr int kExitOutputFailed = 1;
 GameApp::GameApp(const platform::AppOptions& o)
     : options(o), log(o.scriptPath.empty() ? nullptr : std::make_unique<LogCapture>()) {}
 
-GameApp::~GameApp() {
-    // The engine's objects hold textures the cache has copies of: the engine goes first.
-    if (Camera::offscreenRenderer == renderer.get()) Camera::offscreenRenderer = nullptr;
-    // Services the registration made may still point into the scene; they go first.
-    while (!owned.empty())
-        owned.pop_back();
-    engine.reset();
-    Audio::SetBackend(nullptr);
-    mixer.reset();
-    recordedAudio.reset();
-    ImageEncoder::Install(nullptr);
-    ImageDecoder::Install(nullptr);
-    Assets::SetLoader(nullptr);
-    Application::SetServices(nullptr);
-    if (Text::Measurer() == fonts.get()) Text::SetMeasurer(nullptr);
-    renderer.reset();
-    fonts.reset();
-    art.reset();
-    textures.reset();
-    video.Close();
-}
+GameApp::~GameApp() = default;
 
 bool GameApp::Start(std::string& error) {
     if (!options.logFile.empty()) {
@@ -92,40 +72,37 @@ bool GameApp::Start(std::string& error) {
     sdl = std::make_unique<platform::SdlPlatform>();
     if (!sdl->Init(options.headless, error)) return false;
     if (!video.Open(options.headless, options.width, options.height, error)) return false;
-    Screen::width = video.Width();
-    Screen::height = video.Height();
 
-#ifdef __EMSCRIPTEN__
-    if (!options.headless && platform::WebAppServices::InPage())
-        services = std::make_unique<platform::WebAppServices>(options.dataDir, options.network);
-    else
-#endif
-        services =
-            std::make_unique<platform::SdlAppServices>(options.dataDir, options.headless, options.network);
-    Application::SetServices(services.get());
-    StoredSettings::Open(services->DataFolder() + "/settings.txt");
+    textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
+    art = std::make_unique<platform::SdlArtCache>(video.Renderer());
+    fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
+    renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
+    renderer->drawEveryFrame = !options.headless || options.profileFrames || options.paced;
+    if (!options.headless) events = std::make_unique<platform::SdlEvents>(video);
 
     engine = std::make_unique<Engine>();
+    Screen::SetSize(video.Width(), video.Height());
+#ifdef __EMSCRIPTEN__
+    if (!options.headless && platform::WebAppServices::InPage())
+        services = &Application::SetServices(
+            std::make_unique<platform::WebAppServices>(options.dataDir, options.network));
+    else
+#endif
+        services = &Application::SetServices(
+            std::make_unique<platform::SdlAppServices>(options.dataDir, options.headless, options.network));
+    StoredSettings::Open(services->DataFolder() + "/settings.txt");
     StartAudio();
-    encoder = std::make_unique<platform::SdlImageEncoder>();
-    ImageEncoder::Install(encoder.get());
-    decoder = std::make_unique<platform::SdlImageDecoder>();
-    ImageDecoder::Install(decoder.get());
-    Assets::root = PETAL_ASSET_DIR;
-    Assets::SetLoader(std::make_shared<platform::SdlAssetLoader>());
+    ImageEncoder::Install(std::make_unique<platform::SdlImageEncoder>());
+    ImageDecoder::Install(std::make_unique<platform::SdlImageDecoder>());
+    Assets::SetRoot(PETAL_ASSET_DIR);
+    Assets::SetLoader(std::make_unique<platform::SdlAssetLoader>());
     const platform::LanguageChoice language = platform::ChooseLanguage(options, platform::PreferredLocales());
     if (Localization::SetLanguage(language.code, Assets::ResolvePath("locale")))
         Log::Message("speaking " + Localization::NativeName(language.code) + " (" + language.code +
                      ", from " + language.reason + ")");
-    textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
-    art = std::make_unique<platform::SdlArtCache>(video.Renderer());
-    fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
     Text::SetMeasurer(fonts.get());
-    renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
-    renderer->drawEveryFrame = !options.headless || options.profileFrames || options.paced;
     engine->SetRenderer(renderer.get());
-    Camera::offscreenRenderer = renderer.get();
-    if (!options.headless) events = std::make_unique<platform::SdlEvents>(video);
+    Camera::SetOffscreenRenderer(renderer.get());
 
     // A scripted run repeats itself exactly unless told another seed.
     const bool scripted = options.headless || !options.scriptPath.empty();
@@ -133,24 +110,22 @@ bool GameApp::Start(std::string& error) {
     Random::InitState(seed);
     Application::SetKeepScreenAwake(true);
     Log::Message(std::string("Petal Salon ") + game::GameVersion() + " (" + platform::SdlVersion() + "), " +
-                 (options.headless ? "headless " : "window ") + std::to_string(Screen::width) + "x" +
-                 std::to_string(Screen::height) + ", renderer " + video.RendererName() + ", data in " +
+                 (options.headless ? "headless " : "window ") + std::to_string(Screen::width()) + "x" +
+                 std::to_string(Screen::height()) + ", renderer " + video.RendererName() + ", data in " +
                  services->DataFolder());
     return true;
 }
 
 void GameApp::StartAudio() {
     if (!options.headless) {
-        mixer = std::make_unique<platform::SdlMixerAudio>();
+        auto mixer = std::make_unique<platform::SdlMixerAudio>();
         if (mixer->Open()) {
-            Audio::SetBackend(mixer.get());
+            Audio::SetBackend(std::move(mixer));
             return;
         }
-        mixer.reset();
     }
     // Headless, or no device: silent, but what the game played is still on record.
-    recordedAudio = std::make_unique<RecordingAudioBackend>();
-    Audio::SetBackend(recordedAudio.get());
+    recordedAudio = &Audio::SetBackend(std::make_unique<RecordingAudioBackend>());
 }
 
 void GameApp::AddBuiltInStateFields() {
@@ -196,7 +171,7 @@ int GameApp::Run(const SceneRegistration& registerScenes, const std::string& def
         return kExitBadStart;
     }
     AddBuiltInStateFields();
-    AppHooks hooks{options, state, *renderer, owned};
+    AppHooks hooks{options, state, *renderer};
     if (registerScenes) Guarded("registering scenes", [&] { registerScenes(*engine, hooks); });
     if (!LoadFirstScene(defaultFirstScene)) return kExitBadStart;
     int code = options.scriptPath.empty() ? RunWindow() : RunScript();
@@ -299,7 +274,7 @@ bool GameApp::QuitRequested() {
 }
 
 double GameApp::ElapsedSeconds() {
-    return Time::unscaledTime;
+    return Time::unscaledTime();
 }
 
 bool GameApp::SaveScreenshot(const std::string& path, std::string& error) {
@@ -327,7 +302,7 @@ void GameApp::SaveF12Shot() {
     std::string folder = services->DataFolder() + "/f12";
     platform::SdlAppServices::MakeFolders(folder);
     std::string path = folder + "/petal-salon-" + std::to_string(std::time(nullptr)) + "-" +
-                       std::to_string(Time::frameCount) + ".png";
+                       std::to_string(Time::frameCount()) + ".png";
     std::string error;
     if (SaveScreenshot(path, error))
         Log::Message("screenshot written to " + path);
@@ -346,7 +321,7 @@ int GameApp::RunScript() {
 
 bool GameApp::WindowFrame() {
     RealTimeFrame();
-    if (options.maxSeconds > 0 && Time::unscaledTime >= options.maxSeconds) {
+    if (options.maxSeconds > 0 && Time::unscaledTime() >= options.maxSeconds) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%g", options.maxSeconds);
         Log::Warning(std::string("stopped after ") + seconds + " s (--max-seconds)");

@@ -17,9 +17,6 @@ class RecordingAudioBackend;
 
 namespace platform {
 class SdlAppServices;
-class SdlImageDecoder;
-class SdlImageEncoder;
-class SdlMixerAudio;
 class SdlArtCache;
 class SdlFonts;
 class SdlEvents;
@@ -69,6 +66,8 @@ class GameApp : public platform::DriverHost {
     // False when the state dump could not be written.
     bool Finish();
 
+    // Made in this order and torn down in the reverse one: the engine first (its scenes, then
+    // the backends it owns), then the SDL objects its renderer, fonts and caches draw with.
     platform::AppOptions options;
     // From the very start of a scripted run, for expect-log (a player's session keeps no lines).
     std::unique_ptr<engine::LogCapture> log;
@@ -78,16 +77,13 @@ class GameApp : public platform::DriverHost {
     std::unique_ptr<platform::SdlArtCache> art;
     std::unique_ptr<platform::SdlFonts> fonts;
     std::unique_ptr<platform::SdlRenderer> renderer;
-    std::unique_ptr<platform::SdlAppServices> services;
     std::unique_ptr<platform::SdlEvents> events;
-    std::unique_ptr<platform::SdlImageEncoder> encoder;
-    std::unique_ptr<platform::SdlImageDecoder> decoder;
-    std::unique_ptr<platform::SdlMixerAudio> mixer;
-    std::unique_ptr<engine::RecordingAudioBackend> recordedAudio;
     platform::StateDump state;
     platform::FrameProfile profile;
     std::unique_ptr<engine::Engine> engine;
-    std::vector<std::shared_ptr<void>> owned; // from the scene registration; goes before the engine
+    // Owned by the engine, which outlives every use of them here.
+    platform::SdlAppServices* services = nullptr;
+    engine::RecordingAudioBackend* recordedAudio = nullptr;
     bool quit = false;
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastFrame;

@@ -62,23 +62,18 @@ struct Frame {
     Frame() {
         std::string error;
         if (!sdl.Init(true, error) || !video.Open(true, kWidth, kHeight, error)) return;
-        Screen::width = kWidth;
-        Screen::height = kHeight;
         textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
         art = std::make_unique<platform::SdlArtCache>(video.Renderer());
         fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
-        Text::SetMeasurer(fonts.get());
         renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
         renderer->drawEveryFrame = false;
         engine = std::make_unique<Engine>();
+        Screen::SetSize(kWidth, kHeight);
+        Text::SetMeasurer(fonts.get());
         engine->SetRenderer(renderer.get());
         engine->RegisterScene("bench", [this](Scene& s) { Build(s); });
         ok = engine->LoadSceneNow("bench");
         renderer->DrawFrame();
-    }
-    ~Frame() {
-        engine.reset();
-        if (Text::Measurer() == fonts.get()) Text::SetMeasurer(nullptr);
     }
 
     void Build(Scene& s) {
@@ -147,12 +142,12 @@ struct Frame {
     // The GUI overlay: a small banner, and the fader when `fade` is above 0.
     void Overlay(float fade) {
         GUI::BeginFrame();
-        GUI::color = Color(1, 0.9f, 0.95f, 0.85f);
-        GUI::depth = 0;
+        GUI::SetColor(Color(1, 0.9f, 0.95f, 0.85f));
+        GUI::SetDepth(0);
         GUI::DrawTexture({760, 0, 400, 60}, white);
         if (fade > 0) {
-            GUI::color = Color(0, 0, 0, fade);
-            GUI::depth = -1000;
+            GUI::SetColor(Color(0, 0, 0, fade));
+            GUI::SetDepth(-1000);
             GUI::DrawTexture({0, 0, float(kWidth), float(kHeight)}, white);
         }
     }

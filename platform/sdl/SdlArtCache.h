@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/assets/ColourSubstitution.h"
+#include "engine/render/ColourSubstitution.h"
 #include "platform/sdl/SdlArtKey.h"
 #include "platform/sdl/SdlImage.h"
 #include "platform/sdl/SdlRasterWorker.h"

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/assets/ColourSubstitution.h"
+#include "engine/render/ColourSubstitution.h"
 #include "platform/sdl/SdlArtKey.h"
 #include "platform/sdl/SdlImage.h"
 

@@ -358,7 +358,7 @@ void SdlRenderer::DrawFrame(bool complete) {
 }
 
 void SdlRenderer::BuildWorld(SdlDrawList& out, const Camera& camera, Target target) {
-    RenderQueue::Collect(&camera, entries);
+    RenderQueue::Collect(camera.WorldRect(), entries);
     for (const RenderEntry& e : entries)
         BuildEntry(out, e, camera, target);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageEncoder.h"
 #include "engine/render/Texture2D.h"
+#include "engine/runtime/Engine.h"
 #include "platform/sdl/SdlAssetLoader.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlImageEncoder.h"
@@ -14,8 +15,8 @@
 using namespace engine;
 
 TEST_CASE("textures encode to PNG with the top row first and to JPEG; unreadable ones give no bytes") {
-    platform::SdlImageEncoder encoder;
-    ImageEncoder::Install(&encoder);
+    Engine e;
+    ImageEncoder::Install(std::make_unique<platform::SdlImageEncoder>());
     Texture2D t(3, 2);
     t.SetPixel32(0, 1, PackRGBA(255, 0, 0, 255)); // top-left
     t.SetPixel32(2, 0, PackRGBA(0, 0, 255, 128)); // bottom-right, half transparent
@@ -52,7 +53,6 @@ TEST_CASE("textures encode to PNG with the top row first and to JPEG; unreadable
     auto external = Texture2D::CreateExternal(10, 10, "art/x.svg");
     CHECK(external->EncodeToPNG().empty());
     CHECK(log.Contains(LogLevel::Error, "art/x.svg"));
-    ImageEncoder::Install(nullptr);
     std::filesystem::remove(path);
 }
 
