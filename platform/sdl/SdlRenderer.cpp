@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlArtCache.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlImage.h"
+#include "platform/sdl/SdlInlineWork.h"
 #include "platform/sdl/SdlPaintPool.h"
 #include "platform/sdl/SdlQuad.h"
 #include "platform/sdl/SdlRendererPainter.h"
@@ -327,12 +328,19 @@ void SdlRenderer::DrawFrame(bool complete) {
     list.Fill({0, 0, target.width, target.height}, bg);
     std::vector<GUI::DrawCommand> gui = GUI::SortedCommands();
     // Under a fade the scene's art and text come in as the workers make them; above it, never.
-    underFade = !complete && Cover(gui, target.width, target.height) >= kDeferUnderCover;
+    const float cover = complete ? 0.f : Cover(gui, target.width, target.height);
+    underFade = cover >= kDeferUnderCover;
+    // Under an all but whole cover the player sees next to nothing of the frame, so the
+    // browser's main thread may spend longer on the scene's art there: fewer frames of black.
+    SdlInlineWork::FrameDrawn(cover >= SdlInlineWork::kCovered);
+    auto deferrals = [&] { return art.Deferrals() + fonts.Deferrals(); };
+    const std::uint64_t deferredBefore = deferrals();
     SetDeferral(underFade);
     if (cam) BuildWorld(list, *cam, target);
     Canvas::ForceUpdateCanvases();
     BuildUI(list, target, false);
     SetDeferral(false);
+    leftOut = deferrals() != deferredBefore;
     BuildGuiCommands(list, gui);
     std::vector<GUI::DrawCommand> extra;
     for (auto& o : overlays)

@@ -67,6 +67,8 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     void FinishPending();
     // Pictures and lines of text asked of the workers and not taken in yet.
     std::size_t Pending() const;
+    // The last frame left out art or text of what it shows, and the workers are still on it.
+    bool ArtComing() const override { return leftOut && Pending() > 0; }
 
     std::uint64_t FramesDrawn() const { return framesDrawn; }
     // Frames RenderFrame has drawn and presented, and when the last one was.
@@ -137,6 +139,7 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     bool completeFrame = false;
     const bool paintsOwnPixels; // a software target, painted by SdlPaintPool
     bool underFade = false;     // the world and the canvases under the OnGUI pass are nearly hidden
+    bool leftOut = false;       // the last frame left out something it shows, not made yet
     std::vector<engine::Ref<engine::Canvas>> overlaysShown; // overlay canvases the last frame drew
 };
 
