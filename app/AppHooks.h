@@ -12,14 +12,13 @@
 namespace app {
 
 // What a scene registration gets besides the engine: the command line (the test ad network
-// reads --ads and --ad-seconds from it), the state dump to add the game's fields to, the
-// last drawing pass (ad overlays go there, above everything else), and a place for services
-// the registration makes (an ad client), which the app destroys before the engine.
+// reads --ads and --ad-seconds from it), the state dump to add the game's fields to, and the
+// last drawing pass (ad overlays go there, above everything else). Clients it installs (the
+// ad network, analytics) belong to the engine.
 struct AppHooks {
     const platform::AppOptions& options;
     platform::StateDump& state;
     platform::SdlRenderer& renderer;
-    std::vector<std::shared_ptr<void>>& owned;
 };
 
 using SceneRegistration = std::function<void(engine::Engine&, AppHooks&)>;

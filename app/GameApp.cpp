@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "app/StartScreen.h"
 #include "engine/assets/Assets.h"
@@ -55,29 +56,10 @@ constexpr int kExitBadStart = 2;
 constexpr int kExitOutputFailed = 1;
 } // namespace
 
-GameApp::GameApp(const platform::AppOptions& o) : options(o) {}
+GameApp::GameApp(const platform::AppOptions& o)
+    : options(o), log(o.scriptPath.empty() ? nullptr : std::make_unique<LogCapture>()) {}
 
-GameApp::~GameApp() {
-    // The engine's objects hold textures the cache has copies of: the engine goes first.
-    if (Camera::offscreenRenderer == renderer.get()) Camera::offscreenRenderer = nullptr;
-    // Services the registration made may still point into the scene; they go first.
-    while (!owned.empty())
-        owned.pop_back();
-    engine.reset();
-    Audio::SetBackend(nullptr);
-    mixer.reset();
-    recordedAudio.reset();
-    ImageEncoder::Install(nullptr);
-    ImageDecoder::Install(nullptr);
-    Assets::SetLoader(nullptr);
-    Application::SetServices(nullptr);
-    if (Text::Measurer() == fonts.get()) Text::SetMeasurer(nullptr);
-    renderer.reset();
-    fonts.reset();
-    art.reset();
-    textures.reset();
-    video.Close();
-}
+GameApp::~GameApp() = default;
 
 bool GameApp::Start(std::string& error) {
     if (!options.logFile.empty()) {
@@ -90,66 +72,60 @@ bool GameApp::Start(std::string& error) {
     sdl = std::make_unique<platform::SdlPlatform>();
     if (!sdl->Init(options.headless, error)) return false;
     if (!video.Open(options.headless, options.width, options.height, error)) return false;
-    Screen::width = video.Width();
-    Screen::height = video.Height();
 
-#ifdef __EMSCRIPTEN__
-    if (!options.headless && platform::WebAppServices::InPage())
-        services = std::make_unique<platform::WebAppServices>(options.dataDir, options.network);
-    else
-#endif
-        services =
-            std::make_unique<platform::SdlAppServices>(options.dataDir, options.headless, options.network);
-    Application::SetServices(services.get());
-    StoredSettings::Open(services->DataFolder() + "/settings.txt");
+    textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
+    art = std::make_unique<platform::SdlArtCache>(video.Renderer());
+    fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
+    renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
+    renderer->drawEveryFrame = !options.headless || options.profileFrames || options.paced;
+    if (!options.headless) events = std::make_unique<platform::SdlEvents>(video);
 
     engine = std::make_unique<Engine>();
+    Screen::SetSize(video.Width(), video.Height());
+#ifdef __EMSCRIPTEN__
+    if (!options.headless && platform::WebAppServices::InPage())
+        services = &Application::SetServices(
+            std::make_unique<platform::WebAppServices>(options.dataDir, options.network));
+    else
+#endif
+        services = &Application::SetServices(
+            std::make_unique<platform::SdlAppServices>(options.dataDir, options.headless, options.network));
+    StoredSettings::Open(services->DataFolder() + "/settings.txt");
     StartAudio();
-    encoder = std::make_unique<platform::SdlImageEncoder>();
-    ImageEncoder::Install(encoder.get());
-    decoder = std::make_unique<platform::SdlImageDecoder>();
-    ImageDecoder::Install(decoder.get());
-    Assets::root = PETAL_ASSET_DIR;
-    Assets::SetLoader(std::make_shared<platform::SdlAssetLoader>());
+    ImageEncoder::Install(std::make_unique<platform::SdlImageEncoder>());
+    ImageDecoder::Install(std::make_unique<platform::SdlImageDecoder>());
+    Assets::SetRoot(PETAL_ASSET_DIR);
+    Assets::SetLoader(std::make_unique<platform::SdlAssetLoader>());
     const platform::LanguageChoice language = platform::ChooseLanguage(options, platform::PreferredLocales());
     if (Localization::SetLanguage(language.code, Assets::ResolvePath("locale")))
         Log::Message("speaking " + Localization::NativeName(language.code) + " (" + language.code +
                      ", from " + language.reason + ")");
-    textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
-    art = std::make_unique<platform::SdlArtCache>(video.Renderer());
-    fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
     Text::SetMeasurer(fonts.get());
-    renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
-    renderer->drawEveryFrame = !options.headless || options.profileFrames;
     engine->SetRenderer(renderer.get());
-    Camera::offscreenRenderer = renderer.get();
-    if (!options.headless) events = std::make_unique<platform::SdlEvents>(video);
+    Camera::SetOffscreenRenderer(renderer.get());
 
     // A scripted run repeats itself exactly unless told another seed.
-    std::uint64_t seed = options.hasSeed       ? options.seed
-                         : options.FixedStep() ? 1
-                                               : std::uint64_t(std::time(nullptr));
+    const bool scripted = options.headless || !options.scriptPath.empty();
+    std::uint64_t seed = options.hasSeed ? options.seed : scripted ? 1 : std::uint64_t(std::time(nullptr));
     Random::InitState(seed);
     Application::SetKeepScreenAwake(true);
     Log::Message(std::string("Petal Salon ") + game::GameVersion() + " (" + platform::SdlVersion() + "), " +
-                 (options.headless ? "headless " : "window ") + std::to_string(Screen::width) + "x" +
-                 std::to_string(Screen::height) + ", renderer " + video.RendererName() + ", data in " +
+                 (options.headless ? "headless " : "window ") + std::to_string(Screen::width()) + "x" +
+                 std::to_string(Screen::height()) + ", renderer " + video.RendererName() + ", data in " +
                  services->DataFolder());
     return true;
 }
 
 void GameApp::StartAudio() {
     if (!options.headless) {
-        mixer = std::make_unique<platform::SdlMixerAudio>();
+        auto mixer = std::make_unique<platform::SdlMixerAudio>();
         if (mixer->Open()) {
-            Audio::SetBackend(mixer.get());
+            Audio::SetBackend(std::move(mixer));
             return;
         }
-        mixer.reset();
     }
     // Headless, or no device: silent, but what the game played is still on record.
-    recordedAudio = std::make_unique<RecordingAudioBackend>();
-    Audio::SetBackend(recordedAudio.get());
+    recordedAudio = &Audio::SetBackend(std::make_unique<RecordingAudioBackend>());
 }
 
 void GameApp::AddBuiltInStateFields() {
@@ -195,7 +171,7 @@ int GameApp::Run(const SceneRegistration& registerScenes, const std::string& def
         return kExitBadStart;
     }
     AddBuiltInStateFields();
-    AppHooks hooks{options, state, *renderer, owned};
+    AppHooks hooks{options, state, *renderer};
     if (registerScenes) Guarded("registering scenes", [&] { registerScenes(*engine, hooks); });
     if (!LoadFirstScene(defaultFirstScene)) return kExitBadStart;
     int code = options.scriptPath.empty() ? RunWindow() : RunScript();
@@ -219,14 +195,16 @@ void GameApp::PumpEvents() {
 }
 
 void GameApp::StepFrame() {
+    if (options.paced) {
+        PacedFrame();
+        return;
+    }
+    renderer->FrameBegins();
     PumpEvents();
-    std::string scene = options.profileFrames ? engine->ActiveSceneName() : std::string();
-    auto start = std::chrono::steady_clock::now();
+    const std::string scene = options.profileFrames ? engine->ActiveSceneName() : std::string();
+    const auto start = Clock::now();
     engine->Frame(Time::fixedStep);
-    if (options.profileFrames)
-        profile.Add(
-            scene,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    Profile(scene, start);
     // A headless run steps frames far faster than real time, where the worker threads would
     // have had a frame's time between frames: it waits for them here, so every run draws the
     // same pictures.
@@ -236,12 +214,67 @@ void GameApp::StepFrame() {
     }
 }
 
+void GameApp::PacedFrame() {
+    const auto start = Clock::now();
+    if (!pacing) lastFrame = start - std::chrono::duration_cast<Clock::duration>(
+                                         std::chrono::duration<double>(Time::fixedStep));
+    pacing = true;
+    RealTimeFrame();
+    Hold(start);
+}
+
+void GameApp::RealTimeFrame() {
+    const auto start = Clock::now();
+    float dt = std::chrono::duration<float>(start - lastFrame).count();
+    lastFrame = start;
+#ifdef __EMSCRIPTEN__
+    // The browser stops calling while the tab is hidden: that time is not played.
+    dt = std::min(dt, kLongestBrowserStep);
+#endif
+    renderer->FrameBegins();
+    PumpEvents();
+    const std::string scene = options.profileFrames ? engine->ActiveSceneName() : std::string();
+    engine->Frame(dt);
+    Profile(scene, start);
+}
+
+void GameApp::Hold(Clock::time_point start) {
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::fixedStep));
+    if (video.Vsync()) {
+        // The present waits for the display; this only bounds a loop whose vsync does nothing.
+        std::this_thread::sleep_until(start + step * 9 / 10);
+        return;
+    }
+    // On a timeline of its own, so the sleep's wake-up slack does not add up; a late frame
+    // starts it again.
+    if (!holding) heldUntil = start;
+    holding = true;
+    heldUntil = heldUntil + step < Clock::now() ? Clock::now() : heldUntil + step;
+    std::this_thread::sleep_until(heldUntil);
+}
+
+void GameApp::Profile(const std::string& scene, Clock::time_point start) {
+    if (!options.profileFrames) return;
+    const double resident = platform::FrameProfile::ResidentMegabytes();
+    const auto now = Clock::now();
+    auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    profile.Worked(scene, ms(now - start), resident, ms(now.time_since_epoch()), renderer->Pending() > 0);
+    if (renderer->FramesPresented() == presentsSeen) return;
+    presentsSeen = renderer->FramesPresented();
+    // The time a presented frame stayed up goes to the scene it showed.
+    if (!sceneShown.empty())
+        profile.Shown(sceneShown, ms(renderer->LastPresented() - shownAt), scene != sceneShown,
+                      ms(renderer->LastPresented().time_since_epoch()));
+    shownAt = renderer->LastPresented();
+    sceneShown = scene;
+}
+
 bool GameApp::QuitRequested() {
     return quit || services->QuitRequested();
 }
 
 double GameApp::ElapsedSeconds() {
-    return Time::unscaledTime;
+    return Time::unscaledTime();
 }
 
 bool GameApp::SaveScreenshot(const std::string& path, std::string& error) {
@@ -269,7 +302,7 @@ void GameApp::SaveF12Shot() {
     std::string folder = services->DataFolder() + "/f12";
     platform::SdlAppServices::MakeFolders(folder);
     std::string path = folder + "/petal-salon-" + std::to_string(std::time(nullptr)) + "-" +
-                       std::to_string(Time::frameCount) + ".png";
+                       std::to_string(Time::frameCount()) + ".png";
     std::string error;
     if (SaveScreenshot(path, error))
         Log::Message("screenshot written to " + path);
@@ -279,7 +312,7 @@ void GameApp::SaveF12Shot() {
 
 int GameApp::RunScript() {
     platform::DriverScript script = platform::DriverScript::Load(options.scriptPath);
-    platform::ScriptDriver driver(*this, log);
+    platform::ScriptDriver driver(*this, *log);
     driver.screenshotDir = options.demoDir;
     driver.maxSeconds = options.maxSeconds;
     // A failure is already in the developer log, which also goes to stderr.
@@ -287,16 +320,8 @@ int GameApp::RunScript() {
 }
 
 bool GameApp::WindowFrame() {
-    PumpEvents();
-    auto now = Clock::now();
-    float dt = std::chrono::duration<float>(now - lastFrame).count();
-    lastFrame = now;
-#ifdef __EMSCRIPTEN__
-    // The browser stops calling while the tab is hidden: that time is not played.
-    dt = std::min(dt, kLongestBrowserStep);
-#endif
-    engine->Frame(dt);
-    if (options.maxSeconds > 0 && Time::unscaledTime >= options.maxSeconds) {
+    RealTimeFrame();
+    if (options.maxSeconds > 0 && Time::unscaledTime() >= options.maxSeconds) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%g", options.maxSeconds);
         Log::Warning(std::string("stopped after ") + seconds + " s (--max-seconds)");
@@ -319,11 +344,9 @@ int GameApp::RunWindow() {
     return exitCode;
 #else
     while (true) {
-        auto start = Clock::now();
+        const auto start = Clock::now();
         if (!WindowFrame()) return exitCode;
-        // Without vsync (a software renderer) hold the loop near 60 frames a second.
-        float spent = std::chrono::duration<float>(Clock::now() - start).count();
-        if (spent < Time::fixedStep) SDL_Delay(Uint32((Time::fixedStep - spent) * 1000.f));
+        Hold(start);
     }
 #endif
 }

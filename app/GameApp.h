@@ -17,9 +17,6 @@ class RecordingAudioBackend;
 
 namespace platform {
 class SdlAppServices;
-class SdlImageDecoder;
-class SdlImageEncoder;
-class SdlMixerAudio;
 class SdlArtCache;
 class SdlFonts;
 class SdlEvents;
@@ -55,34 +52,48 @@ class GameApp : public platform::DriverHost {
     // One frame of the real-time loop; false once the run is over (exit code in `exitCode`).
     bool WindowFrame();
     int RunScript();
+    // One frame on the real clock: what a window runs, and a paced script.
+    void RealTimeFrame();
+    // Holds the loop until a 60th of a second has passed since the frame began at `start` (where
+    // nothing else paces it: a software renderer, headless).
+    void Hold(std::chrono::steady_clock::time_point start);
+    // A paced script's frame: a window's, held.
+    void PacedFrame();
+    // Times the frame that began at `start` and showed `scene` (--profile-frames).
+    void Profile(const std::string& scene, std::chrono::steady_clock::time_point start);
     void PumpEvents();
     void SaveF12Shot();
     // False when the state dump could not be written.
     bool Finish();
 
+    // Made in this order and torn down in the reverse one: the engine first (its scenes, then
+    // the backends it owns), then the SDL objects its renderer, fonts and caches draw with.
     platform::AppOptions options;
-    engine::LogCapture log; // from the very start, for expect-log
+    // From the very start of a scripted run, for expect-log (a player's session keeps no lines).
+    std::unique_ptr<engine::LogCapture> log;
     std::unique_ptr<platform::SdlPlatform> sdl;
     platform::SdlVideo video;
     std::unique_ptr<platform::SdlTextureCache> textures;
     std::unique_ptr<platform::SdlArtCache> art;
     std::unique_ptr<platform::SdlFonts> fonts;
     std::unique_ptr<platform::SdlRenderer> renderer;
-    std::unique_ptr<platform::SdlAppServices> services;
     std::unique_ptr<platform::SdlEvents> events;
-    std::unique_ptr<platform::SdlImageEncoder> encoder;
-    std::unique_ptr<platform::SdlImageDecoder> decoder;
-    std::unique_ptr<platform::SdlMixerAudio> mixer;
-    std::unique_ptr<engine::RecordingAudioBackend> recordedAudio;
     platform::StateDump state;
     platform::FrameProfile profile;
     std::unique_ptr<engine::Engine> engine;
-    std::vector<std::shared_ptr<void>> owned; // from the scene registration; goes before the engine
+    // Owned by the engine, which outlives every use of them here.
+    platform::SdlAppServices* services = nullptr;
+    engine::RecordingAudioBackend* recordedAudio = nullptr;
     bool quit = false;
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastFrame;
     int exitCode = 0;
     static constexpr float kLongestBrowserStep = 0.1f;
+    Clock::time_point heldUntil{};
+    bool holding = false, pacing = false;
+    std::uint64_t presentsSeen = 0;
+    Clock::time_point shownAt{};
+    std::string sceneShown; // the scene of the last presented frame
 };
 
 } // namespace app

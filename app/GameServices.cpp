@@ -14,24 +14,12 @@ void InstallGameServices(engine::Engine& engine, AppHooks& hooks) {
     if (!platform::ParseTestAdMode(hooks.options.adsMode, settings.mode))
         engine::Log::Warning("unknown ad mode \"" + hooks.options.adsMode + "\"; using normal");
     if (hooks.options.headless) settings.autoCloseSeconds = float(hooks.options.adSeconds);
-    auto* ads = new platform::TestAdNetwork(engine, settings);
-    engine::Ads::SetClient(ads);
-    hooks.owned.push_back(std::shared_ptr<platform::TestAdNetwork>(ads, [](platform::TestAdNetwork* a) {
-        engine::Ads::SetClient(nullptr);
-        delete a;
-    }));
+    engine::Ads::SetClient(std::make_unique<platform::TestAdNetwork>(engine, settings));
 
     std::string analyticsPath = hooks.options.analyticsFile.empty()
                                     ? engine::Application::PersistentDataPath() + "/analytics.jsonl"
                                     : hooks.options.analyticsFile;
-    auto* analytics = new platform::FileAnalyticsClient(analyticsPath);
-    engine::Analytics::SetClient(analytics);
-    hooks.owned.push_back(
-        std::shared_ptr<platform::FileAnalyticsClient>(analytics, [](platform::FileAnalyticsClient* a) {
-            a->Flush();
-            engine::Analytics::SetClient(nullptr);
-            delete a;
-        }));
+    engine::Analytics::SetClient(std::make_unique<platform::FileAnalyticsClient>(analyticsPath));
 }
 
 } // namespace app

@@ -21,7 +21,7 @@ void StartScreen::Build(Scene& scene) {
     GameObject* bg = scene.CreateGameObject("Background");
     auto* sr = bg->AddComponent<SpriteRenderer>();
     sr->sprite = Assets::Sprite("art/bg/bg_main_menu.svg");
-    sr->sortingLayerName = "Background";
+    sr->sortingLayer = SortingLayer::Background;
     bg->transform()->SetLocalScale({10.f / 10.8f, 10.f / 10.8f, 1});
 
     GameObject* canvas = scene.CreateGameObject("Canvas");

@@ -99,54 +99,46 @@ void MakeData(const fs::path& data, bool thumbnails) {
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
     if (!thumbnails) return;
-    platform::SdlImageEncoder encoder;
-    platform::SdlImageDecoder decoder;
-    ImageEncoder::Install(&encoder);
-    ImageDecoder::Install(&decoder);
+    Engine engine;
+    ImageEncoder::Install(std::make_unique<platform::SdlImageEncoder>());
+    ImageDecoder::Install(std::make_unique<platform::SdlImageDecoder>());
     game::PhotoStore store((data / "photos").string());
     for (const game::PhotoFile& photo : store.List())
         game::PhotoPictures::LoadThumbnail(photo, store.ThumbnailPath(photo));
-    ImageEncoder::Install(nullptr);
-    ImageDecoder::Install(nullptr);
 }
 
 // The game on a headless 1920x1080 target, on the main menu past its entrance, with a data
-// folder of 200 photos.
+// folder of 200 photos. The engine goes first, then what its renderer draws with.
 struct Game {
     platform::SdlPlatform sdl;
     platform::SdlVideo video;
-    std::unique_ptr<platform::SdlAppServices> services;
     std::unique_ptr<platform::SdlTextureCache> textures;
     std::unique_ptr<platform::SdlArtCache> art;
     std::unique_ptr<platform::SdlFonts> fonts;
     std::unique_ptr<platform::SdlRenderer> renderer;
-    platform::SdlImageEncoder encoder;
-    platform::SdlImageDecoder decoder;
     std::unique_ptr<Engine> engine;
     fs::path data;
     std::string error;
 
     bool Start(const fs::path& folder) {
         if (!sdl.Init(true, error) || !video.Open(true, kWidth, kHeight, error)) return false;
-        Screen::width = kWidth;
-        Screen::height = kHeight;
-        data = folder;
-        services = std::make_unique<platform::SdlAppServices>(data.string(), true,
-                                                              platform::NetworkOverride::Offline);
-        Application::SetServices(services.get());
-        StoredSettings::Open(data.string() + "/settings.txt");
-        StoredSettings::SetInt("ConsentSet", 1);
-        ImageEncoder::Install(&encoder);
-        ImageDecoder::Install(&decoder);
-        Assets::root = PETAL_ASSET_DIR;
-        Assets::SetLoader(std::make_shared<platform::SdlAssetLoader>());
         textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
         art = std::make_unique<platform::SdlArtCache>(video.Renderer());
         fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
-        Text::SetMeasurer(fonts.get());
         renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
         renderer->drawEveryFrame = true;
         engine = std::make_unique<Engine>();
+        Screen::SetSize(kWidth, kHeight);
+        data = folder;
+        Application::SetServices(std::make_unique<platform::SdlAppServices>(
+            data.string(), true, platform::NetworkOverride::Offline));
+        StoredSettings::Open(data.string() + "/settings.txt");
+        StoredSettings::SetInt("ConsentSet", 1);
+        ImageEncoder::Install(std::make_unique<platform::SdlImageEncoder>());
+        ImageDecoder::Install(std::make_unique<platform::SdlImageDecoder>());
+        Assets::SetRoot(PETAL_ASSET_DIR);
+        Assets::SetLoader(std::make_unique<platform::SdlAssetLoader>());
+        Text::SetMeasurer(fonts.get());
         engine->SetRenderer(renderer.get());
         game::RegisterScenes(*engine);
         if (!engine->LoadSceneNow("1. Main Menu Scene")) return false;
@@ -154,21 +146,6 @@ struct Game {
             Step();
         return true;
     }
-    ~Game() {
-        engine.reset();
-        if (Text::Measurer() == fonts.get()) Text::SetMeasurer(nullptr);
-        ImageEncoder::Install(nullptr);
-        ImageDecoder::Install(nullptr);
-        Assets::SetLoader(nullptr);
-        StoredSettings::Close();
-        Application::SetServices(nullptr);
-        renderer.reset();
-        fonts.reset();
-        art.reset();
-        textures.reset();
-        video.Close();
-    }
-
     // One frame at the headless step, everything it started finished before the next one.
     void Step() {
         engine->Frame(Time::fixedStep);

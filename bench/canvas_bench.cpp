@@ -192,18 +192,30 @@ void BM_Measure(benchmark::State& state) {
 }
 BENCHMARK(BM_Measure)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The memory limit: one read of every byte and nothing else.
+// The yardstick of the measure: the quickest plain read of every byte the compiler makes at
+// our flags, with an AVX2 copy picked at load time as the measure has. The vectoriser spreads
+// the sum over lanes itself; more accumulators or unrolling by hand read no faster (every
+// variant tried ran at the same 47 GB/s here: the buffer's memory level is the limit).
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__)
+#define PETAL_READ_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define PETAL_READ_CLONES
+#endif
+
+PETAL_READ_CLONES std::uint64_t ReadEveryByte(const std::uint8_t* p, std::size_t n) {
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        sum += word;
+    }
+    return sum;
+}
+
 void BM_ReadPass(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes = MeasureCanvas(state.range(0) != 0);
-    for (auto _ : state) {
-        std::uint64_t sum = 0;
-        for (std::size_t i = 0; i < bytes.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + i, 8);
-            sum += word;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadEveryByte(bytes.data(), bytes.size()));
     SetMeasureLabel(state, bytes.size());
 }
 BENCHMARK(BM_ReadPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

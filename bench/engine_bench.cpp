@@ -29,7 +29,7 @@ struct Ticker : Behaviour {
     void Start() override {
         if (pulsing) StartCoroutine(Pulse());
     }
-    void Update() override { age += Time::deltaTime; }
+    void Update() override { age += Time::deltaTime(); }
     void OnTriggerStay2D(Collider2D&) override { ++touches; }
     Routine Pulse() {
         while (true) {
@@ -83,7 +83,7 @@ static void BM_EngineFrame(benchmark::State& state) {
     e.Frame(1.f / 60);
     for (auto _ : state)
         e.Frame(1.f / 60);
-    state.counters["tweens"] = double(TweenManager::Count());
+    state.counters["tweens"] = double(Tweens::Count());
     state.counters["sequences"] = double(e.Routines().RunningCount());
     state.counters["colliders"] = double(Physics2D::ColliderCount());
     state.counters["contacts"] = double(Physics2D::ContactCount());

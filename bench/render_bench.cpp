@@ -1,8 +1,9 @@
 // What a frame costs the headless renderer at 1920x1080: a full-screen background, 20 sprites
 // (a layered girl and decorations, some turned), a canvas of 30 images and 10 texts, and a GUI
-// overlay. Frames that change nothing, a typical animated frame, a frame of a fade, and a
-// whole repaint, which the last benchmark also paints with SDL's own software blitters for
-// comparison.
+// overlay. Frames that change nothing, a typical animated frame, a frame of a fade, a whole
+// repaint (which the last benchmark also paints with SDL's own software blitters for
+// comparison), and a camera zoom. For the two-core case run it under taskset -c 0,1 and read
+// the /1 rows (one helper besides the caller).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -61,23 +62,18 @@ struct Frame {
     Frame() {
         std::string error;
         if (!sdl.Init(true, error) || !video.Open(true, kWidth, kHeight, error)) return;
-        Screen::width = kWidth;
-        Screen::height = kHeight;
         textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
         art = std::make_unique<platform::SdlArtCache>(video.Renderer());
         fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
-        Text::SetMeasurer(fonts.get());
         renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
         renderer->drawEveryFrame = false;
         engine = std::make_unique<Engine>();
+        Screen::SetSize(kWidth, kHeight);
+        Text::SetMeasurer(fonts.get());
         engine->SetRenderer(renderer.get());
         engine->RegisterScene("bench", [this](Scene& s) { Build(s); });
         ok = engine->LoadSceneNow("bench");
         renderer->DrawFrame();
-    }
-    ~Frame() {
-        engine.reset();
-        if (Text::Measurer() == fonts.get()) Text::SetMeasurer(nullptr);
     }
 
     void Build(Scene& s) {
@@ -146,12 +142,12 @@ struct Frame {
     // The GUI overlay: a small banner, and the fader when `fade` is above 0.
     void Overlay(float fade) {
         GUI::BeginFrame();
-        GUI::color = Color(1, 0.9f, 0.95f, 0.85f);
-        GUI::depth = 0;
+        GUI::SetColor(Color(1, 0.9f, 0.95f, 0.85f));
+        GUI::SetDepth(0);
         GUI::DrawTexture({760, 0, 400, 60}, white);
         if (fade > 0) {
-            GUI::color = Color(0, 0, 0, fade);
-            GUI::depth = -1000;
+            GUI::SetColor(Color(0, 0, 0, fade));
+            GUI::SetDepth(-1000);
             GUI::DrawTexture({0, 0, float(kWidth), float(kHeight)}, white);
         }
     }
@@ -206,7 +202,8 @@ void BM_AnimatedFrame(benchmark::State& state) {
 BENCHMARK(BM_AnimatedFrame)->Unit(benchmark::kMillisecond);
 
 // The fader's alpha moves every frame while the scene under it keeps still. The argument is
-// how many helper threads paint besides the caller.
+// how many helper threads paint besides the caller (1: a phone with two cores; run the program
+// with taskset -c 0,1 for that case whole).
 void BM_FadeFrame(benchmark::State& state) {
     if (!Ready(state)) return;
     Frame& f = Shared();
@@ -219,7 +216,7 @@ void BM_FadeFrame(benchmark::State& state) {
     f.Report(state);
     platform::SdlPaintPool::Shared().Limit(3);
 }
-BENCHMARK(BM_FadeFrame)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FadeFrame)->Arg(0)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // Everything painted as if the target held nothing (the first frame of a scene), by the caller
 // alone and with helpers.
@@ -235,7 +232,31 @@ void BM_WholeFrame(benchmark::State& state) {
     f.Report(state);
     platform::SdlPaintPool::Shared().Limit(3);
 }
-BENCHMARK(BM_WholeFrame)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFrame)->Arg(0)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The camera zooms in on the girl and out again over 30 frames each way, as the dress-up does
+// when a category opens: every drawing scales, so the whole screen is painted from scaled
+// pictures each frame (those at hand, while the worker makes the steps). The argument is how
+// many helper threads paint besides the caller: 1 is the two-core case.
+void BM_ZoomFrame(benchmark::State& state) {
+    if (!Ready(state)) return;
+    Frame& f = Shared();
+    platform::SdlPaintPool::Shared().Limit(int(state.range(0)));
+    f.Overlay(0);
+    Camera* cam = Camera::main();
+    int i = 0;
+    for (auto _ : state) {
+        const float t = float(i++ % 60) / 30.f, along = t < 1 ? t : 2 - t;
+        cam->orthographicSize = 5.f - 2.4f * along;
+        cam->transform()->SetPosition({-3.f * along, 1.5f * along, -10});
+        f.renderer->DrawFrame();
+    }
+    cam->orthographicSize = 5;
+    cam->transform()->SetPosition({0, 0, -10});
+    f.Report(state);
+    platform::SdlPaintPool::Shared().Limit(3);
+}
+BENCHMARK(BM_ZoomFrame)->Arg(0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // The same whole frame through SDL's software renderer calls instead of our pixel loops.
 void BM_WholeFrameSdlBlitters(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Registries.h"
 #include "engine/render/ColorTarget.h"
 #include "engine/render/SpriteTarget.h"
 #include "engine/time/Time.h"
@@ -15,12 +16,11 @@
 namespace engine {
 
 Registry<Animator>& Animator::All() {
-    static Registry<Animator> registry;
-    return registry;
+    return Registries::All<Animator>();
 }
 
 Animator::~Animator() {
-    All().Remove(this);
+    Registries::Leave(this);
 }
 
 void Animator::OnAttached() {
@@ -30,7 +30,7 @@ void Animator::OnAttached() {
 
 void Animator::StepAll() {
     All().ForEach([](Animator* a) {
-        if (a->awoken && a->isActiveAndEnabled()) a->Step(Time::deltaTime);
+        if (a->awoken && a->isActiveAndEnabled()) a->Step(Time::deltaTime());
     });
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/object/Behaviour.h"
-#include "engine/render/Registry.h"
+#include "engine/object/Registry.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/ColourSubstitution.h"
+#include "engine/render/ColourSubstitution.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {

@@ -2,27 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
-#include <tuple>
 
-#include "engine/assets/NullAssetLoader.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-
-struct State {
-    std::shared_ptr<AssetLoader> loader;
-    std::map<std::pair<std::string, std::string>, Texture2DPtr> textures;
-    std::map<std::tuple<std::string, std::string, float, float>, SpritePtr> sprites;
-    std::map<std::tuple<std::string, std::string, int, int, int, int, int, int>, Texture2DPtr> readable;
-};
-
-State& S() {
-    static State s;
-    return s;
+AssetStore& S() {
+    return AssetStore::Current();
 }
-
 } // namespace
 
 AssetLoader::Area AssetLoader::Clip(Area area, int width, int height) {
@@ -58,17 +46,23 @@ Texture2DPtr AssetLoader::LoadReadableTexture(const std::string& path, const Col
     return t;
 }
 
-void Assets::SetLoader(std::shared_ptr<AssetLoader> loader) {
-    S().loader = std::move(loader);
-    ClearCache();
+void Assets::SetLoader(std::unique_ptr<AssetLoader> loader) {
+    S().SetLoader(std::move(loader));
 }
 
 AssetLoader& Assets::Loader() {
-    if (!S().loader) S().loader = std::make_shared<NullAssetLoader>();
-    return *S().loader;
+    return S().Loader();
+}
+
+const std::string& Assets::Root() {
+    return S().root;
+}
+void Assets::SetRoot(const std::string& folder) {
+    S().root = folder;
 }
 
 std::string Assets::ResolvePath(const std::string& path) {
+    const std::string& root = Root();
     if (root.empty() || path.empty() || path[0] == '/') return path;
     return root.back() == '/' ? root + path : root + "/" + path;
 }
@@ -117,9 +111,7 @@ Texture2DPtr Assets::ReadableTexture(const std::string& path, int width, int hei
 }
 
 void Assets::ClearCache() {
-    S().readable.clear();
-    S().textures.clear();
-    S().sprites.clear();
+    S().ClearCache();
 }
 
 std::size_t Assets::CachedTextureCount() {

@@ -3,21 +3,29 @@
 #include <string>
 
 #include "engine/assets/AssetLoader.h"
-#include "engine/assets/ColourSubstitution.h"
 #include "engine/core/Math.h"
+#include "engine/render/ColourSubstitution.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-// Where scenes get their art: paths relative to `root`, loaded once through the installed
-// loader and cached by path and colour substitution (sprites also by pivot). Without a
-// loader the NullAssetLoader is used, so scenes build in tests without a renderer.
+// Where scenes get their art: paths relative to the root folder, loaded once through the
+// installed loader and cached by path and colour substitution (sprites also by pivot), all
+// belonging to the running engine. Without a loader the NullAssetLoader is used, so scenes
+// build in tests without a renderer.
 struct Assets {
     // Folder that relative paths are joined to; empty means the working directory.
-    static inline std::string root;
+    static const std::string& Root();
+    static void SetRoot(const std::string& folder);
 
-    // Installs the loader for every load from now on and empties the caches.
-    static void SetLoader(std::shared_ptr<AssetLoader> loader);
+    // Installs the loader (the engine owns it) for every load from now on and empties the
+    // caches; null goes back to the NullAssetLoader.
+    static void SetLoader(std::unique_ptr<AssetLoader> loader);
+    template <class T> static T& SetLoader(std::unique_ptr<T> loader) {
+        T& installed = *loader;
+        SetLoader(std::unique_ptr<AssetLoader>(std::move(loader)));
+        return installed;
+    }
     static AssetLoader& Loader();
 
     static Texture2DPtr Texture(const std::string& path, const ColourSubstitution& substitution = {});

@@ -1,11 +1,7 @@
 #include "engine/audio/AudioBackend.h"
 
-#include "engine/audio/Audio.h"
-
 namespace engine {
 
-AudioBackend::~AudioBackend() {
-    if (Audio::backend() == this) Audio::SetBackend(nullptr);
-}
+AudioBackend::~AudioBackend() = default;
 
 } // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 float RecordingAudioBackend::Now() {
-    return Time::realtimeSinceStartup;
+    return Time::realtimeSinceStartup();
 }
 
 float RecordingAudioBackend::Elapsed(const Voice& v) const {

@@ -5,35 +5,46 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Registries.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
-namespace {
-std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cams;
-    return cams;
-}
-} // namespace
 
-void Camera::Awake() { Cameras().push_back(this); }
+void Camera::Awake() {
+    Registries::All<Camera>().Add(this);
+}
 
 void Camera::OnDestroy() {
-    auto& c = Cameras();
-    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    Registries::Leave(this);
 }
 
 Camera* Camera::main() {
+    Camera* tagged = nullptr;
     Camera* fallback = nullptr;
-    for (Camera* c : Cameras()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (c->CompareTag("MainCamera")) return c;
-        if (!fallback) fallback = c;
-    }
-    return fallback;
+    Registries::All<Camera>().ForEach([&](Camera* c) {
+        if (tagged || !c->isActiveAndEnabled()) return;
+        if (c->CompareTag("MainCamera"))
+            tagged = c;
+        else if (!fallback)
+            fallback = c;
+    });
+    return tagged ? tagged : fallback;
 }
 
-int Camera::PixelWidth() const { return targetTexture ? targetTexture->Width() : Screen::width; }
-int Camera::PixelHeight() const { return targetTexture ? targetTexture->Height() : Screen::height; }
+void Camera::SetOffscreenRenderer(OffscreenRenderer* renderer) {
+    RenderState::Current().offscreenRenderer = renderer;
+}
+OffscreenRenderer* Camera::offscreenRenderer() {
+    return RenderState::Current().offscreenRenderer;
+}
+
+int Camera::PixelWidth() const {
+    return targetTexture ? targetTexture->Width() : Screen::width();
+}
+int Camera::PixelHeight() const {
+    return targetTexture ? targetTexture->Height() : Screen::height();
+}
 
 float Camera::aspect() const {
     int h = PixelHeight();
@@ -50,13 +61,19 @@ Rect Camera::WorldRect() const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     Rect r = WorldRect();
     float w = float(std::max(1, PixelWidth())), h = float(std::max(1, PixelHeight()));
-    return {r.x + screen.x / w * r.width, r.y + screen.y / h * r.height, transform()->position().z + screen.z};
+    return {r.x + screen.x / w * r.width, r.y + screen.y / h * r.height,
+            transform()->position().z + screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Rect r = WorldRect();
     float w = float(PixelWidth()), h = float(PixelHeight());
-    return {(world.x - r.x) / r.width * w, (world.y - r.y) / r.height * h, world.z - transform()->position().z};
+    return {(world.x - r.x) / r.width * w, (world.y - r.y) / r.height * h,
+            world.z - transform()->position().z};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    return {ScreenToWorldPoint(Vector3(screen.x, screen.y, 0)), {0, 0, 1}};
 }
 
 bool Camera::Render() {
@@ -64,11 +81,12 @@ bool Camera::Render() {
         Log::Warning("camera " + name() + " has no target texture to render into");
         return false;
     }
-    if (!offscreenRenderer) {
+    OffscreenRenderer* renderer = offscreenRenderer();
+    if (!renderer) {
         Log::Warning("no renderer can draw camera " + name() + " off screen");
         return false;
     }
-    return offscreenRenderer->RenderCamera(*this, *targetTexture);
+    return renderer->RenderCamera(*this, *targetTexture);
 }
 
 } // namespace engine

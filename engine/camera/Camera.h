@@ -4,13 +4,14 @@
 #include "engine/core/Math.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Ray.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 
 // Draws the scene into a picture; the app installs the platform's renderer here.
 class OffscreenRenderer {
-public:
+  public:
     virtual ~OffscreenRenderer() = default;
     // Renders what `camera` sees into `target` (its size is the output size) and reads
     // the pixels back into the texture. False when rendering is not possible.
@@ -20,7 +21,7 @@ public:
 // Orthographic world camera. `orthographicSize` is half the visible height in world
 // units; the width follows the screen's aspect. Screen points are pixels, origin bottom-left.
 class Camera : public Behaviour {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor{0.95f, 0.85f, 0.9f, 1};
     int depth = 0;
@@ -43,9 +44,15 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
 
-    // Renders into targetTexture through the installed renderer.
+    // Renders into targetTexture through the running engine's off-screen renderer.
     bool Render();
-    static inline OffscreenRenderer* offscreenRenderer = nullptr;
+    // Not owned: the app keeps its renderer alive longer than the engine.
+    static void SetOffscreenRenderer(OffscreenRenderer* renderer);
+    static OffscreenRenderer* offscreenRenderer();
+
+    // The ray under a screen point (pixels, origin bottom-left): it starts on the camera's
+    // plane and runs into the screen (+z).
+    Ray ScreenPointToRay(Vector2 screen) const;
 };
 
 } // namespace engine

@@ -1,28 +1,27 @@
 #include "engine/object/Behaviour.h"
 
+#include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
-#include "engine/runtime/Engine.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/ObjectHost.h"
 
 namespace engine {
 
 Behaviour::Behaviour(const Behaviour& other) : Component(other), enabledFlag(other.enabledFlag) {}
 
 Behaviour::~Behaviour() {
-    if (Engine* e = Engine::Current()) {
-        e->Routines().StopAll(this);
-        e->CancelInvoke(this, nullptr);
-    }
-    if (owner && owner->scene()) owner->scene()->UnregisterBehaviour(this);
+    if (ObjectHost* host = ObjectHost::Find()) host->OnBehaviourGone(this);
 }
 
-bool Behaviour::CallMethod(std::string_view, const int*) { return false; }
+bool Behaviour::CallMethod(std::string_view, const int*) {
+    return false;
+}
 
-bool Behaviour::isActiveAndEnabled() const { return enabledFlag && owner && owner->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabledFlag && owner && owner->activeInHierarchy();
+}
 
 void Behaviour::OnAttached() {
-    creationSerial = Engine::Get().NextSerial();
-    Engine::Get().OnBehaviourAttached(this);
+    ObjectHost::Current().OnBehaviourAttached(this);
 }
 
 void Behaviour::RunAwake() {
@@ -44,7 +43,7 @@ void Behaviour::RunDisable() {
 }
 
 void Behaviour::OnHierarchyActiveChanged(bool active) {
-    if (owner && owner->scene() && owner->scene()->IsBuilding()) return; // woken when the build ends
+    if (owner && ObjectHost::Current().IsBuilding(owner->scene())) return; // woken when the build ends
     if (active) {
         if (!awoken) Guarded("Awake", [&] { RunAwake(); });
         RunEnable();
@@ -59,8 +58,10 @@ void Behaviour::SetEnabled(bool value) {
     if (value == enabledFlag) return;
     enabledFlag = value;
     if (!awoken || !owner || !owner->activeInHierarchy()) return;
-    if (value) RunEnable();
-    else RunDisable();
+    if (value)
+        RunEnable();
+    else
+        RunDisable();
 }
 
 std::uint64_t Behaviour::StartCoroutine(Routine routine) {
@@ -68,20 +69,30 @@ std::uint64_t Behaviour::StartCoroutine(Routine routine) {
         Log::Warning("a timed sequence cannot start on inactive object " + name());
         return 0;
     }
-    return Engine::Get().Routines().Start(this, std::move(routine));
+    return ObjectHost::Current().StartCoroutine(this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(std::uint64_t id) { Engine::Get().Routines().Stop(id); }
+void Behaviour::StopCoroutine(std::uint64_t id) {
+    ObjectHost::Current().StopCoroutine(id);
+}
 void Behaviour::StopAllCoroutines() {
-    if (Engine* e = Engine::Current()) e->Routines().StopAll(this);
+    if (ObjectHost* host = ObjectHost::Find()) host->StopAllCoroutines(this);
 }
 
-void Behaviour::Invoke(const std::string& method, float delay) { Engine::Get().Invoke(this, method, delay); }
-void Behaviour::InvokeRepeating(const std::string& method, float delay, float repeatRate) {
-    Engine::Get().Invoke(this, method, delay, repeatRate);
+void Behaviour::Invoke(const std::string& method, float delay) {
+    ObjectHost::Current().Invoke(this, method, delay);
 }
-void Behaviour::CancelInvoke() { Engine::Get().CancelInvoke(this, nullptr); }
-void Behaviour::CancelInvoke(const std::string& method) { Engine::Get().CancelInvoke(this, &method); }
-bool Behaviour::IsInvoking(const std::string& method) const { return Engine::Get().IsInvoking(this, method); }
+void Behaviour::InvokeRepeating(const std::string& method, float delay, float repeatRate) {
+    ObjectHost::Current().Invoke(this, method, delay, repeatRate);
+}
+void Behaviour::CancelInvoke() {
+    ObjectHost::Current().CancelInvoke(this, nullptr);
+}
+void Behaviour::CancelInvoke(const std::string& method) {
+    ObjectHost::Current().CancelInvoke(this, &method);
+}
+bool Behaviour::IsInvoking(const std::string& method) const {
+    return ObjectHost::Current().IsInvoking(this, method);
+}
 
 } // namespace engine

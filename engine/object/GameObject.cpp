@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/Behaviour.h"
-#include "engine/runtime/Engine.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/ObjectHost.h"
 
 namespace engine {
 
@@ -17,7 +16,8 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {
 
 GameObject::~GameObject() {
     // Components go in reverse order of attachment; the transform last.
-    while (components.size() > 1) components.pop_back();
+    while (components.size() > 1)
+        components.pop_back();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -34,7 +34,8 @@ void GameObject::PropagateActive(bool active, bool root) {
         Guarded(active ? "OnEnable" : "OnDisable", [&] { c->OnHierarchyActiveChanged(active); });
     }
     std::vector<Transform*> kids = transform()->Children();
-    for (Transform* k : kids) k->gameObject()->PropagateActive(active, false);
+    for (Transform* k : kids)
+        k->gameObject()->PropagateActive(active, false);
 }
 
 void GameObject::SetActive(bool value) {
@@ -71,7 +72,8 @@ void GameObject::RemoveComponent(Component* c) {
 void GameObject::UnlinkHierarchy() {
     Transform* t = transform();
     t->Detach();
-    for (Transform* k : t->children) k->parentTransform = nullptr;
+    for (Transform* k : t->children)
+        k->parentTransform = nullptr;
     t->children.clear();
 }
 
@@ -90,14 +92,13 @@ bool GameObject::SendMessage(const std::string& method, int value) {
 }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    Scene& s = parent && parent->gameObject()->scene() ? *parent->gameObject()->scene() : Engine::Get().TargetScene();
-    return s.CreateGameObject(name, parent);
+    return ObjectHost::Current().CreateGameObject(name, parent);
 }
 
 GameObject* GameObject::Find(const std::string& nameOrPath) {
     std::size_t slash = nameOrPath.find('/');
     std::string first = nameOrPath.substr(0, slash);
-    for (GameObject* go : Engine::Get().AllObjects()) {
+    for (GameObject* go : ObjectHost::Current().AllObjects()) {
         if (!go->activeInHierarchy()) continue;
         if (slash == std::string::npos) {
             if (go->name == nameOrPath) return go;
@@ -110,14 +111,14 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
 }
 
 GameObject* GameObject::FindWithTag(const std::string& t) {
-    for (GameObject* go : Engine::Get().AllObjects())
+    for (GameObject* go : ObjectHost::Current().AllObjects())
         if (go->activeInHierarchy() && go->tag == t) return go;
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t) {
     std::vector<GameObject*> out;
-    for (GameObject* go : Engine::Get().AllObjects())
+    for (GameObject* go : ObjectHost::Current().AllObjects())
         if (go->activeInHierarchy() && go->tag == t) out.push_back(go);
     return out;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
 
 namespace engine {
 
@@ -10,12 +10,12 @@ Collider2D::Collider2D(const Collider2D& other)
     : Component(other), isTrigger(other.isTrigger), offset(other.offset), enabledFlag(other.enabledFlag) {}
 
 Collider2D::~Collider2D() {
-    Physics2D::Unregister(*this);
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) world->Unregister(*this);
 }
 
 void Collider2D::OnAttached() {
     // Objects outside every scene (the stand-ins for removed colliders) stay out of physics.
-    if (owner && owner->scene()) Physics2D::Register(*this);
+    if (owner && owner->scene()) PhysicsWorld2D::Current().Register(*this);
 }
 
 bool Collider2D::isActiveAndEnabled() const {

@@ -45,7 +45,7 @@ class Collider2D : public Component {
     Affine2D WorldMatrix() const;
 
   private:
-    friend class Physics2D;
+    friend class PhysicsWorld2D;
     friend class ContactTracker;
     bool enabledFlag = true;
     bool reportedBadBounds = false;

@@ -8,7 +8,8 @@ namespace engine {
 
 class Collider2D;
 
-// The 2D collider world: every collider registers here from attachment to destruction.
+// The 2D collider world of the running engine (PhysicsWorld2D): every collider registers
+// there from attachment to destruction.
 //
 // Each step finds the pairs of colliders (enabled, on active objects, on two different
 // objects) whose bounds overlap; two circles must also overlap as circles. A pair with a
@@ -36,13 +37,6 @@ class Physics2D {
 
     static std::size_t ColliderCount();
     static std::size_t ContactCount();
-    // Forgets every contact and pending exit (a new Engine starts clean).
-    static void Reset();
-
-  private:
-    friend class Collider2D;
-    static void Register(Collider2D& c);
-    static void Unregister(Collider2D& c);
 };
 
 } // namespace engine

@@ -7,7 +7,8 @@
 namespace engine {
 
 // Immediate overlay drawing during OnGUI: a texture stretched over a screen rectangle
-// (pixels, origin top-left) tinted with GUI::color. Lower depth draws on top.
+// (pixels, origin top-left) tinted with the GUI colour. Lower depth draws on top. The
+// commands and the colour and depth belong to the running engine.
 struct GUI {
     struct DrawCommand {
         Rect rect;
@@ -17,8 +18,12 @@ struct GUI {
         int order;
     };
 
-    static inline Color color = Color::white();
-    static inline int depth = 0;
+    // Tint and depth of the commands that follow; every behaviour's OnGUI starts from white
+    // at depth 0.
+    static Color color();
+    static void SetColor(const Color& color);
+    static int depth();
+    static void SetDepth(int depth);
 
     static void DrawTexture(const Rect& screenRect, const Texture2DPtr& texture);
     // Back-to-front: highest depth first, then in call order.

@@ -1,18 +1,18 @@
 #include "engine/render/ImageDecoder.h"
 
-#include <atomic>
+#include "engine/render/RenderState.h"
 
 namespace engine {
-namespace {
-// Read from worker threads while the main thread may install another.
-std::atomic<ImageDecoder*> installed{nullptr};
-} // namespace
 
-void ImageDecoder::Install(ImageDecoder* decoder) {
-    installed.store(decoder);
+void ImageDecoder::Install(std::unique_ptr<ImageDecoder> decoder) {
+    RenderState& s = RenderState::Current();
+    s.decoderInUse.store(decoder.get());
+    s.decoder = std::move(decoder);
 }
+
 ImageDecoder* ImageDecoder::Installed() {
-    return installed.load();
+    RenderState* s = RenderState::Find();
+    return s ? s->decoderInUse.load() : nullptr;
 }
 
 } // namespace engine

@@ -1,15 +1,14 @@
 #include "engine/render/ImageEncoder.h"
 
-namespace engine {
-namespace {
-ImageEncoder* installed = nullptr;
-}
+#include "engine/render/RenderState.h"
 
-void ImageEncoder::Install(ImageEncoder* encoder) {
-    installed = encoder;
+namespace engine {
+
+void ImageEncoder::Install(std::unique_ptr<ImageEncoder> encoder) {
+    RenderState::Current().encoder = std::move(encoder);
 }
 ImageEncoder* ImageEncoder::Installed() {
-    return installed;
+    return RenderState::Current().encoder.get();
 }
 
 } // namespace engine

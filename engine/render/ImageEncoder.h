@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -15,8 +16,14 @@ class ImageEncoder {
     // `quality` 1..100.
     virtual std::vector<std::uint8_t> EncodeToJPG(const Texture2D& texture, int quality) = 0;
 
-    // Not owned; the installer keeps it alive while installed.
-    static void Install(ImageEncoder* encoder);
+    // The running engine's, which owns it from now on (null uninstalls). The typed form gives
+    // the installed encoder back to the caller.
+    static void Install(std::unique_ptr<ImageEncoder> encoder);
+    template <class T> static T& Install(std::unique_ptr<T> encoder) {
+        T& installed = *encoder;
+        Install(std::unique_ptr<ImageEncoder>(std::move(encoder)));
+        return installed;
+    }
     static ImageEncoder* Installed();
 };
 

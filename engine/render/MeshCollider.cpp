@@ -2,19 +2,18 @@
 
 #include <cmath>
 
-#include "engine/camera/Camera.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Registries.h"
 #include "engine/render/MeshFilter.h"
 
 namespace engine {
 
 Registry<MeshCollider>& MeshCollider::All() {
-    static Registry<MeshCollider> registry;
-    return registry;
+    return Registries::All<MeshCollider>();
 }
 
 MeshCollider::~MeshCollider() {
-    All().Remove(this);
+    Registries::Leave(this);
 }
 
 void MeshCollider::OnAttached() {
@@ -74,12 +73,6 @@ bool MeshCollider::RaycastAll(const Ray& ray, RaycastHit& hit, float maxDistance
         any = true;
     });
     return any;
-}
-
-bool MeshCollider::RaycastScreenPoint(Vector2 screen, RaycastHit& hit) {
-    Camera* cam = Camera::main();
-    if (!cam) return false;
-    return RaycastAll(Ray::FromScreenPoint(*cam, screen), hit);
 }
 
 } // namespace engine

@@ -2,10 +2,10 @@
 #include <limits>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/Registry.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Ray.h"
 #include "engine/render/RaycastHit.h"
-#include "engine/render/Registry.h"
 
 namespace engine {
 
@@ -29,8 +29,6 @@ class MeshCollider : public Behaviour {
     // The nearest hit over every enabled mesh collider (ties: the first attached).
     static bool RaycastAll(const Ray& ray, RaycastHit& hit,
                            float maxDistance = std::numeric_limits<float>::infinity());
-    // The same for a screen point of the main camera; false without a main camera.
-    static bool RaycastScreenPoint(Vector2 screen, RaycastHit& hit);
 
     void OnAttached() override;
     static Registry<MeshCollider>& All();

@@ -5,13 +5,13 @@
 
 #include "engine/core/Random.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Registries.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 Registry<ParticleSystem>& ParticleSystem::All() {
-    static Registry<ParticleSystem> registry;
-    return registry;
+    return Registries::All<ParticleSystem>();
 }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
@@ -25,7 +25,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
 } // a clone starts without particles and stopped
 
 ParticleSystem::~ParticleSystem() {
-    All().Remove(this);
+    Registries::Leave(this);
 }
 
 void ParticleSystem::OnAttached() {
@@ -44,7 +44,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::StepAll() {
     All().ForEach([](ParticleSystem* p) {
         if (!p->isActiveAndEnabled()) return;
-        p->Simulate(p->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+        p->Simulate(p->useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     });
 }
 

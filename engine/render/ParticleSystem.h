@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/Registry.h"
+#include "engine/object/Registry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 

@@ -4,28 +4,27 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/camera/Camera.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectHost.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
-#include "engine/runtime/Engine.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
 
-// Depth-first position of every object, roots in creation order.
+// Depth-first position of every object, roots in creation order (objects kept across loads
+// first).
 std::unordered_map<const GameObject*, int> HierarchyOrder() {
     std::unordered_map<const GameObject*, int> order;
-    Engine* e = Engine::Current();
-    if (!e) return order;
+    ObjectHost* host = ObjectHost::Find();
+    if (!host) return order;
+    const std::vector<GameObject*> all = host->AllObjects();
+    order.reserve(all.size());
     int next = 0;
     std::vector<const Transform*> stack;
-    for (Scene* s : {&e->PersistentScene(), &e->ActiveScene()}) {
-        order.reserve(order.size() + s->ObjectCount());
-        std::vector<GameObject*> roots = s->RootObjects();
-        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-            stack.push_back((*it)->transform());
+    for (GameObject* root : all) {
+        if (root->transform()->parent()) continue;
+        stack.push_back(root->transform());
         while (!stack.empty()) {
             const Transform* t = stack.back();
             stack.pop_back();
@@ -44,13 +43,13 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 } // namespace
 
-std::vector<RenderEntry> RenderQueue::Collect(const Camera* camera) {
+std::vector<RenderEntry> RenderQueue::Collect(std::optional<Rect> view) {
     std::vector<RenderEntry> out;
-    Collect(camera, out);
+    Collect(view, out);
     return out;
 }
 
-void RenderQueue::Collect(const Camera* camera, std::vector<RenderEntry>& out) {
+void RenderQueue::Collect(std::optional<Rect> view, std::vector<RenderEntry>& out) {
     out.clear();
     auto order = HierarchyOrder();
     auto indexOf = [&](const Component* c) {
@@ -70,10 +69,9 @@ void RenderQueue::Collect(const Camera* camera, std::vector<RenderEntry>& out) {
     std::stable_sort(masks.begin(), masks.end(),
                      [](const ActiveMask& a, const ActiveMask& b) { return a.index < b.index; });
 
-    Rect view = camera ? camera->WorldRect() : Rect{};
     Renderer::All().ForEach([&](Renderer* r) {
         if (!r->isVisible()) return;
-        if (camera && !Overlaps(r->bounds(), view)) return;
+        if (view && !Overlaps(r->bounds(), *view)) return;
         std::size_t first = out.size();
         r->AppendEntries(out);
         int layer = r->sortingLayerIndex(), hier = indexOf(r);

@@ -1,28 +1,23 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/SortingLayers.h"
+#include "engine/object/Registries.h"
 
 namespace engine {
 
 Registry<Renderer>& Renderer::All() {
-    static Registry<Renderer> registry;
-    return registry;
+    return Registries::All<Renderer>();
 }
 
 Renderer::Renderer(const Renderer& other)
-    : Behaviour(other), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder) {}
+    : Behaviour(other), sortingLayer(other.sortingLayer), sortingOrder(other.sortingOrder) {}
 
 Renderer::~Renderer() {
-    All().Remove(this);
+    Registries::Leave(this);
 }
 
 void Renderer::OnAttached() {
     Behaviour::OnAttached();
     All().Add(this);
-}
-
-int Renderer::sortingLayerIndex() const {
-    return SortingLayers::IndexOf(sortingLayerName);
 }
 
 Rect BoundsOf(const Vector2* points, std::size_t count) {

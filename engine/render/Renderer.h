@@ -4,8 +4,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/object/Behaviour.h"
-#include "engine/render/Registry.h"
+#include "engine/object/Registry.h"
 #include "engine/render/RenderEntry.h"
+#include "engine/render/SortingLayer.h"
 
 namespace engine {
 
@@ -18,14 +19,14 @@ class Renderer : public Behaviour {
     Renderer(const Renderer& other);
     ~Renderer() override;
 
-    std::string sortingLayerName = "Default";
+    SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
 
     // World-space axis-aligned box of what it draws (zero size at the object's position
     // when there is nothing to draw).
     virtual Rect bounds() const = 0;
     bool isVisible() const { return isActiveAndEnabled(); }
-    int sortingLayerIndex() const;
+    int sortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayer); }
 
     // Appends this renderer's draw entries (unsorted, key fields left to the caller).
     virtual void AppendEntries(std::vector<RenderEntry>& out) const = 0;

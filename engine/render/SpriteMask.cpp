@@ -3,23 +3,23 @@
 #include <utility>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Registries.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SortingLayers.h"
+#include "engine/render/SortingLayer.h"
 
 namespace engine {
 
 Registry<SpriteMask>& SpriteMask::All() {
-    static Registry<SpriteMask> registry;
-    return registry;
+    return Registries::All<SpriteMask>();
 }
 
 SpriteMask::SpriteMask(const SpriteMask& o)
     : Behaviour(o), sprite(o.sprite), size(o.size), isCustomRangeActive(o.isCustomRangeActive),
-      frontSortingLayerName(o.frontSortingLayerName), frontSortingOrder(o.frontSortingOrder),
-      backSortingLayerName(o.backSortingLayerName), backSortingOrder(o.backSortingOrder) {}
+      frontSortingLayer(o.frontSortingLayer), frontSortingOrder(o.frontSortingOrder),
+      backSortingLayer(o.backSortingLayer), backSortingOrder(o.backSortingOrder) {}
 
 SpriteMask::~SpriteMask() {
-    All().Remove(this);
+    Registries::Leave(this);
 }
 
 void SpriteMask::OnAttached() {
@@ -50,8 +50,8 @@ Rect SpriteMask::WorldRect() const {
 bool SpriteMask::Covers(int layer, int order) const {
     if (!isCustomRangeActive) return true;
     std::pair<int, int> k{layer, order};
-    std::pair<int, int> back{SortingLayers::IndexOf(backSortingLayerName), backSortingOrder};
-    std::pair<int, int> front{SortingLayers::IndexOf(frontSortingLayerName), frontSortingOrder};
+    std::pair<int, int> back{SortingLayers::IndexOf(backSortingLayer), backSortingOrder};
+    std::pair<int, int> front{SortingLayers::IndexOf(frontSortingLayer), frontSortingOrder};
     return k > back && k <= front;
 }
 

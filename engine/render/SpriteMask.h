@@ -2,7 +2,8 @@
 #include <string>
 
 #include "engine/object/Behaviour.h"
-#include "engine/render/Registry.h"
+#include "engine/object/Registry.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -27,9 +28,9 @@ class SpriteMask : public Behaviour {
     SpritePtr sprite;
     Vector2 size{1, 1};
     bool isCustomRangeActive = false;
-    std::string frontSortingLayerName = "Default";
+    SortingLayer frontSortingLayer = SortingLayer::Default;
     int frontSortingOrder = 0;
-    std::string backSortingLayerName = "Default";
+    SortingLayer backSortingLayer = SortingLayer::Default;
     int backSortingOrder = 0;
 
     Rect WorldRect() const;

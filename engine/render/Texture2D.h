@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/ColourSubstitution.h"
+#include "engine/render/ColourSubstitution.h"
 
 namespace engine {
 

@@ -1,65 +1,72 @@
 #include "engine/runtime/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/animation/Animator.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/object/Registries.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/GUI.h"
-#include "engine/render/RenderSteps.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderState.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Time.h"
+#include "engine/services/ServiceState.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/time/FrameClock.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiState.h"
 
 namespace engine {
-namespace {
-Engine* current = nullptr;
-}
 
-Engine::Engine() : active(std::make_unique<Scene>("")), persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
-    previous = current;
-    current = this;
-    Time::Reset();
-    // Queued pointer events become this frame's input state before anything else reads it.
-    Input::Reset();
-    AddStep(Step::Input, [] { Input::BeginFrame(); });
-    AddStep(Step::AfterUpdate, [] { StepRenderModel(); });
-    AddStep(Step::Input, EventSystem::InstallFrameStep());
-    Physics2D::Reset();
-    AddStep(Step::Input, [] { Physics2D::DispatchMouseDown(); });
-    AddStep(Step::Physics, [] { Physics2D::Step(); });
-    TweenManager::Install(*this);
-}
+Engine::Engine()
+    : clock(std::make_unique<FrameClock>()), input(std::make_unique<InputState>()),
+      settings(std::make_unique<SettingsStore>()), services(std::make_unique<ServiceState>()),
+      audio(std::make_unique<AudioOutput>()), registries(std::make_unique<Registries>()),
+      render(std::make_unique<RenderState>()), assets(std::make_unique<AssetStore>()),
+      ui(std::make_unique<UiState>()), physics(std::make_unique<PhysicsWorld2D>()),
+      tweens(std::make_unique<TweenManager>()), routines(std::make_unique<RoutineScheduler>()),
+      persistent(std::make_unique<Scene>("DontDestroyOnLoad")), active(std::make_unique<Scene>("")) {}
 
 Engine::~Engine() {
-    routines.Clear();
+    // The scenes' OnDisable and OnDestroy run while everything they may use still exists; the
+    // members then go in the reverse order of their making.
+    routines->Clear();
     invokes.clear();
     active->DestroyAllNow();
     persistent->DestroyAllNow();
-    routines.Clear();
-    active.reset();
-    persistent.reset();
-    current = previous;
+    routines->Clear();
 }
 
 Engine& Engine::Get() {
-    assert(current && "no engine is running");
-    return *current;
+    Engine* e = Current();
+    ENGINE_ASSERT(e, "no engine is running");
+    return *e;
 }
 
-Engine* Engine::Current() { return current; }
+// The Engine is the one ObjectHost there is.
+Engine* Engine::Current() {
+    return static_cast<Engine*>(ObjectHost::Find());
+}
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders[name] = std::move(builder);
+}
 
-bool Engine::HasScene(const std::string& name) const { return builders.count(name) > 0; }
+bool Engine::HasScene(const std::string& name) const {
+    return builders.count(name) > 0;
+}
 
 std::vector<std::string> Engine::SceneNames() const {
     std::vector<std::string> names;
-    for (auto& [n, b] : builders) names.push_back(n);
+    for (auto& [n, b] : builders)
+        names.push_back(n);
     return names;
 }
 
@@ -77,6 +84,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
         Log::Error("scene \"" + name + "\" is not registered; staying in \"" + active->name() + "\"");
         return false;
     }
+    ENGINE_ASSERT(!building,
+                  "a scene was loaded from inside a scene builder; LoadScene waits for the frame end");
+    ENGINE_ASSERT(!inFrame,
+                  "a scene was loaded at once from inside a frame; LoadScene waits for the frame end");
     ProcessDestroys();
     active->DestroyAllNow();
     active = std::make_unique<Scene>(name);
@@ -91,12 +102,46 @@ bool Engine::LoadSceneNow(const std::string& name) {
     return true;
 }
 
-Scene& Engine::ActiveScene() { return *active; }
-Scene& Engine::PersistentScene() { return *persistent; }
-Scene& Engine::TargetScene() { return building ? *building : *active; }
-const std::string& Engine::ActiveSceneName() const { return active->name(); }
+Scene& Engine::ActiveScene() {
+    return *active;
+}
+Scene& Engine::PersistentScene() {
+    return *persistent;
+}
+Scene& Engine::TargetScene() {
+    return building ? *building : *active;
+}
+const std::string& Engine::ActiveSceneName() const {
+    return active->name();
+}
+
+GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
+    Scene* parentScene = parent ? parent->gameObject()->scene() : nullptr;
+    return (parentScene ? *parentScene : TargetScene()).CreateGameObject(name, parent);
+}
+
+bool Engine::IsBuilding(const Scene* scene) const {
+    return scene && scene->IsBuilding();
+}
+
+void Engine::OnBehaviourGone(Behaviour* b) {
+    routines->StopAll(b);
+    CancelInvoke(b, nullptr);
+    if (GameObject* go = b->gameObject(); go && go->scene()) go->scene()->UnregisterBehaviour(b);
+}
+
+std::uint64_t Engine::StartCoroutine(Behaviour* owner, Routine routine) {
+    return routines->Start(owner, std::move(routine));
+}
+void Engine::StopCoroutine(std::uint64_t id) {
+    routines->Stop(id);
+}
+void Engine::StopAllCoroutines(const Behaviour* owner) {
+    routines->StopAll(owner);
+}
 
 void Engine::OnBehaviourAttached(Behaviour* b) {
+    b->creationSerial = ++serial;
     GameObject* go = b->gameObject();
     Scene* s = go->scene();
     if (!s) return;
@@ -106,32 +151,41 @@ void Engine::OnBehaviourAttached(Behaviour* b) {
     Guarded("OnEnable", [&] { b->RunEnable(); });
 }
 
-void Engine::AddStep(Step when, StepFn fn) { steps.emplace(when, std::move(fn)); }
+void Engine::AddStep(Step when, StepFn fn) {
+    steps.emplace(when, std::move(fn));
+}
 
 void Engine::RunStep(Step when) {
     auto range = steps.equal_range(when);
-    for (auto it = range.first; it != range.second; ++it) Guarded("frame step", it->second);
+    for (auto it = range.first; it != range.second; ++it)
+        Guarded("frame step", it->second);
 }
 
 void Engine::Frame(float realDeltaTime) {
-    float real = std::clamp(realDeltaTime, 0.f, Time::maximumDeltaTime);
-    Time::unscaledDeltaTime = real;
-    Time::deltaTime = real * std::max(0.f, Time::timeScale);
-    Time::unscaledTime += real;
-    Time::realtimeSinceStartup += real;
-    Time::time += Time::deltaTime;
-    ++Time::frameCount;
+    ENGINE_ASSERT(!inFrame, "a frame was started from inside a frame");
+    inFrame = true;
+    clock->BeginFrame(realDeltaTime);
+    const float dt = clock->deltaTime, unscaled = clock->unscaledDeltaTime;
 
-    RunStep(Step::Input);                                                            // 1
-    UpdateBehaviours();                                                              // 2
+    // 1: queued pointer events become this frame's input state before anything reads it.
+    Guarded("input", [&] { input->BeginFrame(); });
+    Guarded("UI input", [] { EventSystem::FrameStep(); });
+    Guarded("presses on colliders", [&] { physics->DispatchMouseDown(); });
+    RunStep(Step::Input);
+    UpdateBehaviours(); // 2
+    Guarded("animators", [] { Animator::StepAll(); });
+    Guarded("particles", [] { ParticleSystem::StepAll(); });
     RunStep(Step::AfterUpdate);
-    routines.Step(Time::frameCount, Time::deltaTime, Time::unscaledDeltaTime);       // 3
+    routines->Step(clock->frameCount, dt, unscaled); // 3
     RunInvokes();
-    RunStep(Step::Tweens);                                                           // 4
-    RunStep(Step::Physics);                                                          // 5
-    RunGUI();                                                                        // 6
+    Guarded("tweens", [&] { tweens->Step(dt, unscaled); }); // 4
+    RunStep(Step::Tweens);
+    Guarded("physics", [&] { physics->Step(); }); // 5
+    RunStep(Step::Physics);
+    RunGUI(); // 6
     if (renderer) Guarded("render", [&] { renderer->RenderFrame(); });
-    ProcessDestroys();                                                               // 7
+    ProcessDestroys(); // 7
+    inFrame = false;
     if (!pendingLoad.empty()) {
         std::string name = std::move(pendingLoad);
         pendingLoad.clear();
@@ -188,12 +242,14 @@ void Engine::RunInvokes() {
     std::size_t count = invokes.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (invokes[i].cancelled) continue;
-        invokes[i].remaining -= Time::deltaTime;
+        invokes[i].remaining -= clock->deltaTime;
         if (invokes[i].remaining > 0) continue;
         Behaviour* b = invokes[i].target.Get();
         std::string method = invokes[i].method;
-        if (invokes[i].repeatRate > 0) invokes[i].remaining += invokes[i].repeatRate;
-        else invokes[i].cancelled = true;
+        if (invokes[i].repeatRate > 0)
+            invokes[i].remaining += invokes[i].repeatRate;
+        else
+            invokes[i].cancelled = true;
         if (!b) {
             invokes[i].cancelled = true;
             continue;
@@ -202,8 +258,9 @@ void Engine::RunInvokes() {
         Guarded("delayed call", [&] { found = b->CallMethod(method, nullptr); });
         if (!found) Log::Message("delayed call \"" + method + "\" has no receiver on " + b->name());
     }
-    invokes.erase(std::remove_if(invokes.begin(), invokes.end(), [](const PendingInvoke& p) { return p.cancelled; }),
-                  invokes.end());
+    invokes.erase(
+        std::remove_if(invokes.begin(), invokes.end(), [](const PendingInvoke& p) { return p.cancelled; }),
+        invokes.end());
 }
 
 void Engine::Destroy(Object* object, float delay) {
@@ -221,18 +278,20 @@ void Engine::ProcessDestroys() {
             continue;
         }
         if (d.remaining > 0) {
-            d.remaining -= Time::deltaTime;
+            d.remaining -= clock->deltaTime;
             if (d.remaining > 0) continue;
         }
         now.push_back(d.target.Get());
         d.remaining = -1e9f;
     }
-    destroys.erase(std::remove_if(destroys.begin(), destroys.end(), [](const PendingDestroy& d) { return d.remaining < -1e8f; }),
+    destroys.erase(std::remove_if(destroys.begin(), destroys.end(),
+                                  [](const PendingDestroy& d) { return d.remaining < -1e8f; }),
                    destroys.end());
     std::vector<Ref<Object>> refs(now.begin(), now.end());
     for (auto& r : refs)
         if (Object* o = r.Get()) DestroyNow(o);
-    for (Scene* s : {persistent.get(), active.get()}) s->CompactBehaviours();
+    for (Scene* s : {persistent.get(), active.get()})
+        s->CompactBehaviours();
 }
 
 void Engine::DestroyNow(Object* object) {
@@ -260,10 +319,12 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
         GameObject* g = stack.back();
         stack.pop_back();
         subtree.push_back(g);
-        for (Transform* k : g->transform()->Children()) stack.push_back(k->gameObject());
+        for (Transform* k : g->transform()->Children())
+            stack.push_back(k->gameObject());
     }
     for (GameObject* g : subtree)
-        for (Behaviour* b : g->GetComponents<Behaviour>()) Guarded("OnDisable", [&] { b->RunDisable(); });
+        for (Behaviour* b : g->GetComponents<Behaviour>())
+            Guarded("OnDisable", [&] { b->RunDisable(); });
     for (GameObject* g : subtree)
         for (Behaviour* b : g->GetComponents<Behaviour>())
             if (b->awoken) Guarded("OnDestroy", [&] { b->OnDestroy(); });
@@ -286,20 +347,24 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
     if (from == persistent.get() || !from) return;
     std::vector<GameObject*> subtree{rootGo};
     for (std::size_t i = 0; i < subtree.size(); ++i)
-        for (Transform* k : subtree[i]->transform()->Children()) subtree.push_back(k->gameObject());
+        for (Transform* k : subtree[i]->transform()->Children())
+            subtree.push_back(k->gameObject());
     // Keep the creation order of the moved objects.
     std::vector<GameObject*> ordered;
     for (auto& o : from->Objects())
         if (std::find(subtree.begin(), subtree.end(), o.get()) != subtree.end()) ordered.push_back(o.get());
-    for (GameObject* g : ordered) persistent->Adopt(from->Release(g));
+    for (GameObject* g : ordered)
+        persistent->Adopt(from->Release(g));
     from->CompactBehaviours();
 }
 
 std::vector<GameObject*> Engine::AllObjects() const {
     std::vector<GameObject*> out;
     out.reserve(persistent->ObjectCount() + active->ObjectCount());
-    for (auto& o : persistent->Objects()) out.push_back(o.get());
-    for (auto& o : active->Objects()) out.push_back(o.get());
+    for (auto& o : persistent->Objects())
+        out.push_back(o.get());
+    for (auto& o : active->Objects())
+        out.push_back(o.get());
     return out;
 }
 
@@ -336,7 +401,8 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
                 for (auto& slot : newT->parentTransform->children)
                     if (slot == oldT) slot = newT;
             newT->children = oldT->children;
-            for (Transform* k : newT->children) k->parentTransform = newT;
+            for (Transform* k : newT->children)
+                k->parentTransform = newT;
             oldT->parentTransform = nullptr;
             oldT->children.clear();
             newT->cloner = comps.front()->cloner;
@@ -369,8 +435,12 @@ GameObject* Engine::Instantiate(const GameObject& original, Vector3 position, Tr
     return go;
 }
 
-void Destroy(Object* object, float delay) { Engine::Get().Destroy(object, delay); }
-void DontDestroyOnLoad(GameObject* go) { Engine::Get().DontDestroyOnLoad(go); }
+void Destroy(Object* object, float delay) {
+    Engine::Get().Destroy(object, delay);
+}
+void DontDestroyOnLoad(GameObject* go) {
+    Engine::Get().DontDestroyOnLoad(go);
+}
 GameObject* Instantiate(const GameObject& original, Transform* parent) {
     return Engine::Get().Instantiate(original, parent);
 }

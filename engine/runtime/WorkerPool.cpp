@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/object/Guarded.h"
+#include "engine/runtime/UsableCores.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,7 @@ std::set<WorkerPool*>& Pools() {
 } // namespace
 
 WorkerPool::WorkerPool(int count) {
-    if (count == 0) count = std::clamp(int(std::thread::hardware_concurrency()) / 4, 1, 2);
+    if (count == 0) count = std::clamp(UsableCores::Count() / 4, 1, 2);
     if (!kThreads || count < 0) count = 0;
     for (int i = 0; i < count; ++i)
         threads.emplace_back([this] { Run(); });

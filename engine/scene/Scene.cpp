@@ -4,13 +4,14 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine {
 
 Scene::Scene(std::string name) : sceneName(std::move(name)) {}
 
-Scene::~Scene() { DestroyAllNow(); }
+Scene::~Scene() {
+    DestroyAllNow();
+}
 
 GameObject* Scene::CreateGameObject(const std::string& name, Transform* parent) {
     auto go = std::make_unique<GameObject>(name);
@@ -39,7 +40,9 @@ void Scene::EndBuild() {
     }
 }
 
-void Scene::RegisterBehaviour(Behaviour* b) { behaviours.push_back(b); }
+void Scene::RegisterBehaviour(Behaviour* b) {
+    behaviours.push_back(b);
+}
 
 void Scene::UnregisterBehaviour(Behaviour* b) {
     for (auto& slot : behaviours)

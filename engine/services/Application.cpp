@@ -3,22 +3,21 @@
 #include "engine/core/Log.h"
 #include "engine/services/LinkPermit.h"
 #include "engine/services/LinkPolicy.h"
+#include "engine/services/ServiceState.h"
 
 namespace engine {
 
-AppServices* Application::services = nullptr;
-
-void Application::SetServices(AppServices* newServices) {
-    services = newServices;
+void Application::SetServices(std::unique_ptr<AppServices> services) {
+    ServiceState::Current().services = std::move(services);
 }
 
 AppServices& Application::Services() {
-    return services ? *services : DefaultServices();
+    ServiceState& s = ServiceState::Current();
+    return s.services ? *s.services : s.defaultServices;
 }
 
 RecordingAppServices& Application::DefaultServices() {
-    static RecordingAppServices recording;
-    return recording;
+    return ServiceState::Current().defaultServices;
 }
 
 std::string Application::PersistentDataPath() {

@@ -2,16 +2,26 @@
 #include "engine/services/AppServices.h"
 #include "engine/services/RecordingAppServices.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
 namespace engine {
 
 // What game code calls for device services. Until the app installs its platform services the
-// built-in RecordingAppServices answers, so game logic runs (and is tested) without a device.
+// running engine's built-in RecordingAppServices answers, so game logic runs (and is tested)
+// without a device.
 class Application {
   public:
-    // Not owned; it must outlive its use. nullptr goes back to the built-in recording services.
-    static void SetServices(AppServices* services);
+    // The engine owns installed services; null goes back to the built-in recording services.
+    // The typed form gives the services back to the caller.
+    static void SetServices(std::unique_ptr<AppServices> services);
+    static void SetServices(std::nullptr_t) { SetServices(std::unique_ptr<AppServices>()); }
+    template <class T> static T& SetServices(std::unique_ptr<T> services) {
+        T& installed = *services;
+        SetServices(std::unique_ptr<AppServices>(std::move(services)));
+        return installed;
+    }
     static AppServices& Services();
     static RecordingAppServices& DefaultServices();
 
@@ -27,9 +37,6 @@ class Application {
     // Offers a file of the data folder to the player. It leaves the game as a link does: only
     // while a LinkPermit is held. False (logged) when refused or where it only stays there.
     static bool SaveToDevice(const std::string& path);
-
-  private:
-    static AppServices* services;
 };
 
 } // namespace engine

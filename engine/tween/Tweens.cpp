@@ -188,14 +188,15 @@ class CameraMoveProperty : public TweenProperty {
     Vector3 start, end;
 };
 
-Tween& Make(Object* target, const char* kind, std::unique_ptr<TweenProperty> property, float duration) {
+Tween Make(Object* target, const char* kind, std::unique_ptr<TweenProperty> property, float duration) {
     if (!target) Log::Warning(std::string("tween ") + kind + " has no target; it does nothing");
-    return TweenManager::Add(std::make_unique<Tween>(target, std::move(property), duration));
+    return Tween(
+        &TweenManager::Current().Add(std::make_unique<PropertyTween>(target, std::move(property), duration)));
 }
 
 template <class T>
-Tween& MakeAccessor(Ref<Object> target, std::function<T()> get, std::function<void(T)> set, T end,
-                    float duration) {
+Tween MakeAccessor(Ref<Object> target, std::function<T()> get, std::function<void(T)> set, T end,
+                   float duration) {
     if (!get || !set) {
         Log::Warning("tween of a value has no getter or setter; it does nothing");
         return Make(target.Get(), "of a value", nullptr, duration);
@@ -204,7 +205,7 @@ Tween& MakeAccessor(Ref<Object> target, std::function<T()> get, std::function<vo
                 std::make_unique<AccessorProperty<T>>(std::move(get), std::move(set), end), duration);
 }
 
-Tween& MakeJump(Transform* t, Space space, Vector3 end, float power, int jumps, float duration) {
+Tween MakeJump(Transform* t, Space space, Vector3 end, float power, int jumps, float duration) {
     if (jumps < 1) {
         Log::Warning("jump tween with " + std::to_string(jumps) + " jumps; making one");
         jumps = 1;
@@ -221,76 +222,81 @@ Object* AsObject(ColorTarget* c) {
 
 } // namespace
 
-Tween& Tweens::To(Ref<Object> target, std::function<float()> get, std::function<void(float)> set, float end,
-                  float duration) {
+Tween Tweens::To(Ref<Object> target, std::function<float()> get, std::function<void(float)> set, float end,
+                 float duration) {
     return MakeAccessor(target, std::move(get), std::move(set), end, duration);
 }
-Tween& Tweens::To(Ref<Object> target, std::function<Vector3()> get, std::function<void(Vector3)> set,
-                  Vector3 end, float duration) {
+Tween Tweens::To(Ref<Object> target, std::function<Vector3()> get, std::function<void(Vector3)> set,
+                 Vector3 end, float duration) {
     return MakeAccessor(target, std::move(get), std::move(set), end, duration);
 }
-Tween& Tweens::To(Ref<Object> target, std::function<Color()> get, std::function<void(Color)> set, Color end,
-                  float duration) {
+Tween Tweens::To(Ref<Object> target, std::function<Color()> get, std::function<void(Color)> set, Color end,
+                 float duration) {
     return MakeAccessor(target, std::move(get), std::move(set), end, duration);
 }
 
-Tween& Tweens::Move(Transform* t, Vector3 end, float duration) {
+Tween Tweens::Move(Transform* t, Vector3 end, float duration) {
     return Make(t, "Move", std::make_unique<MoveProperty>(Space::World, end), duration);
 }
-Tween& Tweens::MoveX(Transform* t, float end, float duration) {
+Tween Tweens::MoveX(Transform* t, float end, float duration) {
     return Make(t, "MoveX", std::make_unique<AxisMoveProperty>(Space::World, 0, end), duration);
 }
-Tween& Tweens::MoveY(Transform* t, float end, float duration) {
+Tween Tweens::MoveY(Transform* t, float end, float duration) {
     return Make(t, "MoveY", std::make_unique<AxisMoveProperty>(Space::World, 1, end), duration);
 }
-Tween& Tweens::LocalMove(Transform* t, Vector3 end, float duration) {
+Tween Tweens::LocalMove(Transform* t, Vector3 end, float duration) {
     return Make(t, "LocalMove", std::make_unique<MoveProperty>(Space::Local, end), duration);
 }
-Tween& Tweens::LocalMoveX(Transform* t, float end, float duration) {
+Tween Tweens::LocalMoveX(Transform* t, float end, float duration) {
     return Make(t, "LocalMoveX", std::make_unique<AxisMoveProperty>(Space::Local, 0, end), duration);
 }
-Tween& Tweens::LocalMoveY(Transform* t, float end, float duration) {
+Tween Tweens::LocalMoveY(Transform* t, float end, float duration) {
     return Make(t, "LocalMoveY", std::make_unique<AxisMoveProperty>(Space::Local, 1, end), duration);
 }
 
-Tween& Tweens::Jump(Transform* t, Vector3 end, float power, int jumps, float duration) {
+Tween Tweens::Jump(Transform* t, Vector3 end, float power, int jumps, float duration) {
     return MakeJump(t, Space::World, end, power, jumps, duration);
 }
-Tween& Tweens::LocalJump(Transform* t, Vector3 end, float power, int jumps, float duration) {
+Tween Tweens::LocalJump(Transform* t, Vector3 end, float power, int jumps, float duration) {
     return MakeJump(t, Space::Local, end, power, jumps, duration);
 }
 
-Tween& Tweens::Scale(Transform* t, Vector3 end, float duration) {
+Tween Tweens::Scale(Transform* t, Vector3 end, float duration) {
     return Make(t, "Scale", std::make_unique<ScaleProperty>(end), duration);
 }
-Tween& Tweens::Scale(Transform* t, float end, float duration) {
+Tween Tweens::Scale(Transform* t, float end, float duration) {
     return Scale(t, Vector3(end, end, end), duration);
 }
 
-Tween& Tweens::RotateZ(Transform* t, float endDegrees, float duration) {
+Tween Tweens::RotateZ(Transform* t, float endDegrees, float duration) {
     return Make(t, "RotateZ", std::make_unique<RotateProperty>(Space::World, endDegrees), duration);
 }
-Tween& Tweens::LocalRotateZ(Transform* t, float endDegrees, float duration) {
+Tween Tweens::LocalRotateZ(Transform* t, float endDegrees, float duration) {
     return Make(t, "LocalRotateZ", std::make_unique<RotateProperty>(Space::Local, endDegrees), duration);
 }
 
-Tween& Tweens::ColorTo(ColorTarget* c, Color end, float duration) {
+Tween Tweens::ColorTo(ColorTarget* c, Color end, float duration) {
     return Make(AsObject(c), "ColorTo", std::make_unique<ColorProperty>(c, end, false), duration);
 }
-Tween& Tweens::Fade(ColorTarget* c, float endAlpha, float duration) {
+Tween Tweens::Fade(ColorTarget* c, float endAlpha, float duration) {
     return Make(AsObject(c), "Fade", std::make_unique<ColorProperty>(c, Color(0, 0, 0, endAlpha), true),
                 duration);
 }
 
-Tween& Tweens::Fill(Image* image, float end, float duration) {
+Tween Tweens::Fill(Image* image, float end, float duration) {
     return Make(image, "Fill", std::make_unique<FillProperty>(end), duration);
 }
 
-Tween& Tweens::OrthoSize(Camera* camera, float end, float duration) {
+Tween Tweens::OrthoSize(Camera* camera, float end, float duration) {
     return Make(camera, "OrthoSize", std::make_unique<OrthoSizeProperty>(end), duration);
 }
-Tween& Tweens::CameraMove(Camera* camera, Vector3 end, float duration) {
+Tween Tweens::CameraMove(Camera* camera, Vector3 end, float duration) {
     return Make(camera, "CameraMove", std::make_unique<CameraMoveProperty>(end), duration);
+}
+
+TweenSequence Tweens::Sequence(Object* owner) {
+    if (!owner) Log::Warning("tween sequence has no owner; it does nothing");
+    return TweenSequence(&TweenManager::Current().Add(std::make_unique<SequenceTween>(owner)));
 }
 
 } // namespace engine

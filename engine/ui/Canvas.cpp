@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Registries.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -10,8 +11,7 @@
 namespace engine {
 
 Registry<Canvas>& Canvas::All() {
-    static Registry<Canvas> registry;
-    return registry;
+    return Registries::All<Canvas>();
 }
 
 Canvas::Canvas(const Canvas& other)
@@ -19,7 +19,7 @@ Canvas::Canvas(const Canvas& other)
       referenceResolution(other.referenceResolution) {}
 
 Canvas::~Canvas() {
-    All().Remove(this);
+    Registries::Leave(this);
 }
 
 void Canvas::OnAttached() {
@@ -53,8 +53,8 @@ Canvas* Canvas::rootCanvas() const {
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
-    if (root->referenceResolution.y <= 0 || Screen::height <= 0) return 1.f;
-    return float(Screen::height) / root->referenceResolution.y;
+    if (root->referenceResolution.y <= 0 || Screen::height() <= 0) return 1.f;
+    return float(Screen::height()) / root->referenceResolution.y;
 }
 
 int Canvas::renderOrder() const {
@@ -69,16 +69,16 @@ int Canvas::renderOrder() const {
 void Canvas::SyncWithScreen() {
     if (!isRootCanvas()) return;
     RectTransform* rt = rectTransform();
-    if (!rt || Screen::width <= 0 || Screen::height <= 0) return;
+    if (!rt || Screen::width() <= 0 || Screen::height() <= 0) return;
     float s = scaleFactor();
-    Vector2 size{float(Screen::width) / s, float(Screen::height) / s};
-    Vector2 centre{float(Screen::width) * 0.5f, float(Screen::height) * 0.5f};
-    bool same = Screen::width == lastWidth && Screen::height == lastHeight && rt->sizeDelta() == size &&
+    Vector2 size{float(Screen::width()) / s, float(Screen::height()) / s};
+    Vector2 centre{float(Screen::width()) * 0.5f, float(Screen::height()) * 0.5f};
+    bool same = Screen::width() == lastWidth && Screen::height() == lastHeight && rt->sizeDelta() == size &&
                 rt->anchoredPosition() == centre && rt->pivot() == Vector2(0.5f, 0.5f) &&
                 rt->localScale() == Vector3(s, s, 1) && rt->localEulerZ() == 0;
     if (same) return;
-    lastWidth = Screen::width;
-    lastHeight = Screen::height;
+    lastWidth = Screen::width();
+    lastHeight = Screen::height();
     rt->SetLocalEulerZ(0);
     rt->SetLocalScale({s, s, 1});
     rt->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, centre, size);

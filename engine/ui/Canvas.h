@@ -3,7 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/object/Behaviour.h"
-#include "engine/render/Registry.h"
+#include "engine/object/Registry.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class RectTransform;
 
 // A screen-space overlay: the root of a UI tree (a GameObject with a Canvas and a
 // RectTransform). Its units follow a 1920x1080 reference scaled to the screen height, so a
-// canvas is always 1080 units high and Screen::width / scaleFactor() units wide (1440 at 4:3,
+// canvas is always 1080 units high and Screen::width() / scaleFactor() units wide (1440 at 4:3,
 // 2400 at 20:9); edge-anchored elements stay on screen at every aspect.
 //
 // Canvases draw by sortingOrder (higher on top; equal orders in creation order). A canvas

@@ -6,6 +6,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiState.h"
 
 namespace engine {
 namespace {
@@ -49,19 +50,26 @@ void SendClick(GameObject* go, PointerEventData& d) {
 }
 } // namespace
 
-bool EventSystem::IsInputBlockedAt(Vector2 p) {
-    if (inputBlocked) return true;
-    if (!IsScreenPointBlocked) return false;
-    bool blocked = false;
-    Guarded("input blocking hook", [&] { blocked = IsScreenPointBlocked(p); });
-    return blocked;
+EventSystem* EventSystem::current() {
+    return UiState::Current().eventSystem.Get();
+}
+bool EventSystem::inputBlocked() {
+    return UiState::Current().inputBlocked;
+}
+void EventSystem::SetInputBlocked(bool blocked) {
+    UiState::Current().inputBlocked = blocked;
+}
+void EventSystem::SetScreenPointBlocker(std::function<bool(Vector2)> isBlocked) {
+    UiState::Current().screenPointBlocked = std::move(isBlocked);
 }
 
-std::function<void()> EventSystem::InstallFrameStep() {
-    inputBlocked = false;
-    IsScreenPointBlocked = nullptr;
-    current.Reset();
-    return [] { FrameStep(); };
+bool EventSystem::IsInputBlockedAt(Vector2 p) {
+    const UiState& ui = UiState::Current();
+    if (ui.inputBlocked) return true;
+    if (!ui.screenPointBlocked) return false;
+    bool blocked = false;
+    Guarded("input blocking hook", [&] { blocked = ui.screenPointBlocked(p); });
+    return blocked;
 }
 
 void EventSystem::FrameStep() {
@@ -69,21 +77,21 @@ void EventSystem::FrameStep() {
     // overlay's own controls are UI.
     Input::RawAccess raw;
     Canvas::ForceUpdateCanvases();
-    EventSystem* es = current.Get();
+    EventSystem* es = current();
     if (es && es->isActiveAndEnabled()) es->Process();
 }
 
 void EventSystem::OnEnable() {
-    if (EventSystem* other = current.Get(); other && other != this && other->isActiveAndEnabled()) {
+    if (EventSystem* other = current(); other && other != this && other->isActiveAndEnabled()) {
         Log::Warning("a second EventSystem on " + name() + " stays idle; " + other->name() +
                      " handles input");
         return;
     }
-    current = this;
+    UiState::Current().eventSystem = this;
 }
 
 void EventSystem::OnDisable() {
-    if (current == this) current.Reset();
+    if (UiState* ui = UiState::Find(); ui && ui->eventSystem == this) ui->eventSystem.Reset();
     // A control held down when the event system goes away would stay pressed.
     if (GameObject* press = pressActive ? pointer.pointerPress.Get() : nullptr) SendUp(press, pointer);
     pressActive = false;

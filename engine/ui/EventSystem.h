@@ -20,12 +20,14 @@ class Graphic;
 // else, or on no UI, clears the selection.
 class EventSystem : public Behaviour {
   public:
-    static inline Ref<EventSystem> current;
+    // The running engine's event system (the first enabled one), or null.
+    static EventSystem* current();
 
     // While set, no press reaches the UI or the world (an ad shown over the game).
-    static inline bool inputBlocked = false;
+    static bool inputBlocked();
+    static void SetInputBlocked(bool blocked);
     // Set by an overlay that covers part of the screen: true for the points it swallows.
-    static inline std::function<bool(Vector2)> IsScreenPointBlocked;
+    static void SetScreenPointBlocker(std::function<bool(Vector2)> isBlocked);
     // Whether a press at this screen point is swallowed by the two above. World press
     // handlers (colliders' OnMouseDown) check this too.
     static bool IsInputBlockedAt(Vector2 screenPoint);
@@ -49,8 +51,7 @@ class EventSystem : public Behaviour {
     // The topmost one's object, or null.
     static GameObject* Raycast(Vector2 screenPoint);
 
-    // The input step: installed by Engine::Engine(), which also resets the static state.
-    static std::function<void()> InstallFrameStep();
+    // The UI part of the frame's input step.
     static void FrameStep();
 
     void OnEnable() override;

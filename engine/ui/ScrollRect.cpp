@@ -245,7 +245,7 @@ void ScrollRect::Update() {
     Bounds view, cb;
     bool newBars = LinkScrollbars();
     if (!c || !ComputeBounds(view, cb)) return;
-    float dt = Time::unscaledDeltaTime;
+    float dt = Time::unscaledDeltaTime();
     Vector2 offset = CalculateOffset(view, cb, {});
     if (dt > 0) {
         if (!dragging && (offset != Vector2{} || velocity != Vector2{})) {

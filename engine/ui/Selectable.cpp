@@ -32,8 +32,7 @@ Color Selectable::CurrentTint() const {
         c = colors.disabledColor;
     else if (pointerDown)
         c = colors.pressedColor;
-    else if (EventSystem* es = EventSystem::current.Get();
-             es && es->currentSelectedGameObject() == gameObject())
+    else if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject())
         c = colors.selectedColor;
     float k = colors.colorMultiplier;
     return {c.r * k, c.g * k, c.b * k, c.a * k};
@@ -63,7 +62,7 @@ void Selectable::OnDisable() {
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
     pointerDown = true;
-    if (EventSystem* es = EventSystem::current.Get()) es->SetSelectedGameObject(gameObject());
+    if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(gameObject());
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {

@@ -6,10 +6,10 @@
 #include "engine/locale/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMeasurer.h"
+#include "engine/ui/UiState.h"
 
 namespace engine {
 namespace {
-const TextMeasurer* installed = nullptr;
 
 template <class F> void ForEachLine(const std::string& text, F&& fn) {
     std::size_t start = 0;
@@ -37,6 +37,7 @@ class Estimate : public TextMeasurer {
 };
 const Estimate estimate;
 const TextMeasurer& Measuring() {
+    const TextMeasurer* installed = Text::Measurer();
     return installed ? *installed : estimate;
 }
 } // namespace
@@ -46,10 +47,10 @@ Text::Text() {
 }
 
 void Text::SetMeasurer(const TextMeasurer* measurer) {
-    installed = measurer;
+    UiState::Current().measurer = measurer;
 }
 const TextMeasurer* Text::Measurer() {
-    return installed;
+    return UiState::Current().measurer;
 }
 
 const std::string& Text::shownText() const {

@@ -56,7 +56,8 @@ class Text : public Graphic {
     // Texts draw no mesh; the renderer draws them from these fields.
     void PopulateMesh(UIMesh& mesh) const override { mesh.Clear(); }
 
-    // Not owned; null restores the estimate.
+    // The running engine's; not owned (the app keeps it alive longer than the engine). Null
+    // restores the estimate.
     static void SetMeasurer(const TextMeasurer* measurer);
     static const TextMeasurer* Measurer();
 };

@@ -105,12 +105,12 @@ bool PhotoAlbum::OpenAt(const std::string& photoPath) {
 void PhotoAlbum::Hold() {
     if (holding) return;
     holding = true;
-    savedTimeScale = Time::timeScale;
+    savedTimeScale = Time::timeScale();
     savedPaused = GameManager::gamePaused;
-    savedBlocked = Input::blockedForGame;
-    Time::timeScale = 0;
+    savedBlocked = Input::blockedForGame();
+    Time::SetTimeScale(0);
     GameManager::gamePaused = true;
-    Input::blockedForGame = true;
+    Input::SetBlockedForGame(true);
     ParticleOverlay::coveredByScreen = true;
 }
 
@@ -118,9 +118,9 @@ void PhotoAlbum::Release() {
     if (!holding) return;
     holding = false;
     // A time scale somebody changed in between is theirs.
-    if (Time::timeScale == 0) Time::timeScale = savedTimeScale;
+    if (Time::timeScale() == 0) Time::SetTimeScale(savedTimeScale);
     GameManager::gamePaused = savedPaused;
-    Input::blockedForGame = savedBlocked;
+    Input::SetBlockedForGame(savedBlocked);
     ParticleOverlay::coveredByScreen = false;
 }
 
@@ -151,7 +151,7 @@ void PhotoAlbum::Reload() {
 
 void PhotoAlbum::SetView(View view) {
     current = view;
-    changedAt = Time::realtimeSinceStartup;
+    changedAt = Time::realtimeSinceStartup();
     if (gridView) gridView->SetActive(view == View::Grid || view == View::Closed);
     if (photoView) photoView->SetActive(view == View::Photo || view == View::Confirm);
     if (confirm) confirm->SetActive(view == View::Confirm);
@@ -164,7 +164,7 @@ void PhotoAlbum::Press(void (PhotoAlbum::*action)()) {
 }
 
 bool PhotoAlbum::Settled() const {
-    return current != View::Closed && Time::realtimeSinceStartup - changedAt >= kSettleSeconds;
+    return current != View::Closed && Time::realtimeSinceStartup() - changedAt >= kSettleSeconds;
 }
 
 void PhotoAlbum::Click() const {

@@ -31,7 +31,7 @@ std::function<void()> Pressing(Ref<PhotoAlbum> album, void (PhotoAlbum::*action)
 
 // The canvas's width in its own units: 1080 high at every aspect.
 float CanvasWidth() {
-    return Screen::height > 0 ? 1080.f * float(Screen::width) / float(Screen::height) : 1920.f;
+    return Screen::height() > 0 ? 1080.f * float(Screen::width()) / float(Screen::height()) : 1920.f;
 }
 
 Image* Decor(const char* name, Transform* parent, const char* art, Vector2 anchor, Vector2 at, float size,

@@ -56,7 +56,7 @@ CameraScript* BuildActivityCamera(Scene& scene, Transform* ui, const PhotoCamera
     const Camera* main = Camera::main();
     mount->AddComponent<FollowView>()->referenceSize = (main ? main->orthographicSize : 5) * 1.45f;
     SpriteRenderer* frame =
-        kit::Sprite("PhotoFrame", "dressup/photo_frame.svg", mount->transform(), {0, 0, 0}, "Default_Layer",
+        kit::Sprite("PhotoFrame", "dressup/photo_frame.svg", mount->transform(), {0, 0, 0}, SortingLayer::DefaultLayer,
                     999, {}, {0.5f, 1 - kWindowFromTop / kFramePixels.y});
     frame->gameObject()->SetActive(false);
     photo->frame = frame->gameObject();

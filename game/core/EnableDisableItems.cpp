@@ -12,7 +12,9 @@ void EnableDisableItems::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
 }
 
-void EnableDisableItems::Start() { engine::Input::multiTouchEnabled = !disableMultiTouch; }
+void EnableDisableItems::Start() {
+    engine::Input::SetMultiTouchEnabled(!disableMultiTouch);
+}
 
 void EnableDisableItems::DisableInteractiveItems() {
     for (int i = 0; i < int(buttons.size()); ++i) {

@@ -46,7 +46,7 @@ void LoadingScene::Start() {
 void LoadingScene::Update() {
     float fill = LoadingBar ? LoadingBar->fillAmount() : 1.f;
     if (fill < 1) {
-        LoadingBar->SetFillAmount(fill + LoadingTime * engine::Time::deltaTime);
+        LoadingBar->SetFillAmount(fill + LoadingTime * engine::Time::deltaTime());
         fill = LoadingBar->fillAmount();
         if (fill * 100 >= 50) {
             if (GameManager::showAds) {

@@ -61,19 +61,20 @@ SoundManager* Sound(Scene& scene) {
 
 GameManager* Manager(Scene& scene) { return scene.CreateGameObject("GameManager")->AddComponent<GameManager>(); }
 
-SpriteRenderer* Sprite(const std::string& name, const std::string& artPath, Transform* parent, Vector3 position,
-                       const std::string& layer, int order, const ColourSubstitution& colours, Vector2 pivot) {
+SpriteRenderer* Sprite(const std::string& name, const std::string& artPath, Transform* parent,
+                       Vector3 position, SortingLayer layer, int order, const ColourSubstitution& colours,
+                       Vector2 pivot) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(position);
     SpriteRenderer* sr = go->AddComponent<SpriteRenderer>();
     sr->sprite = Assets::Sprite(Art(artPath), pivot, colours);
-    sr->sortingLayerName = layer;
+    sr->sortingLayer = layer;
     sr->sortingOrder = order;
     return sr;
 }
 
 SpriteRenderer* Background(const std::string& artPath) {
-    SpriteRenderer* sr = Sprite("Background", artPath, nullptr, {0, 0, 0}, "Background", -100);
+    SpriteRenderer* sr = Sprite("Background", artPath, nullptr, {0, 0, 0}, SortingLayer::Background, -100);
     sr->gameObject()->AddComponent<CoverScreen>();
     return sr;
 }

@@ -2,11 +2,12 @@
 #include <functional>
 #include <string>
 
-#include "engine/assets/ColourSubstitution.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Math.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/ColourSubstitution.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -51,8 +52,10 @@ GameManager* Manager(engine::Scene& scene);
 
 // A world sprite at a position (world units), on a sorting layer.
 engine::SpriteRenderer* Sprite(const std::string& name, const std::string& artPath, engine::Transform* parent,
-                               engine::Vector3 position, const std::string& layer = "Default", int order = 0,
-                               const engine::ColourSubstitution& colours = {}, engine::Vector2 pivot = {0.5f, 0.5f});
+                               engine::Vector3 position,
+                               engine::SortingLayer layer = engine::SortingLayer::Default, int order = 0,
+                               const engine::ColourSubstitution& colours = {},
+                               engine::Vector2 pivot = {0.5f, 0.5f});
 // A 1920x1080 drawing that keeps covering the screen at every aspect.
 engine::SpriteRenderer* Background(const std::string& artPath);
 

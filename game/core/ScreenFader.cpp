@@ -18,12 +18,12 @@ void ScreenFader::OnDestroy() {
 void ScreenFader::OnGUI() {
     // Real time: a pause or an instruction pop-up that stops game time during the fade-in must
     // not leave the scene under a veil until it is closed.
-    a += FadingSpeed * float(FadingDirection) * engine::Time::unscaledDeltaTime;
+    a += FadingSpeed * float(FadingDirection) * engine::Time::unscaledDeltaTime();
     a = engine::Mathf::Clamp01(a);
-    engine::Color c = engine::GUI::color;
-    engine::GUI::color = {c.r, c.g, c.b, a};
-    engine::GUI::depth = Depth;
-    engine::GUI::DrawTexture({0, 0, float(engine::Screen::width), float(engine::Screen::height)},
+    engine::Color c = engine::GUI::color();
+    engine::GUI::SetColor({c.r, c.g, c.b, a});
+    engine::GUI::SetDepth(Depth);
+    engine::GUI::DrawTexture({0, 0, float(engine::Screen::width()), float(engine::Screen::height())},
                              FadingTexture);
 }
 

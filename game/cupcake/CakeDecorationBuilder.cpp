@@ -67,7 +67,7 @@ std::function<void()> Calling(const Ref<CupCakeDeco>& deco, void (CupCakeDeco::*
 // that appears pops into place.
 GameObject* Part(const std::string& name, Transform* cupcake, const std::string& art, int order,
                  const ColourSubstitution& colours, bool shown) {
-    SpriteRenderer* sr = kit::Sprite(name, art, cupcake, {0, 0, 0}, "Default", order, colours);
+    SpriteRenderer* sr = kit::Sprite(name, art, cupcake, {0, 0, 0}, SortingLayer::Default, order, colours);
     AnimationClip pop;
     pop.duration = 0.3f;
     pop.loop = false;
@@ -81,7 +81,7 @@ GameObject* Panel(const std::string& name, Vector3 position, int step, bool show
     GameObject* panel = GameObject::Create(name);
     panel->transform()->SetPosition(position);
     SpriteRenderer* tray = kit::Sprite(name + "Tray", "cupcake/tray.svg", panel->transform(), {0, 0, 0},
-                                       "Default", kTrayOrder, CupcakeLooks::TrayColours(step));
+                                       SortingLayer::Default, kTrayOrder, CupcakeLooks::TrayColours(step));
     tray->transform()->SetLocalScale({kTrayScale, kTrayScale, 1});
     panel->SetActive(shown);
     return panel;
@@ -106,12 +106,12 @@ GameObject* ChoiceControl(const std::string& name, Transform* panel, Vector3 at,
     SpriteRenderer* chip = control->AddComponent<SpriteRenderer>();
     chip->sprite = Assets::Sprite(kit::Art("cupcake/chip.svg"));
     chip->sortingOrder = kChipOrder;
-    kit::Sprite(name + "Icon", iconArt, control->transform(), {0, 0.02f, 0}, "Default", kIconOrder,
-                iconColours)
+    kit::Sprite(name + "Icon", iconArt, control->transform(), {0, 0.02f, 0}, SortingLayer::Default,
+                kIconOrder, iconColours)
         ->transform()
         ->SetLocalScale({0.86f, 0.86f, 1});
     GameObject* chosen = kit::Sprite(name + "Chosen", "cupcake/chip_chosen.svg", control->transform(),
-                                     {0, 0, 0}, "Default", kMarkOrder)
+                                     {0, 0, 0}, SortingLayer::Default, kMarkOrder)
                              ->gameObject();
     chosen->SetActive(false);
 
@@ -131,8 +131,8 @@ GameObject* ChoiceControl(const std::string& name, Transform* panel, Vector3 at,
 // A piping bag on the cream tray: pipes the next layer of its set when it is the one to press.
 GameObject* CreamBag(const std::string& name, Transform* set, Vector3 at, int cake, int layer,
                      GameObject* deco, GameObject* piped) {
-    SpriteRenderer* bag = kit::Sprite(name, "cupcake/piping_bag.svg", set, at, "Default", kChipOrder,
-                                      CupcakeLooks::CreamColours(cake, layer));
+    SpriteRenderer* bag = kit::Sprite(name, "cupcake/piping_bag.svg", set, at, SortingLayer::Default,
+                                      kChipOrder, CupcakeLooks::CreamColours(cake, layer));
     GameObject* go = bag->gameObject();
     go->transform()->SetLocalScale({kBag, kBag, 1});
     BoxCollider2D* box = go->AddComponent<BoxCollider2D>();
@@ -143,10 +143,10 @@ GameObject* CreamBag(const std::string& name, Transform* set, Vector3 at, int ca
     button->methodName = "CreamSelection";
 
     SpriteRenderer* arrow = kit::Sprite(name + "Arrow", "cupcake/pointer_arrow.svg", go->transform(),
-                                        {0, 2.1f, 0}, "Default", kMarkOrder);
+                                        {0, 2.1f, 0}, SortingLayer::Default, kMarkOrder);
     arrow->gameObject()->AddComponent<Animator>()->AddState("Bob", AnimationClips::Bob(0.25f, 0.8f));
     SpriteRenderer* done = kit::Sprite(name + "Done", "ui/btn_tick.svg", go->transform(), {0.75f, 0.95f, 0},
-                                       "Default", kMarkOrder);
+                                       SortingLayer::Default, kMarkOrder);
     done->transform()->SetLocalScale({0.5f, 0.5f, 1});
     ChoiceCue* cue = go->AddComponent<ChoiceCue>();
     cue->picture = piped;
@@ -162,7 +162,7 @@ ParticleSystem* SparkleBurst(const std::string& name, Vector3 at, int count, flo
     go->transform()->SetPosition(at);
     ParticleSystem* ps = go->AddComponent<ParticleSystem>();
     ps->sprite = Assets::Sprite(kit::Art("decor/sparkle.svg"));
-    ps->sortingLayerName = "Foreground";
+    ps->sortingLayer = SortingLayer::Foreground;
     ps->playOnAwake = false;
     ps->loop = false;
     ps->duration = 1.2f;
@@ -244,14 +244,15 @@ void BuildCakeDecorationScene(Scene& scene) {
                                      kGuestScale, false, kGuest1Order);
     deco->char_2 = BuildCupcakeGuest("char_2", (girl + 2) % 5, {kGuestStartX, CupCakeDeco::kChar2Place.y, 0},
                                      kGuestScale, true, kGuest2Order);
-    kit::Sprite("Counter", "cupcake/counter.svg", nullptr, {0, -3.2f, 0}, "Default", kCounterOrder);
+    kit::Sprite("Counter", "cupcake/counter.svg", nullptr, {0, -3.2f, 0}, SortingLayer::Default,
+                kCounterOrder);
 
     // The cupcake: every part on one canvas, shown as the steps choose it.
     GameObject* cupcake = GameObject::Create("Cupcake");
     cupcake->transform()->SetPosition(kCupcakePlace);
     cupcake->transform()->SetLocalScale({kCupcakeScale, kCupcakeScale, 1});
     Transform* cc = cupcake->transform();
-    kit::Sprite("Plate", "cupcake/plate.svg", cc, {0, 0, 0}, "Default", kPlateOrder);
+    kit::Sprite("Plate", "cupcake/plate.svg", cc, {0, 0, 0}, SortingLayer::Default, kPlateOrder);
     deco->Cupdefimage =
         Part("CupDefault", cc, "cupcake/cup_stripes.svg", kCupOrder, CupcakeLooks::PlainCupColours(), true);
     for (int i = 0; i < CupcakeLooks::kCups; ++i)

@@ -74,7 +74,7 @@ void CupCakeDeco::Start() {
     MoveTo(Cupgrid, "Cupgrid", kCupgridPlace);
     Play(panelSound);
     previousCup = index3 = index5 = 0;
-    Input::multiTouchEnabled = false;
+    Input::SetMultiTouchEnabled(false);
 }
 
 void CupCakeDeco::CupSelection(int index) {

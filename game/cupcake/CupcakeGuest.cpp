@@ -25,8 +25,9 @@ GameObject* BuildCupcakeGuest(const std::string& name, int girl, Vector3 positio
     const ColourSubstitution colours = GirlLooks::Colours(girl);
     int order = baseOrder;
     for (const char* layer : kLayers) {
-        SpriteRenderer* sr = kit::Sprite(name + "_" + layer, std::string("girl/") + layer + ".svg",
-                                         root->transform(), {0, 0, 0}, "Default", order++, colours);
+        SpriteRenderer* sr =
+            kit::Sprite(name + "_" + layer, std::string("girl/") + layer + ".svg", root->transform(),
+                        {0, 0, 0}, SortingLayer::Default, order++, colours);
         if (std::string(layer) == "girl_blink") {
             sr->SetEnabled(false); // open eyes until the first blink
             EyeScript* eyes = sr->gameObject()->AddComponent<EyeScript>();

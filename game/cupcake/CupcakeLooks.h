@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/assets/ColourSubstitution.h"
+#include "engine/render/ColourSubstitution.h"
 
 namespace game {
 

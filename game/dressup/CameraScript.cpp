@@ -178,7 +178,7 @@ void CameraScript::ScreenShotEffect() {
     sprite->pivot = {0.5f, 0.5f};
     sprite->pixelsPerUnit = 100;
     sr->sprite = sprite;
-    sr->sortingLayerName = "Default_Layer";
+    sr->sortingLayer = SortingLayer::DefaultLayer;
     sr->sortingOrder = 1000;
     if (forClicking) forClicking->interactable = false;
     if (!frame) {

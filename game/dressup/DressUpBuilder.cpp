@@ -73,7 +73,7 @@ Vector3 OnGirl(Vector2 canvas) {
 
 SpriteRenderer* Layer(const std::string& name, Transform* girl, const std::string& art, int order,
                       const ColourSubstitution& colours = {}, bool shown = true) {
-    SpriteRenderer* sr = kit::Sprite(name, art, girl, {0, 0, 0}, "Default", order, colours);
+    SpriteRenderer* sr = kit::Sprite(name, art, girl, {0, 0, 0}, SortingLayer::Default, order, colours);
     sr->gameObject()->SetActive(shown);
     return sr;
 }
@@ -210,7 +210,7 @@ void BuildGirl(Scene& scene, DressUpScript* s) {
 void BuildRoom(DressUpScript* s) {
     auto room = [&](const std::string& name, int look, bool shown) {
         SpriteRenderer* sr = kit::Sprite(name, "dressup/bg_dressup.svg", nullptr, {0.8f, 0.8f, 0},
-                                         "Background", -100, BackgroundLook(look));
+                                         SortingLayer::Background, -100, BackgroundLook(look));
         sr->transform()->SetLocalScale({kRoomScale, kRoomScale, 1});
         sr->gameObject()->SetActive(shown);
         return sr->gameObject();
@@ -228,7 +228,7 @@ GameObject* BuildBalloons(Scene& scene) {
     int order = 30;
     for (const Vector3& at : spots) {
         SpriteRenderer* heart =
-            kit::Sprite("Balloon", "decor/heart.svg", boy->transform(), at, "Default", order++);
+            kit::Sprite("Balloon", "decor/heart.svg", boy->transform(), at, SortingLayer::Default, order++);
         heart->transform()->SetLocalScale({1.6f, 1.6f, 1});
         heart->gameObject()->AddComponent<Animator>()->AddState(
             "Float", AnimationClips::Bob(0.15f, 1.6f + 0.2f * float(order % 3)));
@@ -311,8 +311,9 @@ void BuildDressUpScene(Scene& scene) {
     photo->CameraPicClickSound = kit::Clip("shutter");
     GameObject* mount = scene.CreateGameObject("PhotoMount");
     mount->AddComponent<FollowView>()->referenceSize = 5.5f;
-    SpriteRenderer* frame = kit::Sprite("PhotoFrame", "dressup/photo_frame.svg", mount->transform(),
-                                        {0, 0, 0}, "Default_Layer", 999, {}, {0.5f, 1 - 310.f / 720});
+    SpriteRenderer* frame =
+        kit::Sprite("PhotoFrame", "dressup/photo_frame.svg", mount->transform(), {0, 0, 0},
+                    SortingLayer::DefaultLayer, 999, {}, {0.5f, 1 - 310.f / 720});
     frame->gameObject()->SetActive(false);
     photo->frame = frame->gameObject();
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/ColourSubstitution.h"
 #include "engine/core/Math.h"
+#include "engine/render/ColourSubstitution.h"
 
 namespace game::dressup {
 

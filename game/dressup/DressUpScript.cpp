@@ -106,12 +106,12 @@ Routine DressUpScript::FreezeUnderPopUp() {
         ScreenFader* fader = ScreenFader::instance.Get();
         return !fader || fader->alpha() <= 0 || fader->direction() > 0;
     });
-    if (popUpShown) Time::timeScale = 0;
+    if (popUpShown) Time::SetTimeScale(0);
 }
 
 void DressUpScript::PopUpClose() {
     popUpShown = false;
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     Ref<DressUpScript> self(this);
     Tweens::Scale(Child(popUp.Get(), 1)->transform(), 0.f, GameManager::gameSpeed).OnComplete([self] {
         if (!self) return;
@@ -419,7 +419,7 @@ void DressUpScript::ShowItemArrows(bool shown) {
 
 void DressUpScript::SlideItemList(float dy, std::function<void()> done) {
     Transform* list = dressUpScrollObject->transform();
-    Tween& t = Tweens::LocalMoveY(list, list->localPosition().y + dy, GameManager::gameSpeed);
+    Tween t = Tweens::LocalMoveY(list, list->localPosition().y + dy, GameManager::gameSpeed);
     if (done) t.OnComplete(std::move(done));
 }
 
@@ -427,7 +427,7 @@ void DressUpScript::MoveCamera(float size, Vector3 position, std::function<void(
     Camera* camera = Camera::main();
     if (!camera) throw EngineException("the dress-up has no main camera");
     Tweens::OrthoSize(camera, size, GameManager::gameSpeed);
-    Tween& t = Tweens::CameraMove(camera, position, GameManager::gameSpeed);
+    Tween t = Tweens::CameraMove(camera, position, GameManager::gameSpeed);
     if (done) t.OnComplete(std::move(done));
 }
 

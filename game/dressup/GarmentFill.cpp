@@ -22,7 +22,7 @@ void GarmentFill::SetFillAmount(float value) {
     Apply();
 }
 
-Tween& GarmentFill::FillTo(float end, float duration) {
+Tween GarmentFill::FillTo(float end, float duration) {
     Ref<GarmentFill> self(this);
     return Tweens::To(
                Ref<Object>(this), [self] { return self ? self->fill : 0.f; },

@@ -19,7 +19,7 @@ class GarmentFill : public engine::Behaviour {
     float fillAmount() const { return fill; }
     void SetFillAmount(float value);
     // Tweens the fill to `end` over `duration` seconds of game time.
-    engine::Tween& FillTo(float end, float duration);
+    engine::Tween FillTo(float end, float duration);
 
   private:
     void Apply();

@@ -53,7 +53,7 @@ GameObject* PaintCanvas(const std::string& name, Transform* parent, const std::s
     go->GetComponent<MeshFilter>()->mesh = Mesh::Quad(float(box.Width()) / 100, float(box.Height()) / 100);
     MeshRenderer* renderer = go->GetComponent<MeshRenderer>();
     renderer->material = material;
-    renderer->sortingLayerName = "Default";
+    renderer->sortingLayer = SortingLayer::Default;
     renderer->sortingOrder = order;
     go->AddComponent<MeshCollider>();
     go->AddComponent<MaskingHandler>();

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/assets/ColourSubstitution.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/ColourSubstitution.h"
 
 namespace game::makeover {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/assets/ColourSubstitution.h"
+#include "engine/render/ColourSubstitution.h"
 
 namespace game::makeover {
 

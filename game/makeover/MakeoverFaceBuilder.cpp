@@ -107,7 +107,8 @@ GameObject* TipAt(const std::vector<GameObject*>& tips, std::size_t i) {
 // A hint: the finished picture as a soft glowing ghost where the tool goes.
 GameObject* Ghost(const std::string& name, const std::string& art, Transform* parent,
                   const ColourSubstitution& colours = {}) {
-    SpriteRenderer* sr = Place(name, art, parent, {0, 0, 0}, "Default_Layer", kHintOrder, 1, colours);
+    SpriteRenderer* sr =
+        Place(name, art, parent, {0, 0, 0}, SortingLayer::DefaultLayer, kHintOrder, 1, colours);
     Animate(sr->gameObject(), "Hint", Glow(0.2f, 0.9f), true);
     sr->gameObject()->SetActive(false);
     return sr->gameObject();
@@ -143,8 +144,8 @@ constexpr Spot kSpots[] = {
 GameObject* Hair(const std::string& name, Transform* girl, const std::string& back, const std::string& front,
                  const ColourSubstitution& colours) {
     GameObject* go = GameObject::Create(name, girl);
-    Place("Back", back, go->transform(), {0, 0, 0}, "Default", HairBack, 1, colours);
-    Place("Front", front, go->transform(), {0, 0, 0}, "Default", HairFront, 1, colours);
+    Place("Back", back, go->transform(), {0, 0, 0}, SortingLayer::Default, HairBack, 1, colours);
+    Place("Front", front, go->transform(), {0, 0, 0}, SortingLayer::Default, HairFront, 1, colours);
     go->SetActive(false);
     return go;
 }
@@ -171,11 +172,14 @@ void BuildMakeoverFace(MakeoverScript& m) {
                                     "makeover/hair_" + n + "_front.svg", colours));
     }
 
-    m.body = Place("Body", "girl/closeup/girl_body.svg", girl, {0, 0, 0}, "Default", Body, 1, colours)
-                 ->gameObject();
-    m.dress = Place("Dress", "girl/closeup/girl_outfit.svg", girl, {0, 0, 0}, "Default", Outfit, 1, colours)
+    m.body =
+        Place("Body", "girl/closeup/girl_body.svg", girl, {0, 0, 0}, SortingLayer::Default, Body, 1, colours)
+            ->gameObject();
+    m.dress = Place("Dress", "girl/closeup/girl_outfit.svg", girl, {0, 0, 0}, SortingLayer::Default, Outfit,
+                    1, colours)
                   ->gameObject();
-    m.face = Place("Face", "girl/closeup/girl_face.svg", girl, {0, 0, 0}, "Default", FaceSkin, 1, colours)
+    m.face = Place("Face", "girl/closeup/girl_face.svg", girl, {0, 0, 0}, SortingLayer::Default, FaceSkin, 1,
+                   colours)
                  ->gameObject();
 
     // Blush: one canvas per colour over both cheeks, all following the blush brush; only the
@@ -193,8 +197,8 @@ void BuildMakeoverFace(MakeoverScript& m) {
     }
 
     // Eye shadow: the finished shade, and one canvas per colour.
-    m.eyeMakeImage =
-        Place("EyeMakeImage", "makeover/mk_eyeshadow.svg", girl, {0, 0, 0}, "Default", ShadowDone);
+    m.eyeMakeImage = Place("EyeMakeImage", "makeover/mk_eyeshadow.svg", girl, {0, 0, 0},
+                           SortingLayer::Default, ShadowDone);
     m.eyeMakeImage->sprite = nullptr;
     GameObject* shadow = Region("EyeMakeObject", girl, kShadowBox);
     m.eyeMakeObject = shadow;
@@ -210,16 +214,18 @@ void BuildMakeoverFace(MakeoverScript& m) {
 
     // Eyes: one drawing holds both, so leftEye and rightEye are the same display.
     GameObject* eyes =
-        Place("Eyes", "girl/closeup/girl_eyes.svg", girl, {0, 0, 0}, "Default", Eyes, 1, colours)
+        Place("Eyes", "girl/closeup/girl_eyes.svg", girl, {0, 0, 0}, SortingLayer::Default, Eyes, 1, colours)
             ->gameObject();
     m.leftEye = eyes;
     m.rightEye = eyes;
     for (int i = 0; i < MakeoverColours::kLenses; ++i)
         m.eyeLensSprite.push_back(ArtSprite("makeover/mk_lens.svg", 1, MakeoverColours::Lens(girlIndex, i)));
-    Place("Lashes", "girl/closeup/girl_lashes.svg", girl, {0, 0, 0}, "Default", Lashes, 1, colours);
+    Place("Lashes", "girl/closeup/girl_lashes.svg", girl, {0, 0, 0}, SortingLayer::Default, Lashes, 1,
+          colours);
 
     // Mascara.
-    m.eyelashImage = Place("EyelashImage", "makeover/mk_lash_0.svg", girl, {0, 0, 0}, "Default", LashDone);
+    m.eyelashImage =
+        Place("EyelashImage", "makeover/mk_lash_0.svg", girl, {0, 0, 0}, SortingLayer::Default, LashDone);
     m.eyelashImage->sprite = nullptr;
     GameObject* lashes = Region("EyelashObject", girl, Union(kLashBox));
     m.eyelashObject = lashes;
@@ -231,8 +237,8 @@ void BuildMakeoverFace(MakeoverScript& m) {
         m.eyeLashSprite.push_back(ArtSprite(art));
     }
 
-    SpriteRenderer* lid =
-        Place("Blink", "girl/closeup/girl_blink.svg", girl, {0, 0, 0}, "Default", Blink, 1, colours);
+    SpriteRenderer* lid = Place("Blink", "girl/closeup/girl_blink.svg", girl, {0, 0, 0},
+                                SortingLayer::Default, Blink, 1, colours);
     EyeScript* blink = lid->gameObject()->AddComponent<EyeScript>();
     blink->IsSpriteBased = true;
     blink->minDelay = 2.5f;
@@ -240,7 +246,8 @@ void BuildMakeoverFace(MakeoverScript& m) {
     blink->drawnOnLid = onLid;
 
     // Eye line: the blush brush draws it (its tip is what the liner canvases follow).
-    m.eyelineImage = Place("EyelineImage", "makeover/mk_liner_0.svg", girl, {0, 0, 0}, "Default", LinerDone);
+    m.eyelineImage =
+        Place("EyelineImage", "makeover/mk_liner_0.svg", girl, {0, 0, 0}, SortingLayer::Default, LinerDone);
     m.eyelineImage->sprite = nullptr;
     GameObject* liner = Region("EyeLineObject", girl, Union(kLinerBox));
     m.eyeLineObject = liner;
@@ -253,8 +260,8 @@ void BuildMakeoverFace(MakeoverScript& m) {
 
     // Brows: the plain shape shows in eyeBrowImage (the girl's own brows until a shape is
     // chosen), the coloured one is revealed over it; one canvas per colour for each shape.
-    m.eyeBrowImage = Place("EyeBrowImage", "girl/closeup/girl_brows.svg", girl, {0, 0, 0}, "Default",
-                           BrowDone, 1, colours);
+    m.eyeBrowImage = Place("EyeBrowImage", "girl/closeup/girl_brows.svg", girl, {0, 0, 0},
+                           SortingLayer::Default, BrowDone, 1, colours);
     std::vector<GameObject*> spoolies = Tips(m, 4, "spoolieItem");
     std::vector<MakeoverScript::SpriteList*> browColours = {&m.eyeBrowColor1Sprite, &m.eyeBrowColor2Sprite,
                                                             &m.eyeBrowColor3Sprite, &m.eyeBrowColor4Sprite,
@@ -275,8 +282,9 @@ void BuildMakeoverFace(MakeoverScript& m) {
     }
 
     // Lips: the finished lipstick over her own lips, one canvas per lipstick.
-    Place("Lips", "girl/closeup/girl_lips.svg", girl, {0, 0, 0}, "Default", Lips, 1, colours);
-    SpriteRenderer* lip = Place("Lip", "makeover/mk_lips.svg", girl, {0, 0, 0}, "Default", LipDone);
+    Place("Lips", "girl/closeup/girl_lips.svg", girl, {0, 0, 0}, SortingLayer::Default, Lips, 1, colours);
+    SpriteRenderer* lip =
+        Place("Lip", "makeover/mk_lips.svg", girl, {0, 0, 0}, SortingLayer::Default, LipDone);
     lip->sprite = nullptr;
     m.lip = lip->gameObject();
     GameObject* lipArea = Region("LipObject", girl, kLipBox);

@@ -28,8 +28,8 @@ void BuildMakeoverScene(Scene& scene) {
 
     kit::Background("makeover/bg_makeover.svg");
     // In front of the girl and behind the trays: it hides the close-up's cut edge.
-    makeover::Place("VanityFront", "makeover/vanity_front.svg", nullptr, {0, -4.83f, 0}, "Default_Layer",
-                    makeover::kVanityOrder);
+    makeover::Place("VanityFront", "makeover/vanity_front.svg", nullptr, {0, -4.83f, 0},
+                    SortingLayer::DefaultLayer, makeover::kVanityOrder);
     BuildMakeoverTools(*makeover);
     BuildMakeoverFace(*makeover);
 

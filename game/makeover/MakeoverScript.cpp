@@ -137,10 +137,10 @@ void MakeoverScript::Show(GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
-void MakeoverScript::SetLayer(GameObject* go, const std::string& layer, bool includeHidden) {
+void MakeoverScript::SetLayer(GameObject* go, SortingLayer layer, bool includeHidden) {
     if (!go) return;
     for (SpriteRenderer* sr : go->GetComponentsInChildren<SpriteRenderer>(includeHidden))
-        sr->sortingLayerName = layer;
+        sr->sortingLayer = layer;
 }
 
 GameObject* MakeoverScript::PickerButton(GameObject* picker, int index) {
@@ -247,14 +247,14 @@ void MakeoverScript::LightStarWithCheck() {
     Then(Tweens::ColorTo(img, Color::white(), GameManager::gameSpeed), [](MakeoverScript& s) { s.Check(); });
 }
 
-Tween& MakeoverScript::Then(Tween& tween, std::function<void(MakeoverScript&)> next) {
+Tween MakeoverScript::Then(Tween tween, std::function<void(MakeoverScript&)> next) {
     Ref<MakeoverScript> self(this);
     return tween.OnComplete([self, next] {
         if (self) next(*self.Get());
     });
 }
 
-Tween& MakeoverScript::Timer(float duration) {
+Tween MakeoverScript::Timer(float duration) {
     return Tweens::To(
         Ref<Object>(this), [] { return 0.f; }, [](float) {}, 0.f, duration);
 }
@@ -353,13 +353,13 @@ void MakeoverScript::PopUpOpen() {
     // The scene fades in on game time, so the freeze waits until the fade is through.
     const float delay = std::max(0.f, ScreenFader::FadeInSecondsLeft() - GameManager::gameSpeed);
     Then(Tweens::Scale(popUp->transform()->GetChild(1), 1.f, GameManager::gameSpeed).SetDelay(delay),
-         [](MakeoverScript&) { Time::timeScale = 0; });
+         [](MakeoverScript&) { Time::SetTimeScale(0); });
 }
 
 void MakeoverScript::PopUpClose() {
     if (popUpClosing) return;
     popUpClosing = true;
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     auto rest = [](MakeoverScript& s) {
         if (s.popUp) {
             if (s.popUp->transform()->childCount() > 0)
@@ -492,13 +492,13 @@ void MakeoverScript::BringItem() {
     GameObject* item = Entry(itemObjects, selectedIndex, "item");
     const float t = GameManager::gameSpeed;
     ShowPicker(PickerOf(selectedIndex), true);
-    auto moveY = [t](GameObject* go, float y) -> Tween* {
-        if (!go) return nullptr;
+    auto moveY = [t](GameObject* go, float y) -> Tween {
+        if (!go) return {};
         Vector3 p = go->transform()->position();
-        return &Tweens::Move(go->transform(), {p.x, y, 0}, t);
+        return Tweens::Move(go->transform(), {p.x, y, 0}, t);
     };
-    auto whenDone = [this, t](Tween* tween, std::function<void(MakeoverScript&)> next) {
-        Then(tween ? *tween : Timer(t), std::move(next));
+    auto whenDone = [this, t](Tween tween, std::function<void(MakeoverScript&)> next) {
+        Then(tween ? tween : Timer(t), std::move(next));
     };
     switch (selectedIndex) {
     case 0: {
@@ -525,10 +525,10 @@ void MakeoverScript::BringItem() {
         break;
     case 2: {
         Show(item, true);
-        Tween* rise = nullptr;
+        Tween rise;
         if (item) {
             Vector3 p = item->transform()->localPosition();
-            rise = &Tweens::LocalMoveY(item->transform(), p.y + kPanelRise, t);
+            rise = Tweens::LocalMoveY(item->transform(), p.y + kPanelRise, t);
         }
         whenDone(rise, [](MakeoverScript& s) {
             if (GameObject* panel = Entry(s.itemObjects, 2, "item")) {
@@ -564,10 +564,10 @@ void MakeoverScript::BringItem() {
         }
         const ExtraItem& e = extraItems[std::size_t(extra)];
         Show(item, true);
-        Tween* in = nullptr;
+        Tween in;
         if (e.panel && item) {
             Vector3 p = item->transform()->localPosition();
-            in = &Tweens::LocalMoveY(item->transform(), p.y + kPanelRise, t);
+            in = Tweens::LocalMoveY(item->transform(), p.y + kPanelRise, t);
         } else {
             in = moveY(item, e.restY);
         }
@@ -604,13 +604,13 @@ void MakeoverScript::UpdateItem() {
     ShowPicker(PickerOf(previousIndex), false);
     // A hint shown by a shape press goes with the item whose tool would have followed it.
     HideFaceHints();
-    auto moveY = [t](GameObject* go, float y) -> Tween* {
-        if (!go) return nullptr;
+    auto moveY = [t](GameObject* go, float y) -> Tween {
+        if (!go) return {};
         Vector3 p = go->transform()->position();
-        return &Tweens::Move(go->transform(), {p.x, y, 0}, t);
+        return Tweens::Move(go->transform(), {p.x, y, 0}, t);
     };
-    auto hideThenBring = [this, t](Tween* tween, bool withBrush) {
-        Then(tween ? *tween : Timer(t), [withBrush](MakeoverScript& s) {
+    auto hideThenBring = [this, t](Tween tween, bool withBrush) {
+        Then(tween ? tween : Timer(t), [withBrush](MakeoverScript& s) {
             if (withBrush) Show(s.blushBrush.Get(), false);
             Show(Entry(s.itemObjects, s.previousIndex, "item"), false);
             s.BringItem();
@@ -634,12 +634,12 @@ void MakeoverScript::UpdateItem() {
         hideThenBring(moveY(item, kTrayAwayY), false);
         break;
     case 2: {
-        Tween* down = nullptr;
+        Tween down;
         if (item) {
             for (Transform* child : item->transform()->Children())
                 SetInteractable(child->gameObject(), false);
             Vector3 p = item->transform()->localPosition();
-            down = &Tweens::LocalMoveY(item->transform(), p.y - kPanelRise, t);
+            down = Tweens::LocalMoveY(item->transform(), p.y - kPanelRise, t);
         }
         hideThenBring(down, false);
         break;
@@ -658,13 +658,13 @@ void MakeoverScript::UpdateItem() {
             break;
         }
         const ExtraItem& e = extraItems[std::size_t(extra)];
-        Tween* out = nullptr;
+        Tween out;
         if (e.panel && item) {
             if (GameObject* first = PickerButton(item, 0))
                 for (Transform* b : first->transform()->parent()->Children())
                     SetInteractable(b->gameObject(), false);
             Vector3 p = item->transform()->localPosition();
-            out = &Tweens::LocalMoveY(item->transform(), p.y - kPanelRise, t);
+            out = Tweens::LocalMoveY(item->transform(), p.y - kPanelRise, t);
         } else if (item) {
             for (Transform* child : item->transform()->Children())
                 if (child->gameObject()->CompareTag(e.tag)) rest(child->gameObject());

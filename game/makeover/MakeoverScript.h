@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -178,7 +179,7 @@ class MakeoverScript : public engine::Behaviour {
     static engine::Collider2D* ColliderOf(engine::GameObject* go);
     static bool Touches(engine::GameObject* tip, engine::GameObject* region);
     static void Show(engine::GameObject* go, bool shown);
-    static void SetLayer(engine::GameObject* go, const std::string& layer, bool includeHidden);
+    static void SetLayer(engine::GameObject* go, engine::SortingLayer layer, bool includeHidden);
     // Picker button i: the button on child i of the picker's child 0 -> 0 -> 0.
     static engine::GameObject* PickerButton(engine::GameObject* picker, int index);
 
@@ -199,8 +200,8 @@ class MakeoverScript : public engine::Behaviour {
     void PlayOnce(const engine::AudioClipPtr& clip);
     void Burst(const engine::Ref<engine::ParticleSystem>& ps, engine::GameObject* at);
 
-    engine::Tween& Then(engine::Tween& tween, std::function<void(MakeoverScript&)> next);
-    engine::Tween& Timer(float duration);
+    engine::Tween Then(engine::Tween tween, std::function<void(MakeoverScript&)> next);
+    engine::Tween Timer(float duration);
 
     // Item transitions.
     void BringItem();

@@ -103,7 +103,7 @@ void MakeoverScript::OnTouchBegin() {
             if (eyelashShapeSelected) ShowGhost(eyeLashIndicator.Get(), eyeLashSprite, gridPreviousIndex[3]);
         }
         for (SpriteRenderer* sr : t->GetComponentsInChildren<SpriteRenderer>(false))
-            sr->sortingLayerName = "Drag_Layer";
+            sr->sortingLayer = SortingLayer::DragLayer;
         previousPosition = t->transform()->position();
         lastPosition = previousPosition;
         offset = t->transform()->position() - ScreenToWorld({p.x, p.y, 0});
@@ -238,7 +238,7 @@ void MakeoverScript::OnTouchEnded() {
     GameObject* tool = selectedItem.Get();
     if (!tool) return;
     tool->transform()->SetPosition(previousPosition);
-    SetLayer(tool, "Default_Layer", true);
+    SetLayer(tool, SortingLayer::DefaultLayer, true);
     for (const ObjectRef& o : objectsToDrag)
         SetAnimation(o.Get(), true);
     for (const ObjectRef& hint : blushBrushIndicator)

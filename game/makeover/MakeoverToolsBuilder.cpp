@@ -19,7 +19,7 @@ namespace {
 GameObject* Tool(const std::string& name, const std::string& tag, const std::string& art, Transform* parent,
                  Vector3 local, float scale, Vector2 artSize, float tipY,
                  const ColourSubstitution& colours = {}) {
-    SpriteRenderer* sr = Place(name, art, parent, local, "Default_Layer", kToolOrder, 1, colours);
+    SpriteRenderer* sr = Place(name, art, parent, local, SortingLayer::DefaultLayer, kToolOrder, 1, colours);
     GameObject* tool = sr->gameObject();
     tool->transform()->SetLocalScale({scale, scale, 1});
     tool->tag = tag;
@@ -33,14 +33,16 @@ GameObject* Tool(const std::string& name, const std::string& tag, const std::str
 GameObject* Tray(const std::string& name, const std::string& art, Vector3 at, float scale = 1) {
     GameObject* root = GameObject::Create(name);
     root->transform()->SetPosition(at);
-    SpriteRenderer* sr = Place(name + "Body", art, root->transform(), {0, 0, 0}, "Default_Layer", kTrayOrder);
+    SpriteRenderer* sr =
+        Place(name + "Body", art, root->transform(), {0, 0, 0}, SortingLayer::DefaultLayer, kTrayOrder);
     sr->transform()->SetLocalScale({scale, scale, 1});
     root->SetActive(false);
     return root;
 }
 
 GameObject* Ring(const std::string& name, Transform* parent, Vector3 local, float scale) {
-    SpriteRenderer* sr = Place(name, "spa/indicator_ring_s.svg", parent, local, "Default_Layer", kHintOrder);
+    SpriteRenderer* sr =
+        Place(name, "spa/indicator_ring_s.svg", parent, local, SortingLayer::DefaultLayer, kHintOrder);
     sr->transform()->SetLocalScale({scale, scale, 1});
     Animate(sr->gameObject(), "Hint", Glow(0.35f, 0.8f), true);
     sr->gameObject()->SetActive(false);
@@ -52,7 +54,7 @@ void BlushItem(MakeoverScript& m) {
     for (int i = 0; i < MakeoverColours::kBlush; ++i) {
         SpriteRenderer* pan = Place("BlushPan" + std::to_string(i), "makeover/pan_blush.svg",
                                     tray->transform(), {(-190 + 127 * float(i)) / 100, 1.0f, 0},
-                                    "Default_Layer", kTrayOrder + 1, 1, MakeoverColours::Blush(i));
+                                    SortingLayer::DefaultLayer, kTrayOrder + 1, 1, MakeoverColours::Blush(i));
         Box(pan->gameObject(), {1.1f, 1.1f});
         MyButton* button = pan->gameObject()->AddComponent<MyButton>();
         button->targetObject = m.gameObject();
@@ -72,7 +74,7 @@ void ShadowItem(MakeoverScript& m) {
         const Vector3 at{(-270 + 135 * float(i)) / 100, 1.0f, 0};
         SpriteRenderer* pan =
             Place("EyeShadowPan" + std::to_string(i), "makeover/pan_eyeshadow.svg", tray->transform(), at,
-                  "Default_Layer", kTrayOrder + 1, 1, MakeoverColours::Shadow(i));
+                  SortingLayer::DefaultLayer, kTrayOrder + 1, 1, MakeoverColours::Shadow(i));
         Box(pan->gameObject(), {1.0f, 1.0f});
         m.makePallet.push_back(pan->gameObject());
         m.brushIndicator.push_back(Ring("PanIndicator" + std::to_string(i), tray->transform(), at, 0.75f));
@@ -101,7 +103,7 @@ void BrowItem(MakeoverScript& m) {
         // Each spoolie stands in the pot of the colour it brushes in.
         SpriteRenderer* pot =
             Place("BrowPot" + std::to_string(i), "makeover/swatch_brow.svg", tray->transform(), {x, slotY, 0},
-                  "Default_Layer", kToolOrder + 2, 1, MakeoverColours::BrowFill(i));
+                  SortingLayer::DefaultLayer, kToolOrder + 2, 1, MakeoverColours::BrowFill(i));
         pot->transform()->SetLocalScale({0.8f * kColourTrayScale, 0.8f * kColourTrayScale, 1});
     }
     m.itemObjects.push_back(tray);
@@ -121,7 +123,7 @@ ParticleSystem* Burst(const std::string& name, const std::string& art, int count
     GameObject* go = GameObject::Create(name);
     ParticleSystem* ps = go->AddComponent<ParticleSystem>();
     ps->sprite = ArtSprite(art);
-    ps->sortingLayerName = "Foreground";
+    ps->sortingLayer = SortingLayer::Foreground;
     ps->playOnAwake = false;
     ps->loop = false;
     ps->duration = lifetime;

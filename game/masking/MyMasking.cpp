@@ -148,7 +148,8 @@ void MyMasking::InitializeEverything() {
     UpdateLineModePreviewObjects();
 
     // 3. Scaled again on every call, as scenes that re-initialise expect.
-    const float adjustScale = scaleAdjust * static_cast<float>(engine::Screen::height) * (1.0f / BASE_HEIGHT);
+    const float adjustScale =
+        scaleAdjust * static_cast<float>(engine::Screen::height()) * (1.0f / BASE_HEIGHT);
     canvasSizeAdjust = canvasSizeAdjust * adjustScale;
 
     // 4.
@@ -178,9 +179,10 @@ void MyMasking::InitializeEverything() {
         width = std::clamp(overrideWidth, 4, 4096);
         height = std::clamp(overrideHeight, 4, 4096);
     } else {
-        width = Truncated(resolutionScaler * static_cast<float>(engine::Screen::width) + canvasSizeAdjust.x);
+        width =
+            Truncated(resolutionScaler * static_cast<float>(engine::Screen::width()) + canvasSizeAdjust.x);
         height =
-            Truncated(resolutionScaler * static_cast<float>(engine::Screen::height) + canvasSizeAdjust.y);
+            Truncated(resolutionScaler * static_cast<float>(engine::Screen::height()) + canvasSizeAdjust.y);
         if (width < 1 || height < 1 || width > kMaxCanvasSide || height > kMaxCanvasSide) {
             Log::Warning("Canvas size " + Str(width) + "x" + Str(height) +
                          " is out of range, clamping into 1.." + Str(kMaxCanvasSide) + Where());
@@ -492,8 +494,8 @@ void MyMasking::Update() {
     } else {
         MousePaint();
     }
-    if (textureNeedsUpdate && (realTimeTexUpdate || engine::Time::time > nextTextureUpdate)) {
-        nextTextureUpdate = engine::Time::time + textureUpdateSpeed;
+    if (textureNeedsUpdate && (realTimeTexUpdate || engine::Time::time() > nextTextureUpdate)) {
+        nextTextureUpdate = engine::Time::time() + textureUpdateSpeed;
         UpdateTexture();
     }
 }
@@ -506,7 +508,7 @@ bool MyMasking::CastAt(Vector2 screenPoint) {
     // or nothing. The ray is cast against this canvas only: overlapping canvases (one per
     // make-up colour) would otherwise take each other's texture coordinates.
     if ((paintLayerMask & 1u) == 0) return false;
-    return collider->Raycast(engine::Ray::FromScreenPoint(*camera, screenPoint), hit);
+    return collider->Raycast(camera->ScreenPointToRay(screenPoint), hit);
 }
 
 Vector2 MyMasking::HitPixel() const {

@@ -4,7 +4,7 @@ namespace game {
 
 // When to ask again for an ad whose load failed: one second after the first failure, then twice
 // as long after each further one, up to a minute. A fill, or the network coming back, starts
-// the pauses again from one second. Times are real seconds (Time::realtimeSinceStartup).
+// the pauses again from one second. Times are real seconds (Time::realtimeSinceStartup()).
 class AdRetry {
   public:
     static constexpr float kFirstPause = 1;

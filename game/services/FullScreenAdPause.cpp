@@ -26,8 +26,8 @@ void FullScreenAdPause::EndAll() {
 }
 
 void FullScreenAdPause::Hold() {
-    savedTimeScale = Time::timeScale;
-    Time::timeScale = 0;
+    savedTimeScale = Time::timeScale();
+    Time::SetTimeScale(0);
     engine::GameObject* music = engine::GameObject::Find("BGMusic");
     engine::AudioSource* source = music ? music->GetComponent<engine::AudioSource>() : nullptr;
     // Muting leaves the volume alone, so the player's music switch is not touched.
@@ -38,7 +38,7 @@ void FullScreenAdPause::Hold() {
 }
 
 void FullScreenAdPause::Release() {
-    if (Time::timeScale == 0) Time::timeScale = savedTimeScale;
+    if (Time::timeScale() == 0) Time::SetTimeScale(savedTimeScale);
     if (mutedMusic) mutedMusic->SetMute(false);
     mutedMusic.Reset();
 }

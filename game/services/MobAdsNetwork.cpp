@@ -37,7 +37,7 @@ void MobAdsNetwork::Start() {
 
 void MobAdsNetwork::Update() {
     if (instance.Get() != this) return;
-    const float now = Time::realtimeSinceStartup;
+    const float now = Time::realtimeSinceStartup();
     WatchNetwork(now);
     if (interstitialRetries.TakeDue(now)) LoadInterstitial();
     if (rewardedRetries.TakeDue(now)) CreateAndLoadRewardedAd();
@@ -58,7 +58,7 @@ void MobAdsNetwork::WatchNetwork(float now) {
 
 void MobAdsNetwork::Retry(AdRetry& retry, const char* kind) {
     const float before = retry.Pause();
-    const float pause = retry.Failed(Time::realtimeSinceStartup);
+    const float pause = retry.Failed(Time::realtimeSinceStartup());
     if (pause != before)
         Log::Message(std::string("ads: the next ") + kind + " request waits " + Seconds(pause));
 }

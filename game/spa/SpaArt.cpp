@@ -20,14 +20,14 @@ SpritePtr ArtSprite(const std::string& artPath, float restScale, const ColourSub
 }
 
 SpriteRenderer* Place(const std::string& name, const std::string& artPath, Transform* parent,
-                      Vector3 localPosition, const std::string& layer, int order, float restScale,
+                      Vector3 localPosition, SortingLayer layer, int order, float restScale,
                       const ColourSubstitution& colours, Vector2 pivot) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(localPosition);
     if (restScale != 1) go->transform()->SetLocalScale({restScale, restScale, 1});
     SpriteRenderer* sr = go->AddComponent<SpriteRenderer>();
     sr->sprite = ArtSprite(artPath, restScale, colours, pivot);
-    sr->sortingLayerName = layer;
+    sr->sortingLayer = layer;
     sr->sortingOrder = order;
     return sr;
 }

@@ -2,10 +2,11 @@
 #include <string>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/assets/ColourSubstitution.h"
 #include "engine/core/Math.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ColourSubstitution.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -19,7 +20,7 @@ engine::SpritePtr ArtSprite(const std::string& artPath, float restScale = 1,
 
 // A world sprite object under `parent` at a local position, drawn at its art size.
 engine::SpriteRenderer* Place(const std::string& name, const std::string& artPath, engine::Transform* parent,
-                              engine::Vector3 localPosition, const std::string& layer, int order,
+                              engine::Vector3 localPosition, engine::SortingLayer layer, int order,
                               float restScale = 1, const engine::ColourSubstitution& colours = {},
                               engine::Vector2 pivot = {0.5f, 0.5f});
 

@@ -69,13 +69,13 @@ enum Order {
 
 SpriteRenderer* Layer(const std::string& name, const std::string& file, Transform* girl, int order,
                       const ColourSubstitution& colours) {
-    return Place(name, "girl/closeup/" + file, girl, {0, 0, 0}, "Default", order, 1, colours);
+    return Place(name, "girl/closeup/" + file, girl, {0, 0, 0}, SortingLayer::Default, order, 1, colours);
 }
 
 // A drop hint: hidden until a tool is picked, then pulsing (or bouncing) where the tool goes.
 GameObject* Hint(const std::string& name, const std::string& art, Transform* parent, Vector3 local,
                  float scale, AnimationClip motion) {
-    SpriteRenderer* sr = Place(name, art, parent, local, "Default_Layer", kHintOrder);
+    SpriteRenderer* sr = Place(name, art, parent, local, SortingLayer::DefaultLayer, kHintOrder);
     sr->transform()->SetLocalScale({scale, scale, 1});
     Animate(sr->gameObject(), "Hint", std::move(motion), true);
     sr->gameObject()->SetActive(false);
@@ -100,7 +100,7 @@ void BuildSpaFace(SpaScript& spa) {
     Layer("HairBack", "girl_hair_back.svg", girl, HairBack, colours);
     Layer("Body", "girl_body.svg", girl, Body, colours);
     Layer("Outfit", "girl_outfit.svg", girl, Outfit, colours);
-    Place("Robe", "spa/spa_robe.svg", girl, {0, 0, 0}, "Default", Robe, 1, colours);
+    Place("Robe", "spa/spa_robe.svg", girl, {0, 0, 0}, SortingLayer::Default, Robe, 1, colours);
 
     SpriteRenderer* faceSkin = Layer("Face", "girl_face.svg", girl, FaceSkin, colours);
     spa.face = faceSkin->gameObject();
@@ -113,25 +113,26 @@ void BuildSpaFace(SpaScript& spa) {
         spa.blink_sprite.push_back(ArtSprite("girl/closeup/girl_blink.svg", 1, c));
     }
 
-    spa.blackHead =
-        Place("BlackHeads", "spa/blackheads.svg", girl, FaceLocal(500, 644), "Default", Blackheads)
-            ->gameObject();
-    spa.darkCircle.push_back(
-        Place("DarkCircle0", "spa/dark_circle_left.svg", girl, FaceLocal(370, 652), "Default", DarkCircles)
-            ->gameObject());
-    spa.darkCircle.push_back(
-        Place("DarkCircle1", "spa/dark_circle_right.svg", girl, FaceLocal(630, 652), "Default", DarkCircles)
-            ->gameObject());
+    spa.blackHead = Place("BlackHeads", "spa/blackheads.svg", girl, FaceLocal(500, 644),
+                          SortingLayer::Default, Blackheads)
+                        ->gameObject();
+    spa.darkCircle.push_back(Place("DarkCircle0", "spa/dark_circle_left.svg", girl, FaceLocal(370, 652),
+                                   SortingLayer::Default, DarkCircles)
+                                 ->gameObject());
+    spa.darkCircle.push_back(Place("DarkCircle1", "spa/dark_circle_right.svg", girl, FaceLocal(630, 652),
+                                   SortingLayer::Default, DarkCircles)
+                                 ->gameObject());
 
     for (int i = 0; i < int(std::size(kDirt)); ++i) {
         const Target& t = kDirt[i];
         const std::string n = std::to_string(i);
-        SpriteRenderer* patch = Place("Dirt" + n, t.art, girl, FaceLocal(t.cx, t.cy), "Default", Dirt);
+        SpriteRenderer* patch =
+            Place("Dirt" + n, t.art, girl, FaceLocal(t.cx, t.cy), SortingLayer::Default, Dirt);
         patch->gameObject()->tag = "dirt";
         Box(patch->gameObject(), {t.w, t.h}, {0, 0}, 1, true);
         spa.dirt.push_back(patch->gameObject());
-        SpriteRenderer* foam =
-            Place("Foam" + n, "spa/foam_" + n + ".svg", girl, FaceLocal(t.cx, t.cy), "Default", Foam);
+        SpriteRenderer* foam = Place("Foam" + n, "spa/foam_" + n + ".svg", girl, FaceLocal(t.cx, t.cy),
+                                     SortingLayer::Default, Foam);
         foam->color.a = 0;
         spa.soapFoam.push_back(foam->gameObject());
     }
@@ -139,7 +140,7 @@ void BuildSpaFace(SpaScript& spa) {
     for (int i = 0; i < int(std::size(kPimples)); ++i) {
         const Target& t = kPimples[i];
         SpriteRenderer* pimple = Place("Pimple" + std::to_string(i), t.art, girl, FaceLocal(t.cx, t.cy),
-                                       "Default", Pimples, kPimpleScale);
+                                       SortingLayer::Default, Pimples, kPimpleScale);
         Box(pimple->gameObject(), {t.w, t.h}, {0, 0}, kPimpleScale);
         // The highlight while the remover is held: a little hop that never touches scale or
         // colour, which the pimple rule sets itself.
@@ -170,7 +171,8 @@ void BuildSpaFace(SpaScript& spa) {
     eyes->minDelay = 2.5f;
     eyes->maxDelay = 5;
 
-    SpriteRenderer* cream = Place("FaceCream", "spa/cream_face_pink.svg", girl, {0, 0, 0}, "Default", Cream);
+    SpriteRenderer* cream =
+        Place("FaceCream", "spa/cream_face_pink.svg", girl, {0, 0, 0}, SortingLayer::Default, Cream);
     cream->color.a = 0;
     spa.faceCream = cream->gameObject();
     spa.faceCreamSprite = {ArtSprite("spa/cream_face_mint.svg"), ArtSprite("spa/cream_face_pink.svg"),
@@ -179,7 +181,7 @@ void BuildSpaFace(SpaScript& spa) {
     // the drawings of every renderer when the scene loads, so the first stroke costs nothing.
     for (std::size_t i = 0; i < spa.faceCreamSprite.size(); ++i) {
         SpriteRenderer* sample = Place("CreamSample" + std::to_string(i), "spa/cream_face_pink.svg", girl,
-                                       {0, 0, 0}, "Default", Cream);
+                                       {0, 0, 0}, SortingLayer::Default, Cream);
         sample->sprite = spa.faceCreamSprite[i];
         sample->gameObject()->SetActive(false);
     }
@@ -191,7 +193,7 @@ void BuildSpaFace(SpaScript& spa) {
     for (int i = 0; i < int(std::size(kHairs)); ++i) {
         const Target& t = kHairs[i];
         SpriteRenderer* hair = Place("Hair" + std::to_string(i), t.art, girl, FaceLocal(t.cx, t.cy),
-                                     "Default", StrayHairs, 1, colours);
+                                     SortingLayer::Default, StrayHairs, 1, colours);
         hair->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
         hair->gameObject()->tag = i < 2 ? "leftHair" : "rightHair";
         Box(hair->gameObject(), {t.w, t.h});
@@ -203,12 +205,12 @@ void BuildSpaFace(SpaScript& spa) {
 
     Layer("Lips", "girl_lips.svg", girl, Lips, colours);
     Layer("HairFront", "girl_hair_front.svg", girl, HairFront, colours);
-    Place("Headband", "spa/spa_headband.svg", girl, {0, 0, 0}, "Default", Headband);
+    Place("Headband", "spa/spa_headband.svg", girl, {0, 0, 0}, SortingLayer::Default, Headband);
 
     for (int i = 0; i < int(std::size(kCucumberAreas)); ++i) {
         const Target& t = kCucumberAreas[i];
         SpriteRenderer* area = Place("CucumberArea" + std::to_string(i), t.art, girl, FaceLocal(t.cx, t.cy),
-                                     "Default", CucumberAreas);
+                                     SortingLayer::Default, CucumberAreas);
         area->color.a = 0;
         Box(area->gameObject(), {t.w, t.h});
         Animate(area->gameObject(), "Glow", Glow(0.35f, 0.9f));

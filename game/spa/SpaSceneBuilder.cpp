@@ -56,7 +56,7 @@ void BuildSpaScene(Scene& scene) {
 
     kit::Background("spa/bg_spa.svg");
     // In front of the girl and behind the tools: it hides the close-up's cut edge.
-    spa::Place("Counter", "spa/spa_counter.svg", nullptr, {0, -4.85f, 0}, "Default_Layer",
+    spa::Place("Counter", "spa/spa_counter.svg", nullptr, {0, -4.85f, 0}, SortingLayer::DefaultLayer,
                spa::kCounterOrder);
     BuildSpaFace(*spa);
     BuildSpaTools(*spa);

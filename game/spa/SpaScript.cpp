@@ -84,10 +84,10 @@ bool SpaScript::Contains(GameObject* go, Vector3 point) {
     return c && c->bounds().Contains({point.x, point.y});
 }
 
-void SpaScript::SetLayer(GameObject* go, const std::string& layer, bool includeHidden) {
+void SpaScript::SetLayer(GameObject* go, SortingLayer layer, bool includeHidden) {
     if (!go) return;
     for (SpriteRenderer* sr : go->GetComponentsInChildren<SpriteRenderer>(includeHidden))
-        sr->sortingLayerName = layer;
+        sr->sortingLayer = layer;
 }
 
 void SpaScript::Show(const ObjectRef& go, bool shown) {
@@ -133,27 +133,27 @@ void SpaScript::HitBurst(Vector3 where) {
     PlayOnce(completeSound);
 }
 
-Tween& SpaScript::Then(Tween& tween, std::function<void(SpaScript&)> next) {
+Tween SpaScript::Then(Tween tween, std::function<void(SpaScript&)> next) {
     Ref<SpaScript> self(this);
     return tween.OnComplete([self, next] {
         if (self) next(*self.Get());
     });
 }
 
-Tween& SpaScript::MoveTo(GameObject* go, Vector3 to, float duration) {
+Tween SpaScript::MoveTo(GameObject* go, Vector3 to, float duration) {
     if (duration < 0) duration = GameManager::gameSpeed;
     if (!go) return Timer(duration);
     return Tweens::Move(go->transform(), {to.x, to.y, 0}, duration);
 }
 
-Tween& SpaScript::Timer(float duration) {
+Tween SpaScript::Timer(float duration) {
     // The sequence must not stall on a scene that lacks a piece: wait as long as the step would.
     Log::Warning("spa: an object of the sequence is missing; going on without it");
     return Tweens::To(
         Ref<Object>(this), [] { return 0.f; }, [](float) {}, 0.f, duration);
 }
 
-Tween& SpaScript::MoveToY(GameObject* go, float y, float duration) {
+Tween SpaScript::MoveToY(GameObject* go, float y, float duration) {
     float x = go ? go->transform()->position().x : 0;
     return MoveTo(go, {x, y, 0}, duration);
 }
@@ -246,13 +246,13 @@ void SpaScript::PopUpOpen() {
     // panel still ends its scale-in exactly when time stops.
     const float delay = std::max(0.f, ScreenFader::FadeInSecondsLeft() - GameManager::gameSpeed);
     Then(Tweens::Scale(popUp->transform()->GetChild(1), 0.8f, GameManager::gameSpeed).SetDelay(delay),
-         [](SpaScript&) { Time::timeScale = 0; });
+         [](SpaScript&) { Time::SetTimeScale(0); });
 }
 
 void SpaScript::PopUpClose() {
     if (popUpClosing) return;
     popUpClosing = true;
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     auto rest = [](SpaScript& s) {
         if (s.popUp) {
             if (s.popUp->transform()->childCount() > 0)
@@ -282,7 +282,7 @@ void SpaScript::PimplesDone() {
     pimpleRemover.Reset();
     Then(MoveTo(remover.Get(), pimpleRemoverPosition), [remover](SpaScript& s) {
         s.StepBurst();
-        SetLayer(remover.Get(), "Default_Layer", false);
+        SetLayer(remover.Get(), SortingLayer::DefaultLayer, false);
         s.Then(s.MoveToY(remover.Get(), -8), [](SpaScript& t) {
             t.Then(t.MoveToY(t.tweezer.Get(), -4.6f), [](SpaScript& u) {
                 if (u.tweezer) u.tweezerPosition = u.tweezer->transform()->position();
@@ -298,7 +298,7 @@ void SpaScript::HairsDone() {
     useTweezer = false;
     Then(MoveTo(tweezer.Get(), tweezerPosition), [](SpaScript& s) {
         s.StepBurst();
-        SetLayer(s.tweezer.Get(), "Default_Layer", false);
+        SetLayer(s.tweezer.Get(), SortingLayer::DefaultLayer, false);
         s.Then(s.MoveToY(s.tweezer.Get(), -8), [](SpaScript& t) {
             t.Then(t.MoveToY(t.soap.Get(), -5.66f), [](SpaScript& u) {
                 if (u.soap && u.soap->transform()->childCount() > 0)
@@ -318,7 +318,7 @@ void SpaScript::LatherDone() {
     Then(MoveTo(bar.Get(), previousPosition), [bar](SpaScript& s) {
         if (bar && s.soap) bar->transform()->SetParent(s.soap->transform());
         s.StepBurst();
-        SetLayer(bar.Get(), "Default_Layer", false);
+        SetLayer(bar.Get(), SortingLayer::DefaultLayer, false);
         float x = bar ? bar->transform()->position().x : 0;
         s.Then(s.MoveTo(s.soap.Get(), {x, -8, 0}), [](SpaScript& t) {
             t.soap.Reset();
@@ -342,7 +342,7 @@ void SpaScript::RinseDone() {
     useShower = false;
     Then(MoveToY(shower.Get(), -8.81f), [](SpaScript& s) {
         s.StepBurst();
-        SetLayer(s.shower.Get(), "Default_Layer", false);
+        SetLayer(s.shower.Get(), SortingLayer::DefaultLayer, false);
         s.Then(s.MoveToY(s.shower.Get(), -8.81f), [](SpaScript& t) {
             t.Then(t.MoveToY(t.faceCreamButton.Get(), -4.09f), [](SpaScript& u) {
                 if (u.faceCreamButton)
@@ -409,7 +409,7 @@ void SpaScript::WashDone() {
     useShower = false;
     selectedItem.Reset();
     Then(MoveTo(shower.Get(), previousPosition), [](SpaScript& s) {
-        SetLayer(s.shower.Get(), "Default_Layer", false);
+        SetLayer(s.shower.Get(), SortingLayer::DefaultLayer, false);
         s.Then(s.MoveToY(s.shower.Get(), -8.81f), [](SpaScript& t) {
             t.TaskComplete();
             t.StartCoroutine(t.FinishScene());

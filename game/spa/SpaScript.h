@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -149,7 +150,7 @@ class SpaScript : public engine::Behaviour {
     static engine::Collider2D* ChildCollider(engine::GameObject* go, int child);
     static bool Overlap(engine::Collider2D* x, engine::Collider2D* y);
     static bool Contains(engine::GameObject* go, engine::Vector3 point);
-    static void SetLayer(engine::GameObject* go, const std::string& layer, bool includeHidden);
+    static void SetLayer(engine::GameObject* go, engine::SortingLayer layer, bool includeHidden);
     static void Show(const ObjectRef& go, bool shown);
     static void SetColor(engine::GameObject* go, engine::Color c);
 
@@ -161,11 +162,11 @@ class SpaScript : public engine::Behaviour {
     static void StopParticles(const engine::Ref<engine::ParticleSystem>& ps);
 
     // Tweens whose completion comes back to this behaviour only while it still exists.
-    engine::Tween& Then(engine::Tween& tween, std::function<void(SpaScript&)> next);
-    engine::Tween& MoveTo(engine::GameObject* go, engine::Vector3 to, float duration = -1);
-    engine::Tween& MoveToY(engine::GameObject* go, float y, float duration = -1);
+    engine::Tween Then(engine::Tween tween, std::function<void(SpaScript&)> next);
+    engine::Tween MoveTo(engine::GameObject* go, engine::Vector3 to, float duration = -1);
+    engine::Tween MoveToY(engine::GameObject* go, float y, float duration = -1);
     // A tween that only takes time, for a step whose object the scene lacks.
-    engine::Tween& Timer(float duration);
+    engine::Tween Timer(float duration);
 
     // Picks (OnTouchBegin rows).
     void Pick(engine::GameObject* tool, bool allChildren,

@@ -32,7 +32,7 @@ void SpaScript::SetClockLabel(const std::string& text) {
 
 void SpaScript::FadeClockLabel(float alpha, std::function<void(SpaScript&)> then) {
     auto* label = timer ? timer->GetComponent<Text>() : nullptr;
-    Tween& fade = label ? Tweens::Fade(label, alpha, GameManager::gameSpeed) : Timer(GameManager::gameSpeed);
+    Tween fade = label ? Tweens::Fade(label, alpha, GameManager::gameSpeed) : Timer(GameManager::gameSpeed);
     if (then) Then(fade, std::move(then));
 }
 
@@ -108,7 +108,7 @@ void SpaScript::SkipButtonPressed() {
     startTimer = false;
     SetInteractable(skipButton, false);
     Ref<GameObject> skip = skipButton;
-    Tween& grow =
+    Tween grow =
         skip ? Tweens::Scale(skip->transform(), 1.f, GameManager::gameSpeed) : Timer(GameManager::gameSpeed);
     Then(grow, [skip](SpaScript& s) {
         Show(skip, false);
@@ -138,7 +138,7 @@ void SpaScript::SlicesRemovable() {
 void SpaScript::TurnMinuteHand() {
     if (!startTimer) return;
     if (minuteHand) minuteHand->transform()->SetEulerZ(z1);
-    z1 -= minuteHandSpeed * Time::deltaTime;
+    z1 -= minuteHandSpeed * Time::deltaTime();
 }
 
 Routine SpaScript::DelayPattiTimer() {

@@ -68,7 +68,7 @@ void SpaScript::Pick(GameObject* tool, bool allChildren, const std::function<voi
     selectedItem = tool;
     SetAnimation(tool, false);
     if (extras) extras(*tool);
-    SetLayer(tool, "Drag_Layer", allChildren);
+    SetLayer(tool, SortingLayer::DragLayer, allChildren);
     previousPosition = tool->transform()->position();
     Vector2 p = Input::mousePosition();
     offset = tool->transform()->position() - ScreenToWorld({p.x, p.y, 0});
@@ -148,7 +148,7 @@ void SpaScript::PickSlice(GameObject* slice) {
     Click();
     for (const ObjectRef& area : cucumberArea)
         SetAnimation(area.Get(), true);
-    SetLayer(slice, "Drag_Layer", false);
+    SetLayer(slice, SortingLayer::DragLayer, false);
     previousPosition = slice->transform()->position();
     Vector2 p = Input::mousePosition();
     offset = slice->transform()->position() - ScreenToWorld({p.x, p.y, 0});
@@ -161,11 +161,11 @@ void SpaScript::RemoveSlice(GameObject* slice) {
         SetColor(s.Get(), Color::white());
         if (s) s->transform()->SetLocalScale({0.6f, 0.6f, 1});
     }
-    SetLayer(slice, "Drag_Layer", false);
+    SetLayer(slice, SortingLayer::DragLayer, false);
     Ref<GameObject> gone(slice);
     Vector3 away{slice->transform()->position().x, -8, 0};
     Then(Tweens::Jump(slice->transform(), away, 0.7f, 1, GameManager::gameSpeed), [gone](SpaScript& s) {
-        SetLayer(gone.Get(), "Default_Layer", false);
+        SetLayer(gone.Get(), SortingLayer::DefaultLayer, false);
         Remove(s.tmpCucumber, gone.Get());
         if (!s.tmpCucumber.empty()) {
             for (const ObjectRef& rest : s.tmpCucumber)
@@ -252,7 +252,7 @@ void SpaScript::PimpleRule(GameObject* tool) {
     Ref<GameObject> remover(tool);
     Then(MoveTo(tool, Flat(PositionOf(pimple.Get()))), [pimple, remover](SpaScript& s) {
         float shrink = GameManager::gameSpeed + 0.5f;
-        Tween& t = pimple ? Tweens::Scale(pimple->transform(), 0.f, shrink) : s.Timer(shrink);
+        Tween t = pimple ? Tweens::Scale(pimple->transform(), 0.f, shrink) : s.Timer(shrink);
         s.Then(t, [pimple, remover](SpaScript& u) {
             if (u.completePS && pimple) {
                 Vector3 at = pimple->transform()->position();
@@ -296,14 +296,14 @@ void SpaScript::HairRule(GameObject* tool) {
     // The grip turns the tip by +-4 degrees as seen on screen; under the mirrored tweezer a local
     // turn shows the other way round, so the jaw closes on both sides.
     const float grip = left ? -4.f : 4.f;
-    SetLayer(hair.Get(), "Drag_Layer", false);
+    SetLayer(hair.Get(), SortingLayer::DragLayer, false);
     PlayOnce(placementSound);
     Vector3 h = hair->transform()->position();
 
     auto tipOf = [](const Ref<GameObject>& t) -> Transform* {
         return t && t->transform()->childCount() > 1 ? t->transform()->GetChild(1) : nullptr;
     };
-    auto turn = [tipOf](SpaScript& s, const Ref<GameObject>& t, float onScreen) -> Tween& {
+    auto turn = [tipOf](SpaScript& s, const Ref<GameObject>& t, float onScreen) -> Tween {
         Transform* tip = tipOf(t);
         if (!tip) return s.Timer(GameManager::gameSpeed);
         Vector3 ls = t->transform()->lossyScale();
@@ -382,7 +382,7 @@ void SpaScript::CreamRule(GameObject* tool) {
     const float d = GameManager::gameSpeed;
     Tweens::RotateZ(tool->transform(), 98, d);
     Then(MoveTo(tool, {P.x + 0.35f, P.y + 0.9f, 0}), [=](SpaScript& s) {
-        SetLayer(b.Get(), "Default_Layer", false);
+        SetLayer(b.Get(), SortingLayer::DefaultLayer, false);
         s.Then(s.MoveTo(b.Get(), {P.x + 0.5f, P.y + 1.5f, 0}), [=](SpaScript& s2) {
             if (b && b->transform()->childCount() > 0)
                 if (auto* tipDisplay =
@@ -394,7 +394,7 @@ void SpaScript::CreamRule(GameObject* tool) {
                         Log::Warning("spa: no brush sprite for cream pot " + std::to_string(index));
                 }
             s2.Then(s2.MoveTo(b.Get(), {P.x + 0.5f, P.y + 2, 0}), [=](SpaScript& s3) {
-                Tween& back = b ? Tweens::RotateZ(b->transform(), 0, d) : s3.Timer(d);
+                Tween back = b ? Tweens::RotateZ(b->transform(), 0, d) : s3.Timer(d);
                 s3.Then(back, [=](SpaScript& s4) {
                     s4.applyCream = true;
                     if (s4.faceCream)
@@ -434,7 +434,7 @@ void SpaScript::SliceRule(GameObject* slice) {
     Vector3 spot = Flat(PositionOf(area.Get()));
     Then(Tweens::Jump(slice->transform(), spot, 0.7f, 1, GameManager::gameSpeed),
          [s, area, spot](SpaScript& spa) {
-             SetLayer(s.Get(), "Default_Layer", false);
+             SetLayer(s.Get(), SortingLayer::DefaultLayer, false);
              spa.HitBurst(spot);
              Remove(spa.tmpCucumber, s.Get());
              Remove(spa.cucumberArea, area.Get());
@@ -557,7 +557,7 @@ void SpaScript::OnTouchEnded() {
     Show(showerIndicator, false);
     Show(soapIndicator, false);
     StopParticles(showerPS);
-    SetLayer(tool, "Default_Layer", true);
+    SetLayer(tool, SortingLayer::DefaultLayer, true);
     if (SoundManager::instance) SoundManager::instance->StopLoop();
     selectedItem.Reset();
     stop = false;

@@ -21,7 +21,7 @@ constexpr float kSliceScale = 0.6f; // the scale the slice removal gives every s
 constexpr int kToolOrder = 10;
 
 GameObject* Tool(const std::string& name, const std::string& art, Vector3 at, int order = kToolOrder) {
-    SpriteRenderer* sr = Place(name, art, nullptr, at, "Default_Layer", order);
+    SpriteRenderer* sr = Place(name, art, nullptr, at, SortingLayer::DefaultLayer, order);
     return sr->gameObject();
 }
 
@@ -31,12 +31,12 @@ void Idle(GameObject* tool) {
 }
 
 ParticleSystem* Particles(const std::string& name, Transform* parent, Vector3 local, const std::string& art,
-                          const std::string& layer, int order) {
+                          SortingLayer layer, int order) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(local);
     ParticleSystem* ps = go->AddComponent<ParticleSystem>();
     ps->sprite = ArtSprite(art);
-    ps->sortingLayerName = layer;
+    ps->sortingLayer = layer;
     ps->sortingOrder = order;
     ps->playOnAwake = false;
     return ps;
@@ -45,7 +45,7 @@ ParticleSystem* Particles(const std::string& name, Transform* parent, Vector3 lo
 // A one-shot spray of sparkles (or hearts) from where it is placed.
 ParticleSystem* Burst(const std::string& name, const std::string& art, int count, ValueRange speed,
                       ValueRange size, float lifetime) {
-    ParticleSystem* ps = Particles(name, nullptr, {0, 0, 0}, art, "Foreground", 0);
+    ParticleSystem* ps = Particles(name, nullptr, {0, 0, 0}, art, SortingLayer::Foreground, 0);
     ps->loop = false;
     ps->duration = lifetime;
     ps->emissionRate = 0;
@@ -74,16 +74,16 @@ void Tweezer(SpaScript& spa) {
     Box(tweezer, {4.4f, 1.3f});
     ColliderChild("TweezerJaws", tweezer->transform(), {1.6f, 0.4f, 0}, {0.5f, 0.5f});
     // The lower arm turns about the joint at the back end (61.3, 139.5 of the drawing).
-    Place("TweezerTip", "spa/tweezer_tip.svg", tweezer->transform(), {-1.747f, -0.435f, 0}, "Default_Layer",
-          kToolOrder + 1, 1, {}, {61.3f / 472, 1 - 139.5f / 192});
+    Place("TweezerTip", "spa/tweezer_tip.svg", tweezer->transform(), {-1.747f, -0.435f, 0},
+          SortingLayer::DefaultLayer, kToolOrder + 1, 1, {}, {61.3f / 472, 1 - 139.5f / 192});
     Idle(tweezer);
     spa.tweezer = tweezer;
 }
 
 void Soap(SpaScript& spa) {
     GameObject* dish = Tool("SoapDish", "spa/soap_dish.svg", {kSoapX, kHiddenY, 0});
-    SpriteRenderer* bar =
-        Place("soap", "spa/soap_bar.svg", dish->transform(), {0, 0.78f, 0}, "Default_Layer", kToolOrder + 1);
+    SpriteRenderer* bar = Place("soap", "spa/soap_bar.svg", dish->transform(), {0, 0.78f, 0},
+                                SortingLayer::DefaultLayer, kToolOrder + 1);
     Box(bar->gameObject(), {2.3f, 1.4f});
     PlaySoundScript* sound = bar->gameObject()->AddComponent<PlaySoundScript>();
     sound->soapSound = kit::Clip("soapLoop");
@@ -95,10 +95,10 @@ void Shower(SpaScript& spa) {
     GameObject* shower = Tool("shower", "spa/shower_head.svg", {kShowerX, kHiddenY, 0});
     Box(shower, {3.0f, 2.6f}, {0.3f, 0.3f});
     ColliderChild("Water", shower->transform(), {0, -0.95f, 0}, {1.9f, 1.4f});
-    Place("Hose", "spa/shower_hose.svg", shower->transform(), {1.56f, -8.36f, 0}, "Default_Layer",
+    Place("Hose", "spa/shower_hose.svg", shower->transform(), {1.56f, -8.36f, 0}, SortingLayer::DefaultLayer,
           kToolOrder - 1);
     ParticleSystem* water = Particles("ShowerPS", shower->transform(), {0, -0.35f, 0}, "spa/water_drop.svg",
-                                      "Drag_Layer", kToolOrder - 2);
+                                      SortingLayer::DragLayer, kToolOrder - 2);
     water->direction = {0, -1};
     water->coneAngle = 34;
     water->shapeRadius = 0.55f;
@@ -119,12 +119,13 @@ void CreamTray(SpaScript& spa) {
     const float potX[] = {-2.125f, -0.675f, 0.775f};
     for (int i = 0; i < 3; ++i) {
         const std::string c = creams[i];
-        SpriteRenderer* pot = Place("CreamPot" + std::to_string(i), "spa/cream_pot_" + c + ".svg",
-                                    tray->transform(), {potX[i], 0.305f, 0}, "Default_Layer", kToolOrder + 1);
+        SpriteRenderer* pot =
+            Place("CreamPot" + std::to_string(i), "spa/cream_pot_" + c + ".svg", tray->transform(),
+                  {potX[i], 0.305f, 0}, SortingLayer::DefaultLayer, kToolOrder + 1);
         pot->gameObject()->tag = "cream";
         ColliderChild("PotCollider", pot->transform(), {0, 0, 0}, {1.4f, 1.7f});
         SpriteRenderer* hint = Place("BowlIndicator" + std::to_string(i), "spa/indicator_ring_m.svg",
-                                     pot->transform(), {0, 0.3f, 0}, "Default_Layer", kHintOrder);
+                                     pot->transform(), {0, 0.3f, 0}, SortingLayer::DefaultLayer, kHintOrder);
         hint->transform()->SetLocalScale({0.7f, 0.7f, 1});
         Animate(hint->gameObject(), "Hint", Glow(0.35f, 0.8f), true);
         hint->gameObject()->SetActive(false);
@@ -132,10 +133,10 @@ void CreamTray(SpaScript& spa) {
         spa.brushSprite.push_back(ArtSprite("spa/brush_tip_" + c + ".svg"));
     }
     SpriteRenderer* brush =
-        Place("brush", "spa/brush.svg", nullptr, kBrushStand, "Default_Layer", kToolOrder + 2);
+        Place("brush", "spa/brush.svg", nullptr, kBrushStand, SortingLayer::DefaultLayer, kToolOrder + 2);
     Box(brush->gameObject(), {0.8f, 2.7f}, {0, -0.53f});
     SpriteRenderer* tip = Place("BrushTip", "spa/brush_tip_pink.svg", brush->transform(), {0, 0, 0},
-                                "Default_Layer", kToolOrder + 3);
+                                SortingLayer::DefaultLayer, kToolOrder + 3);
     tip->SetEnabled(false);
     ColliderChild("BrushTipCollider", brush->transform(), {0, 0.36f, 0}, {0.6f, 0.72f});
     Idle(brush->gameObject());
@@ -147,9 +148,10 @@ void Cucumbers(SpaScript& spa) {
     GameObject* plate = Tool("CucumberPlate", "spa/cucumber_plate.svg", {kPlateX, kHiddenY, 0});
     const float sliceX[] = {-0.8f, 0.8f};
     for (int i = 0; i < 2; ++i) {
-        SpriteRenderer* slice = Place(
-            "Cucumber" + std::to_string(i), "spa/cucumber_slice_" + std::to_string(i) + ".svg",
-            plate->transform(), {sliceX[i], 1.75f, 0}, "Default_Layer", kToolOrder + 1 + i, kSliceScale);
+        SpriteRenderer* slice =
+            Place("Cucumber" + std::to_string(i), "spa/cucumber_slice_" + std::to_string(i) + ".svg",
+                  plate->transform(), {sliceX[i], 1.75f, 0}, SortingLayer::DefaultLayer, kToolOrder + 1 + i,
+                  kSliceScale);
         Box(slice->gameObject(), {2.0f, 2.0f}, {0, 0}, kSliceScale);
         Animate(slice->gameObject(), "Idle", AnimationClips::Bob(0.1f, 1.1f));
         // After the clock: "take me off", a little hop that leaves scale and colour to the code.
@@ -163,7 +165,7 @@ void Strip(SpaScript& spa) {
     Box(strip, {3.3f, 1.5f}, {0.05f, 0});
     spa.patti = strip;
     SpriteRenderer* plate = Place("PattiObj", "spa/strip_timer_plate.svg", nullptr, kStripPlate,
-                                  "Default_Layer", 30, kStripPlateScale);
+                                  SortingLayer::DefaultLayer, 30, kStripPlateScale);
     plate->transform()->SetLocalScale({kStripPlateScale, kStripPlateScale, 1});
     plate->gameObject()->SetActive(false);
     spa.pattiObj = plate->gameObject();
@@ -176,13 +178,14 @@ void Clock(SpaScript& spa) {
     // dial) or tall (pivot under the feet), so the body goes where that puts the dial on kClockDial.
     SpritePtr body = ArtSprite("spa/clock.svg");
     const float dialAbovePivot = body ? (body->rect.height / 2 - 200) / 100 : 0;
-    SpriteRenderer* drawing = Place("ClockBody", "spa/clock.svg", clock->transform(),
-                                    {0, kClockDial.y - dialAbovePivot, 0}, "Default_Layer", kToolOrder);
+    SpriteRenderer* drawing =
+        Place("ClockBody", "spa/clock.svg", clock->transform(), {0, kClockDial.y - dialAbovePivot, 0},
+              SortingLayer::DefaultLayer, kToolOrder);
     drawing->sprite = body;
     SpriteRenderer* hand = Place("MinuteHand", "spa/clock_minute_hand.svg", clock->transform(), kClockDial,
-                                 "Default_Layer", kToolOrder + 2);
-    Place("ClockLabelPlate", "spa/clock_label_plate.svg", clock->transform(), kClockPlate, "Default_Layer",
-          kToolOrder + 1);
+                                 SortingLayer::DefaultLayer, kToolOrder + 2);
+    Place("ClockLabelPlate", "spa/clock_label_plate.svg", clock->transform(), kClockPlate,
+          SortingLayer::DefaultLayer, kToolOrder + 1);
     Animator* anim = clock->AddComponent<Animator>();
     AnimationClip still;
     still.name = "still";

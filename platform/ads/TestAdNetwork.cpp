@@ -79,12 +79,12 @@ struct TestAdNetwork::State {
     }
 
     void OverlayOpened() {
-        if (openOverlays++ == 0) Input::blockedForGame = true;
+        if (openOverlays++ == 0) Input::SetBlockedForGame(true);
     }
     void OverlayClosed() {
         if (--openOverlays <= 0) {
             openOverlays = 0;
-            Input::blockedForGame = false;
+            Input::SetBlockedForGame(false);
         }
     }
 };
@@ -381,12 +381,12 @@ TestAdNetwork::TestAdNetwork(Engine& engine, TestAdSettings settings) : state(st
     state->settings = settings;
     std::weak_ptr<State> weak = state;
     engine.AddStep(Engine::Step::AfterUpdate, [weak] {
-        if (auto s = weak.lock()) s->Pump(Time::unscaledDeltaTime);
+        if (auto s = weak.lock()) s->Pump(Time::unscaledDeltaTime());
     });
 }
 
 TestAdNetwork::~TestAdNetwork() {
-    if (state->openOverlays > 0) Input::blockedForGame = false;
+    if (state->openOverlays > 0) Input::SetBlockedForGame(false);
 }
 
 void TestAdNetwork::SetConsent(bool personalisedAllowed) {

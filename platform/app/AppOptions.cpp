@@ -38,11 +38,14 @@ const char* AppUsage() {
            "  --ads MODE            test ad network: normal, nofill, fail-show, slow\n"
            "  --ad-seconds S        headless: an open ad closes itself after S seconds (default 2)\n"
            "  --online | --offline  override the network check\n"
-           "  --analytics FILE      append analytics events to FILE (default: analytics.jsonl in the data "
-           "folder)\n"
-           "  --lang CODE           speak that language: en, es, fr, de, it, pt-BR, ru, tr (default: the "
-           "device's)\n"
-           "  --profile-frames      draw every frame and time it; the times go into --dump-state\n"
+           "  --analytics FILE      append analytics events to FILE (default: analytics.jsonl in the data\n"
+           "                        folder)\n"
+           "  --lang CODE           speak that language: en, es, fr, de, it, pt-BR, ru, tr (default: the\n"
+           "                        device's)\n"
+           "  --profile-frames      draw every frame; times between frames and memory per scene go\n"
+           "                        into --dump-state\n"
+           "  --paced               a script runs on the real clock at up to 60 frames a second and\n"
+           "                        draws what the art workers have made, as a window does\n"
            "  --version, --help\n";
 }
 
@@ -68,7 +71,9 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         if (a == "--headless")
             o.headless = true;
         else if (a == "--profile-frames")
-            r.options.profileFrames = true;
+            o.profileFrames = true;
+        else if (a == "--paced")
+            o.paced = true;
         else if (a == "--online")
             o.network = NetworkOverride::Online;
         else if (a == "--offline")

@@ -28,13 +28,18 @@ struct AppOptions {
     std::string demoDir;
     std::string analyticsFile; // empty: analytics.jsonl in the data folder
     std::string language;      // empty: the device's (see LanguageChoice)
-    // Headless runs draw every frame and time each one (written by --dump-state).
+    // Every frame is drawn and the time between presented frames is kept (written by
+    // --dump-state).
     bool profileFrames = false;
+    // A script runs on the real clock, held near 60 frames a second, and takes in art as the
+    // workers finish it, as a window does; not repeatable to the pixel.
+    bool paced = false;
     bool showHelp = false;
     bool showVersion = false;
 
-    // A script runs at the fixed step, windowed or not, so two runs of it see the same frames.
-    bool FixedStep() const { return headless || !scriptPath.empty(); }
+    // A script runs at the fixed step, windowed or not, so two runs of it see the same frames
+    // (unless it is paced).
+    bool FixedStep() const { return (headless || !scriptPath.empty()) && !paced; }
 };
 
 struct ParsedOptions {

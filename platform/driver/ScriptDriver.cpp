@@ -31,7 +31,7 @@ std::string Seconds(double s) {
 ScriptDriver::ScriptDriver(DriverHost& h, const LogCapture& l) : host(h), log(l) {}
 
 Vector2 ScriptDriver::FractionToScreen(float fx, float fy) {
-    return {fx * float(Screen::width), (1.f - fy) * float(Screen::height)};
+    return {fx * float(Screen::width()), (1.f - fy) * float(Screen::height())};
 }
 
 bool ScriptDriver::Fail(std::string reason, int code) {
@@ -54,7 +54,7 @@ bool ScriptDriver::WaitSeconds(double seconds) {
     double elapsed = 0;
     while (elapsed + kTimeSlack < seconds) {
         if (!Step(1)) return false;
-        elapsed += Time::unscaledDeltaTime;
+        elapsed += Time::unscaledDeltaTime();
     }
     return true;
 }
@@ -65,7 +65,7 @@ template <class Pred> bool ScriptDriver::WaitFor(Pred done, double timeout, cons
         if (elapsed + kTimeSlack >= timeout)
             return Fail("timed out after " + Seconds(timeout) + " s waiting for " + what);
         if (!Step(1)) return false;
-        elapsed += Time::unscaledDeltaTime;
+        elapsed += Time::unscaledDeltaTime();
     }
     return true;
 }

@@ -83,7 +83,7 @@ std::string StateDump::ToJson() const {
     Engine* e = Engine::Current();
     out += "  \"activeScene\": " + Quote(e ? e->ActiveSceneName() : std::string()) + ",\n";
     out += "  \"language\": " + Quote(Localization::Language()) + ",\n";
-    out += "  \"frameCount\": " + std::to_string(Time::frameCount) + ",\n";
+    out += "  \"frameCount\": " + std::to_string(Time::frameCount()) + ",\n";
     out += "  \"settings\": {";
     auto keys = StoredSettings::Keys();
     for (std::size_t i = 0; i < keys.size(); ++i)

@@ -119,6 +119,8 @@ void SdlDrawList::Transform(SdlImage& image, const SDL_Rect& src, const SDL_FRec
     if (mod.a == 0 || src.w <= 0 || src.h <= 0 || !(box.w > 0) || !(box.h > 0)) return;
     SdlDrawCommand c;
     c.kind = SdlDrawCommand::Kind::Transform;
+    // An opaque picture shown upright replaces what is under it wherever it draws.
+    c.blend = !(image.Opaque() && mod.a == 255 && angle == 0 && flip == SDL_FLIP_NONE);
     c.color = mod;
     c.image = &image;
     c.imageId = image.Id();
@@ -181,9 +183,14 @@ void SdlDrawList::Geometry(SdlImage* image, const SDL_Vertex* v, std::size_t n, 
 void SdlDrawList::DropHidden() {
     for (std::size_t k = commands.size(); k-- > 1;) {
         const SdlDrawCommand& c = commands[k];
-        const bool opaque =
-            !c.blend && (c.kind == SdlDrawCommand::Kind::Fill || c.kind == SdlDrawCommand::Kind::Copy);
-        if (opaque && !c.clipped && Covers(c.dst, width, height)) {
+        bool covers = false;
+        if (c.kind == SdlDrawCommand::Kind::Fill || c.kind == SdlDrawCommand::Kind::Copy)
+            covers = Covers(c.dst, width, height);
+        else if (c.kind == SdlDrawCommand::Kind::Transform)
+            // Every pixel whose centre lies in the box is drawn.
+            covers = c.box.x <= 0 && c.box.y <= 0 && c.box.x + c.box.w >= float(width) &&
+                     c.box.y + c.box.h >= float(height);
+        if (!c.blend && covers && !c.clipped) {
             commands.erase(commands.begin(), commands.begin() + long(k));
             return;
         }

@@ -51,9 +51,9 @@ void SdlEvents::Handle(const SDL_Event& e, Result& r) {
         if (e.key.keysym.sym == SDLK_AC_BACK) r.quit = true;
         break;
     case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) video.Exposed();
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && video.RefreshSize()) {
-            engine::Screen::width = video.Width();
-            engine::Screen::height = video.Height();
+            engine::Screen::SetSize(video.Width(), video.Height());
             r.resized = true;
         }
         break;

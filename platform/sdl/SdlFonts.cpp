@@ -76,6 +76,20 @@ void SdlFonts::BeginFrame() {
     Harvest(false);
 }
 
+void SdlFonts::SceneStarted() {
+    previousSceneStart = sceneStart;
+    sceneStart = useClock;
+}
+
+void SdlFonts::DropOtherScenes() {
+    for (auto it = lines.begin(); it != lines.end();) {
+        if (it->second.lastUse <= previousSceneStart)
+            it = lines.erase(it);
+        else
+            ++it;
+    }
+}
+
 void SdlFonts::FinishPending() {
     Harvest(true);
 }

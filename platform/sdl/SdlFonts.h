@@ -47,6 +47,10 @@ class SdlFonts : public engine::TextMeasurer {
     SdlImage* Line(const std::string& utf8, int pixelSize, bool bold, SDL_Color colour);
     // Takes in the lines the worker has made since the last frame.
     void BeginFrame();
+    // A new scene begins; once its first frame has asked for its lines, DropOtherScenes lets go
+    // of those neither it nor the scene before it drew.
+    void SceneStarted();
+    void DropOtherScenes();
     // While set, a line not made yet is started on the worker and Line gives null: the
     // renderer sets it while gathering what a nearly opaque fade hides.
     void SetDeferral(bool on) { deferring = on; }
@@ -90,6 +94,7 @@ class SdlFonts : public engine::TextMeasurer {
     std::uint64_t deferrals = 0;
     bool keepPixels;
     std::uint64_t useClock = 0, frameStart = 0;
+    std::uint64_t sceneStart = 0, previousSceneStart = 0; // the use clock as the last two scenes began
     std::uint64_t renders = 0;
     bool ttfStarted = false;
 };

@@ -155,6 +155,13 @@ void SdlImage::Analyse() {
     solidColor = {Uint8(s >> 16), Uint8(s >> 8), Uint8(s), Uint8(s >> 24)};
 }
 
+void SdlImage::SetPart(int fw, int fh, const SDL_Rect& p) {
+    isPart = !(p.x == 0 && p.y == 0 && fw == width && fh == height);
+    fullWidth = fw;
+    fullHeight = fh;
+    part = {p.x, p.y, width, height};
+}
+
 std::unique_ptr<SdlImage> SdlImage::Halved() const {
     if (!surface) return nullptr;
     const int w = std::max(1, (width + 1) / 2), h = std::max(1, (height + 1) / 2);
@@ -177,7 +184,12 @@ std::unique_ptr<SdlImage> SdlImage::Halved() const {
             out[x] = value;
         }
     }
-    return Make(nullptr, s, true, true);
+    std::unique_ptr<SdlImage> half = Make(nullptr, s, true, true);
+    // Parts start on even pixels, so the halving covers the halved whole from part.x / 2.
+    if (half && isPart)
+        half->SetPart(std::max(1, (fullWidth + 1) / 2), std::max(1, (fullHeight + 1) / 2),
+                      {part.x / 2, part.y / 2, w, h});
+    return half;
 }
 
 bool SdlImage::Upload(SDL_Renderer* renderer) {

@@ -35,6 +35,15 @@ class SdlImage {
 
     int Width() const { return width; }
     int Height() const { return height; }
+
+    // A picture may hold only a part of a larger one (what holds any of a drawing, or what a
+    // large drawing shows on screen): its pixels are `part` of a fullWidth x fullHeight picture
+    // that is transparent elsewhere. A whole picture is its own part.
+    void SetPart(int fullWidth, int fullHeight, const SDL_Rect& part);
+    bool IsPart() const { return isPart; }
+    int FullWidth() const { return isPart ? fullWidth : width; }
+    int FullHeight() const { return isPart ? fullHeight : height; }
+    SDL_Rect Part() const { return isPart ? part : SDL_Rect{0, 0, width, height}; }
     std::uint64_t Id() const { return id; }
     bool Opaque() const { return opaque; }
     bool Solid() const { return solid; }
@@ -47,7 +56,8 @@ class SdlImage {
     int RowEnd(int y) const { return int(spans[std::size_t(y) * 2 + 1]); }
 
     // Half the size each way (rounded up), each pixel the average of the four it covers: what
-    // a drawing shown at a fraction of its size is sampled from. Null without kept pixels.
+    // a drawing shown at a fraction of its size is sampled from (a part's halving is the part
+    // of the halved whole). Null without kept pixels.
     std::unique_ptr<SdlImage> Halved() const;
 
     // The picture as a texture of `renderer` (made from the kept pixels on first use).
@@ -71,6 +81,9 @@ class SdlImage {
     bool opaque = false;
     bool solid = false;
     bool kept = false; // the surface stays, premultiplied
+    bool isPart = false;
+    int fullWidth = 0, fullHeight = 0;
+    SDL_Rect part{0, 0, 0, 0};
     SDL_Color solidColor{0, 0, 0, 0};
     std::vector<std::uint32_t> spans;
 };

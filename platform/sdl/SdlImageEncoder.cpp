@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlPngEncoder.h"
 
 namespace platform {
 using engine::Texture2D;
@@ -28,7 +29,18 @@ std::vector<std::uint8_t> Encode(const Texture2D& t, SdlImageCodec::Format forma
 } // namespace
 
 std::vector<std::uint8_t> SdlImageEncoder::EncodeToPNG(const Texture2D& texture) {
-    return Encode(texture, SdlImageCodec::Format::Png, 100);
+    // A photo is encoded in the frame that takes it: our quick writer, not the library's.
+    const int w = texture.Width(), h = texture.Height();
+    const auto& px = texture.GetRawTextureData();
+    if (!texture.isReadable() || w <= 0 || h <= 0 || px.size() != std::size_t(w) * std::size_t(h) * 4)
+        return Encode(texture, SdlImageCodec::Format::Png, 100); // logs why it cannot
+    std::vector<std::uint8_t> rows(px.size());
+    const std::size_t row = std::size_t(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(rows.data() + std::size_t(h - 1 - y) * row, px.data() + std::size_t(y) * row, row);
+    std::vector<std::uint8_t> png = SdlPngEncoder::Encode(w, h, rows.data());
+    if (png.empty()) png = SdlImageCodec::Encode(SdlImageCodec::Format::Png, w, h, rows.data());
+    return png;
 }
 
 std::vector<std::uint8_t> SdlImageEncoder::EncodeToJPG(const Texture2D& texture, int quality) {

@@ -5,14 +5,29 @@
 #include <algorithm>
 #include <chrono>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/runtime/UsableCores.h"
+
 namespace platform {
 
 namespace {
-// How long an idle helper keeps looking for the next job before it sleeps: frames come
-// back to back, so a helper that stays awake this long usually catches the next one.
-constexpr auto kStayAwake = std::chrono::microseconds(3000);
+// How long an idle helper keeps looking for the next job before it sleeps: long enough for the
+// next band job of the same frame; the next frame wakes it as it begins (FrameBegins), so on a
+// phone with two cores it does not burn one between frames.
+constexpr auto kStayAwake = std::chrono::microseconds(300);
 // The task half of `state` once a job is over: no task number reaches it.
 constexpr std::uint32_t kClosed = 0xffffffffu;
+
+inline void Pause() {
+#if defined(__SSE2__)
+    _mm_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
 
 std::uint64_t State(std::uint32_t generation, std::uint32_t task) {
     return (std::uint64_t(generation) << 32) | task;
@@ -20,8 +35,8 @@ std::uint64_t State(std::uint32_t generation, std::uint32_t task) {
 } // namespace
 
 SdlPaintPool& SdlPaintPool::Shared() {
-    static SdlPaintPool pool(
-        SdlInlineWork::kThreads ? std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 5) : 0);
+    static SdlPaintPool pool(SdlInlineWork::kThreads ? std::clamp(engine::UsableCores::Count() - 1, 0, 5)
+                                                     : 0);
     return pool;
 }
 
@@ -82,8 +97,10 @@ void SdlPaintPool::Run(int n, const std::function<void(int)>& fn) {
         if (sleepers > 0) wake.notify_all();
     }
     Help(gen);
+    // The last bands are a helper's, moments from done: a yield here would give the core to an
+    // art worker for a time slice.
     while (unfinished.load(std::memory_order_acquire) > 0)
-        std::this_thread::yield();
+        Pause();
     state.store(State(gen, kClosed), std::memory_order_release);
 }
 
@@ -91,6 +108,7 @@ void SdlPaintPool::Work(int index) {
     std::uint32_t seen = std::uint32_t(state.load() >> 32);
     auto idleSince = std::chrono::steady_clock::now();
     auto current = [&] { return std::uint32_t(state.load(std::memory_order_acquire) >> 32); };
+    std::uint32_t spins = 0;
     while (!stopping.load()) {
         const std::uint32_t gen = current();
         if (gen != seen) {
@@ -99,8 +117,11 @@ void SdlPaintPool::Work(int index) {
             idleSince = std::chrono::steady_clock::now();
             continue;
         }
-        if (std::chrono::steady_clock::now() - idleSince < kStayAwake) {
-            std::this_thread::yield();
+        // Spinning without giving the core away: a yield hands it to the art workers, which
+        // then hold it for a time slice when the next job wants it. The clock is read only now
+        // and then: reading it is dearer than a pause.
+        if (++spins % 64 != 0 || std::chrono::steady_clock::now() - idleSince < kStayAwake) {
+            Pause();
             continue;
         }
         std::unique_lock<std::mutex> lock(sleepMutex);

@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "platform/sdl/SdlImage.h"
 
@@ -128,7 +131,162 @@ void OverRow(u32* out, const u32* in, int n) {
             out[i] = OverPremultiplied(p, out[i]);
     }
 }
+
+// out[i] = Mix(a[i], b[i], w) for n pixels: the lower row of a bilinear sample blended into
+// the upper one by its weight.
+void MixRows(u32* out, const u32* a, const u32* b, int n, u32 w) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Per channel a + floor((b - a) * w / 256): (b - a) * 128 times 2w, high half, is exactly
+    // that, and what Mix computes in two lanes at a time.
+    const __m128i zero = _mm_setzero_si128(), weight = _mm_set1_epi16(short(2 * w));
+    auto lanes = [&](__m128i x, __m128i y) {
+        const __m128i d = _mm_slli_epi16(_mm_sub_epi16(y, x), 7);
+        return _mm_add_epi16(x, _mm_mulhi_epi16(d, weight));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i lo = lanes(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
+        const __m128i hi = lanes(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = Mix(a[i], b[i], w);
+}
+
+// A source row resampled across: out[k] = Mix(row[xa[k]], row[xa[k] + 1], w[k]), where `weights`
+// holds 2 * w[k] four times over for each pixel (once per channel). Every xa[k] + 1 must lie in
+// the row.
+void ResampleRow(u32* out, const u32* row, const int* xa, const std::int16_t* weights, int n) {
+    int k = 0;
+#if defined(__SSE2__)
+    // Two output pixels at a time, each from one load of its two neighbouring texels.
+    const __m128i zero = _mm_setzero_si128();
+    for (; k + 2 <= n; k += 2) {
+        long long p0, p1;
+        std::memcpy(&p0, row + xa[k], 8);
+        std::memcpy(&p1, row + xa[k + 1], 8);
+        // a0 b0 a1 b1 to a0 a1 b0 b1: the left texels in the low half, the right ones above.
+        const __m128i pairs = _mm_shuffle_epi32(_mm_set_epi64x(p1, p0), _MM_SHUFFLE(3, 1, 2, 0));
+        const __m128i a = _mm_unpacklo_epi8(pairs, zero), b = _mm_unpackhi_epi8(pairs, zero);
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * k));
+        const __m128i mixed = _mm_add_epi16(a, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(b, a), 7), w));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(mixed, mixed));
+    }
+#endif
+    for (; k < n; ++k)
+        out[k] = Mix(row[xa[k]], row[xa[k] + 1], u32(weights[4 * k]) / 2);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// AVX2 copies of the row kernels, eight pixels (four when resampling) at a time, picked at
+// load time on machines that have it. They compute exactly what the ones above compute.
+#define PETAL_WIDE_KERNELS 1
+__attribute__((target("avx2"))) void OverRowWide(u32* out, const u32* in, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256(), alphaMask = _mm256_set1_epi32(int(kOpaque));
+    const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        const __m256i a = _mm256_and_si256(s, alphaMask);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        // d * (255 - a) / 255, rounded, per 16-bit lane.
+#define PETAL_UNDER(s16, d16, out)                                                                           \
+    do {                                                                                                     \
+        const __m256i a16 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)),     \
+                                                   _MM_SHUFFLE(3, 3, 3, 3));                                 \
+        const __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a16)), half);      \
+        out = _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);                            \
+    } while (0)
+        __m256i lo, hi;
+        PETAL_UNDER(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), lo);
+        PETAL_UNDER(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), hi);
+#undef PETAL_UNDER
+        const __m256i sum = _mm256_add_epi8(_mm256_packus_epi16(lo, hi), s);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(sum, alphaMask));
+    }
+    OverRow(out + i, in + i, n - i);
+}
+
+__attribute__((target("avx2"))) void MixRowsWide(u32* out, const u32* a, const u32* b, int n, u32 w) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256(), weight = _mm256_set1_epi16(short(2 * w));
+    for (; i + 8 <= n; i += 8) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        // Per channel x + floor((y - x) * w / 256), as the narrow kernel.
+        const __m256i x0 = _mm256_unpacklo_epi8(x, zero), x1 = _mm256_unpackhi_epi8(x, zero);
+        const __m256i d0 = _mm256_slli_epi16(_mm256_sub_epi16(_mm256_unpacklo_epi8(y, zero), x0), 7);
+        const __m256i d1 = _mm256_slli_epi16(_mm256_sub_epi16(_mm256_unpackhi_epi8(y, zero), x1), 7);
+        const __m256i lo = _mm256_add_epi16(x0, _mm256_mulhi_epi16(d0, weight));
+        const __m256i hi = _mm256_add_epi16(x1, _mm256_mulhi_epi16(d1, weight));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    MixRows(out + i, a + i, b + i, n - i, w);
+}
+
+__attribute__((target("avx2"))) void ResampleRowWide(u32* out, const u32* row, const int* xa,
+                                                     const std::int16_t* weights, int n) {
+    int k = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    for (; k + 4 <= n; k += 4) {
+        long long p[4];
+        for (int j = 0; j < 4; ++j)
+            std::memcpy(&p[j], row + xa[k + j], 8);
+        // Per half: a0 b0 a1 b1 to a0 a1 b0 b1, as in the narrow kernel.
+        const __m256i pairs =
+            _mm256_shuffle_epi32(_mm256_set_epi64x(p[3], p[2], p[1], p[0]), _MM_SHUFFLE(3, 1, 2, 0));
+        const __m256i x = _mm256_unpacklo_epi8(pairs, zero), y = _mm256_unpackhi_epi8(pairs, zero);
+        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 4 * k));
+        const __m256i mixed =
+            _mm256_add_epi16(x, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(y, x), 7), w));
+        // Two pixels in the low eight bytes of each half: side by side.
+        const __m256i packed =
+            _mm256_permute4x64_epi64(_mm256_packus_epi16(mixed, mixed), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm256_castsi256_si128(packed));
+    }
+    ResampleRow(out + k, row, xa + k, weights + 4 * k, n - k);
+}
+#endif
+
+// The row kernels this machine runs (the wide ones where it has AVX2).
+struct RowKernels {
+    void (*over)(u32*, const u32*, int);
+    void (*mix)(u32*, const u32*, const u32*, int, u32);
+    void (*resample)(u32*, const u32*, const int*, const std::int16_t*, int);
+};
+RowKernels& Kernels() {
+    static RowKernels k = [] {
+        RowKernels narrow{OverRow, MixRows, ResampleRow};
+#if defined(PETAL_WIDE_KERNELS)
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx2")) return RowKernels{OverRowWide, MixRowsWide, ResampleRowWide};
+#endif
+        return narrow;
+    }();
+    return k;
+}
 } // namespace
+
+bool SdlPixelOps::UseWideKernels(bool on) {
+#if defined(PETAL_WIDE_KERNELS)
+    __builtin_cpu_init();
+    const bool can = __builtin_cpu_supports("avx2");
+    Kernels() = on && can ? RowKernels{OverRowWide, MixRowsWide, ResampleRowWide}
+                          : RowKernels{OverRow, MixRows, ResampleRow};
+    return on && can;
+#else
+    (void)on;
+    return false;
+#endif
+}
 
 void SdlPixelOps::Fill(const Target& t, const SDL_Rect& area, SDL_Color c, bool blend) {
     const u32 rgb = (u32(c.r) << 16) | (u32(c.g) << 8) | c.b;
@@ -170,7 +328,7 @@ void SdlPixelOps::Copy(const Target& t, const SDL_Rect& area, const SdlImage& im
                     out[i] = kOpaque | ModulatePremultiplied(in[i], mod);
             }
         } else if (plain) {
-            OverRow(out, in, n);
+            Kernels().over(out, in, n);
         } else {
             for (int i = 0; i < n; ++i) {
                 const u32 p = ModulatePremultiplied(in[i], mod);
@@ -225,6 +383,19 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
             u32 wx;
         };
         thread_local std::vector<Column> columns;
+        struct RowCache {
+            int row = -1;
+            std::size_t first = 0, n = 0;
+            std::vector<u32> px;
+        };
+        thread_local RowCache rows[2];
+        thread_local std::vector<u32> blended;
+        thread_local std::vector<std::int16_t> weights; // 2 * wx, once per channel of each column
+        thread_local std::vector<int> starts;           // xa of each column
+        weights.clear();
+        starts.clear();
+        // Another picture or another sampling: nothing cached holds.
+        rows[0].row = rows[1].row = -1;
         columns.clear();
         long long uRow = 0, vRow = 0;
         rowOf(double(area.y) + 0.5, uRow, vRow);
@@ -235,6 +406,18 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
             const int x0 = int(fu >> 16);
             columns.push_back({px, std::clamp(x0, 0, w - 1), std::clamp(linear ? x0 + 1 : x0, 0, w - 1),
                                linear ? u32(fu >> 8) & 0xff : 0});
+            weights.insert(weights.end(), 4, std::int16_t(2 * columns.back().wx));
+            starts.push_back(columns.back().xa);
+        }
+        // The run of columns sampling two neighbouring texels (all but a few at the edges; with
+        // nearest sampling, all of them).
+        std::size_t pairFrom = 0, pairTo = columns.size();
+        if (linear) {
+            auto paired = [](const Column& c) { return c.xb == c.xa + 1; };
+            while (pairFrom < pairTo && !paired(columns[pairFrom]))
+                ++pairFrom;
+            while (pairTo > pairFrom && !paired(columns[pairTo - 1]))
+                --pairTo;
         }
         for (int py = area.y; py < area.y + area.h; ++py) {
             rowOf(double(py) + 0.5, uRow, vRow);
@@ -257,13 +440,63 @@ void SdlPixelOps::Transform(const Target& t, const SDL_Rect& area, const SdlImag
                 from = std::partition_point(from, to, [&](const Column& c) { return c.xa >= end; });
                 to = std::partition_point(from, to, [&](const Column& c) { return c.xb >= first; });
             }
-            const u32* r0 = pixels + std::size_t(ya) * pitch + src.x;
-            const u32* r1 = pixels + std::size_t(yb) * pitch + src.x;
-            u32* out = Row(t, py);
-            for (auto c = from; c != to; ++c) {
-                const u32 top = Mix(r0[c->xa], r0[c->xb], c->wx);
-                put(out, c->x, wy ? Mix(top, Mix(r1[c->xa], r1[c->xb], c->wx), wy) : top);
+            if (from == to) continue;
+            // Each source row is resampled across once, then the two rows are blended and laid
+            // over the target a run at a time; when enlarging, the next target rows mostly need
+            // the same source rows again.
+            const std::size_t lead = std::size_t(from - columns.begin()), n = std::size_t(to - from);
+            auto across = [&](int sy, RowCache& cache) -> const u32* {
+                if (cache.row == sy && cache.first == lead && cache.n == n) return cache.px.data();
+                cache.row = sy;
+                cache.first = lead;
+                cache.n = n;
+                cache.px.resize(n);
+                const u32* r = pixels + std::size_t(sy) * pitch + src.x;
+                // Columns whose two texels are neighbours go the fast way; only those at the
+                // picture's edges, clamped, do not.
+                const std::size_t begin = std::clamp(pairFrom, lead, lead + n) - lead,
+                                  end = std::clamp(pairTo, lead, lead + n) - lead;
+                auto one = [&](std::size_t k) {
+                    const Column& c = columns[lead + k];
+                    cache.px[k] = Mix(r[c.xa], r[c.xb], c.wx);
+                };
+                for (std::size_t k = 0; k < begin; ++k)
+                    one(k);
+                if (linear)
+                    Kernels().resample(cache.px.data() + begin, r, starts.data() + lead + begin,
+                                       weights.data() + 4 * (lead + begin), int(end - begin));
+                else
+                    for (std::size_t k = begin; k < end; ++k)
+                        cache.px[k] = r[starts[lead + k]];
+                for (std::size_t k = std::max(begin, end); k < n; ++k)
+                    one(k);
+                return cache.px.data();
+            };
+            // The two cached rows swap roles as the target moves down the picture.
+            if (rows[1].row == ya && rows[1].first == lead && rows[1].n == n) std::swap(rows[0], rows[1]);
+            const u32* top = across(ya, rows[0]);
+            const u32* line = top;
+            u32* out = Row(t, py) + from->x;
+            if (plain && image.Opaque()) {
+                // Opaque throughout: the sample is what the pixel becomes.
+                if (wy)
+                    Kernels().mix(out, top, across(yb, rows[1]), int(n), wy);
+                else
+                    std::memcpy(out, top, n * 4);
+                continue;
             }
+            if (wy) {
+                const u32* bottom = across(yb, rows[1]);
+                blended.resize(n);
+                Kernels().mix(blended.data(), top, bottom, int(n), wy);
+                line = blended.data();
+            }
+            if (plain) {
+                Kernels().over(out, line, int(n));
+                continue;
+            }
+            for (std::size_t k = 0; k < n; ++k)
+                put(out, static_cast<long long>(k), line[k]);
         }
         return;
     }

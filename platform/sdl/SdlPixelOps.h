@@ -35,6 +35,10 @@ class SdlPixelOps {
     // Triangles (three indices each) in their vertex colours, times `image` when there is one
     // (texture coordinates 0..1 across it). A pixel whose centre lies on an edge two triangles
     // share belongs to exactly one of them.
+    // Chooses the row kernels: the AVX2 ones (where the machine has it, as chosen at start) or
+    // the SSE2 ones; true when the wide ones are in use. For checking that both agree.
+    static bool UseWideKernels(bool on);
+
     static void Triangles(const Target& t, const SDL_Rect& area, const SDL_Vertex* vertices,
                           const int* indices, std::size_t indexCount, const SdlImage* image, bool linear);
 };

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/ProcessMemory.h"
 
 namespace platform {
 
@@ -13,6 +14,8 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Init(bool headless, std::string& error) {
+    // Before the hints below, SDL's first allocations.
+    ProcessMemory::Configure();
     // Touch first: the engine derives mouse button 0 from the first finger itself, so SDL must
     // not fake mouse events from touches or touches from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

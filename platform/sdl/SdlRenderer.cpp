@@ -18,12 +18,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIVertex.h"
+#include "platform/sdl/ProcessMemory.h"
 #include "platform/sdl/SdlArtCache.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlImage.h"
 #include "platform/sdl/SdlPaintPool.h"
 #include "platform/sdl/SdlQuad.h"
 #include "platform/sdl/SdlRendererPainter.h"
+#include "platform/sdl/SdlSurfacePainter.h"
 #include "platform/sdl/SdlTextureCache.h"
 #include "platform/sdl/SdlVideo.h"
 
@@ -104,6 +106,56 @@ bool AsFill(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx, SDL_R
     return true;
 }
 
+// The part of a picture an upright quad shows on a width x height target, as fractions of the
+// picture (y from the top). False when that cannot be told simply (turned, mirrored, or not a
+// quad): all of it may show.
+bool Shows(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx, int width, int height,
+           SDL_FRect& out) {
+    SdlQuad q;
+    if (!SdlQuad::From(v, idx, q) || !q.Upright() || !(q.box.w > 0) || !(q.box.h > 0)) return false;
+    const float x0 = std::max(q.box.x, 0.f), y0 = std::max(q.box.y, 0.f);
+    const float x1 = std::min(q.box.x + q.box.w, float(width)),
+                y1 = std::min(q.box.y + q.box.h, float(height));
+    if (x1 <= x0 || y1 <= y0) {
+        out = {0, 0, 0, 0};
+        return true;
+    }
+    const float du = (q.u1 - q.u0) / q.box.w, dv = (q.v1 - q.v0) / q.box.h;
+    out = {q.u0 + (x0 - q.box.x) * du, q.v0 + (y0 - q.box.y) * dv, (x1 - x0) * du, (y1 - y0) * dv};
+    return true;
+}
+
+// Cuts a copy of `src` (pixels of the whole picture) into `box` down to what `image`, a part of
+// the picture, holds: `src` becomes the image's own pixels and `box` the place of that piece,
+// turned and mirrored as the whole would be. False when nothing of the part is in it.
+bool CutToPart(const SdlImage& image, SDL_Rect& src, SDL_FRect& box, double angle, SDL_RendererFlip flip) {
+    const SDL_Rect part = image.Part();
+    SDL_Rect c;
+    if (SDL_IntersectRect(&src, &part, &c) != SDL_TRUE) return false;
+    float fx0 = float(c.x - src.x) / float(src.w), fx1 = float(c.x + c.w - src.x) / float(src.w);
+    float fy0 = float(c.y - src.y) / float(src.h), fy1 = float(c.y + c.h - src.y) / float(src.h);
+    // A mirrored picture's first columns (rows) land at the far side of the box.
+    if (flip & SDL_FLIP_HORIZONTAL) {
+        const float a = 1 - fx1, b = 1 - fx0;
+        fx0 = a;
+        fx1 = b;
+    }
+    if (flip & SDL_FLIP_VERTICAL) {
+        const float a = 1 - fy1, b = 1 - fy0;
+        fy0 = a;
+        fy1 = b;
+    }
+    // The piece's centre from the box's, in the unturned box, then turned with it.
+    const double dx = (double(fx0 + fx1) / 2 - 0.5) * box.w, dy = (double(fy0 + fy1) / 2 - 0.5) * box.h;
+    const double rad = angle * 3.14159265358979323846 / 180.0;
+    const double cs = angle == 0 ? 1 : std::cos(rad), sn = angle == 0 ? 0 : std::sin(rad);
+    const double cx = box.x + box.w / 2.0 + dx * cs - dy * sn, cy = box.y + box.h / 2.0 + dx * sn + dy * cs;
+    const float w = (fx1 - fx0) * box.w, h = (fy1 - fy0) * box.h;
+    box = {float(cx - w / 2.0), float(cy - h / 2.0), w, h};
+    src = {c.x - part.x, c.y - part.y, c.w, c.h};
+    return true;
+}
+
 // The pixels an image's whole texture covers without the scale animations on it: its rect on
 // the canvas. False when that cannot be told.
 bool RestSize(const Graphic& g, float& w, float& h) {
@@ -133,18 +185,27 @@ std::uint64_t SdlRenderer::Uploads() const {
     return textures.Uploads() + art.Rasterisations() + fonts.Renders();
 }
 
+void SdlRenderer::FrameBegins() {
+    if (paintsOwnPixels && drawEveryFrame) SdlPaintPool::Shared().WakeUp();
+}
+
 void SdlRenderer::RenderFrame() {
     if (!drawEveryFrame) return;
     DrawFrame();
-    video.Present();
+    if (paintsOwnPixels)
+        video.Present(frame.Changed());
+    else
+        video.Present();
+    ++framesPresented;
+    lastPresented = std::chrono::steady_clock::now();
 }
 
 SdlImage* SdlRenderer::ImageFor(const Texture2DPtr& texture, float screenW, float screenH, const void* user,
-                                float restW, float restH) {
+                                float restW, float restH, const SDL_FRect* shows) {
     if (!texture || !texture->isValid()) return nullptr;
     if (!texture->sourcePath.empty() && !texture->isReadable())
         return art.Get(texture->sourcePath, texture->substitution, texture->Width(), texture->Height(),
-                       screenW, screenH, user, restW, restH);
+                       screenW, screenH, user, restW, restH, shows);
     return textures.Get(texture);
 }
 
@@ -155,29 +216,59 @@ void SdlRenderer::Emit(SdlDrawList& out, SdlImage* image, const std::vector<SDL_
     constexpr float kEdge = 1e-4f;
     if (image && SdlQuad::From(v, idx, q) && q.u0 >= -kEdge && q.v0 >= -kEdge && q.u1 <= 1 + kEdge &&
         q.v1 <= 1 + kEdge) {
-        const int tw = image->Width(), th = image->Height();
+        // Source pixels of the whole picture, which the image may hold only a part of.
+        const int tw = image->FullWidth(), th = image->FullHeight();
         const int x0 = std::clamp(Round(q.u0 * float(tw)), 0, tw - 1),
                   x1 = std::clamp(Round(q.u1 * float(tw)), 1, tw);
         const int y0 = std::clamp(Round(q.v0 * float(th)), 0, th - 1),
                   y1 = std::clamp(Round(q.v1 * float(th)), 1, th);
-        const SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+        SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+        const SDL_FRect& b = q.box;
+        const bool part = image->IsPart();
         if (!q.Upright()) {
-            out.Transform(*image, src, q.box, q.angle, q.flip, q.color, linear, clip);
+            SDL_FRect box = q.box;
+            if (part && !CutToPart(*image, src, box, q.angle, q.flip)) return;
+            out.Transform(*image, src, box, q.angle, q.flip, q.color, linear, clip);
             return;
         }
         // Within a pixel of the picture's own size, the copy is made pixel for pixel.
-        const SDL_FRect& b = q.box;
         SDL_Rect dst;
-        if (std::fabs(b.w - float(src.w)) < 1 && std::fabs(b.h - float(src.h)) < 1)
+        const bool sameSize = std::fabs(b.w - float(src.w)) < 1 && std::fabs(b.h - float(src.h)) < 1;
+        if (sameSize)
             dst = {Round(b.x), Round(b.y), src.w, src.h};
         else
             dst = {Round(b.x), Round(b.y), Round(b.x + b.w) - Round(b.x), Round(b.y + b.h) - Round(b.y)};
+        if (part && sameSize) {
+            const SDL_Rect held = image->Part();
+            SDL_Rect c;
+            if (SDL_IntersectRect(&src, &held, &c) != SDL_TRUE) return;
+            dst = {dst.x + c.x - src.x, dst.y + c.y - src.y, c.w, c.h};
+            src = {c.x - held.x, c.y - held.y, c.w, c.h};
+        } else if (part) {
+            // Scaled: the piece lands where it would in the whole's copy.
+            SDL_FRect box{float(dst.x), float(dst.y), float(dst.w), float(dst.h)};
+            if (!CutToPart(*image, src, box, 0, SDL_FLIP_NONE)) return;
+            out.Transform(*image, src, box, 0, SDL_FLIP_NONE, q.color, linear, clip);
+            return;
+        }
         out.Copy(*image, src, dst, q.color, linear, clip);
         return;
     }
     SDL_Rect r;
     if (!image && AsFill(v, idx, r)) {
         out.Fill(r, v[0].color, clip);
+        return;
+    }
+    if (image && image->IsPart()) {
+        // Texture coordinates of the whole picture, onto the part the image holds.
+        const SDL_Rect p = image->Part();
+        const float fw = float(image->FullWidth()), fh = float(image->FullHeight());
+        partScratch = v;
+        for (SDL_Vertex& s : partScratch) {
+            s.tex_coord.x = (s.tex_coord.x * fw - float(p.x)) / float(p.w);
+            s.tex_coord.y = (s.tex_coord.y * fh - float(p.y)) / float(p.h);
+        }
+        out.Geometry(image, partScratch.data(), partScratch.size(), idx.data(), idx.size(), linear, clip);
         return;
     }
     out.Geometry(image, v.data(), v.size(), idx.data(), idx.size(), linear, clip);
@@ -210,6 +301,10 @@ void SdlRenderer::FinishPending() {
     fonts.FinishPending();
 }
 
+std::size_t SdlRenderer::Pending() const {
+    return art.Pending() + fonts.Pending();
+}
+
 void SdlRenderer::DrawFrame(bool complete) {
     if (paintsOwnPixels) SdlPaintPool::Shared().WakeUp();
     completeFrame = complete;
@@ -217,19 +312,20 @@ void SdlRenderer::DrawFrame(bool complete) {
     if (framesDrawn % kSweepEvery == 0) textures.Sweep();
     Engine* engine = Engine::Current();
     const void* scene = engine ? &engine->ActiveScene() : nullptr;
-    art.BeginFrame(scene != lastScene);
+    const bool starting = scene != lastScene;
+    lastScene = scene;
+    art.BeginFrame(starting);
+    if (starting) fonts.SceneStarted();
     fonts.BeginFrame();
     textures.BeginFrame();
     Target target{video.Width(), video.Height()};
+    art.SetTarget(target.width, target.height);
     list.Reset(target.width, target.height);
     Camera* cam = Camera::main();
     SDL_Color bg = ToSdl(cam ? cam->backgroundColor : Color::black());
     bg.a = 255;
     list.Fill({0, 0, target.width, target.height}, bg);
     std::vector<GUI::DrawCommand> gui = GUI::SortedCommands();
-    SetDeferral(true);
-    if (cam && scene != lastScene) Prewarm(*cam, target);
-    lastScene = scene;
     // Under a fade the scene's art and text come in as the workers make them; above it, never.
     underFade = !complete && Cover(gui, target.width, target.height) >= kDeferUnderCover;
     SetDeferral(underFade);
@@ -243,6 +339,17 @@ void SdlRenderer::DrawFrame(bool complete) {
         Guarded("overlay", [&] { o(extra); });
     BuildGuiCommands(list, extra);
     BuildUI(list, target, true);
+    if (starting) {
+        // What the new scene shows later goes to the workers after what it shows now, and
+        // what neither it nor the scene before it draws goes.
+        SetDeferral(true);
+        if (cam) Prewarm(*cam, target);
+        SetDeferral(false);
+        art.DropOtherScenes();
+        fonts.DropOtherScenes();
+        textures.Sweep();
+        ProcessMemory::GiveBack();
+    }
     list.DropHidden();
     commandsDrawn = list.Commands().size();
     art.SetLive(false);
@@ -251,7 +358,7 @@ void SdlRenderer::DrawFrame(bool complete) {
 }
 
 void SdlRenderer::BuildWorld(SdlDrawList& out, const Camera& camera, Target target) {
-    RenderQueue::Collect(&camera, entries);
+    RenderQueue::Collect(camera.WorldRect(), entries);
     for (const RenderEntry& e : entries)
         BuildEntry(out, e, camera, target);
 }
@@ -302,7 +409,13 @@ void SdlRenderer::Prewarm(const Camera& camera, Target target) {
             if (!e.texture || !EntryGeometry(e, camera, target)) continue;
             float w = 0, h = 0;
             CoverSize(vertexScratch, indexScratch, w, h);
-            ImageFor(e.texture, w, h, r);
+            // A large hidden drawing (another room) comes in place of one of its size, which
+            // stays up while it is made: made ahead, it would only take the workers' time and
+            // the memory of every one of them.
+            if (!r->isVisible() && w * h > float(target.width) * float(target.height)) continue;
+            SDL_FRect shows;
+            const bool known = Shows(vertexScratch, indexScratch, target.width, target.height, shows);
+            ImageFor(e.texture, w, h, r, 0, 0, known ? &shows : nullptr);
         }
     });
     // Every text's lines, shown or not yet.
@@ -346,7 +459,9 @@ void SdlRenderer::BuildEntry(SdlDrawList& out, const RenderEntry& e, const Camer
     if (e.texture) {
         float w = 0, h = 0;
         CoverSize(v, idx, w, h);
-        image = ImageFor(e.texture, w, h, e.renderer);
+        SDL_FRect shows;
+        const bool known = Shows(v, idx, target.width, target.height, shows);
+        image = ImageFor(e.texture, w, h, e.renderer, 0, 0, known ? &shows : nullptr);
         if (!image) return; // a texture that failed to load draws nothing
     }
     const bool linear = e.filterMode != FilterMode::Point;
@@ -421,7 +536,9 @@ void SdlRenderer::BuildGraphic(SdlDrawList& out, const Graphic& g, Target target
         CoverSize(v, mesh.indices, w, h);
         float rw = 0, rh = 0;
         RestSize(g, rw, rh);
-        image = ImageFor(mesh.texture, w, h, &g, rw, rh);
+        SDL_FRect shows;
+        const bool known = Shows(v, mesh.indices, target.width, target.height, shows);
+        image = ImageFor(mesh.texture, w, h, &g, rw, rh, known ? &shows : nullptr);
         if (!image) return;
         linear = mesh.texture->filterMode != FilterMode::Point;
     }
@@ -497,39 +614,25 @@ void SdlRenderer::BuildGuiCommands(SdlDrawList& out, const std::vector<GUI::Draw
 }
 
 bool SdlRenderer::RenderCamera(const Camera& camera, Texture2D& target) {
-    SDL_Renderer* r = video.Renderer();
     const int w = target.Width(), h = target.Height();
     if (w <= 0 || h <= 0 || !target.isReadable()) {
         Log::Warning("camera " + camera.name() + " cannot render into an unreadable or empty texture");
         return false;
     }
-    SDL_Texture* rt = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!rt || SDL_SetRenderTarget(r, rt) != 0) {
-        Log::Error(std::string("cannot render off screen: ") + SDL_GetError());
-        if (rt) SDL_DestroyTexture(rt);
-        return false;
-    }
+    // A picture taken once: the art at hand serves, scaled, and the drawings' size histories
+    // of the frames on screen are left as they are.
     art.BeginFrame();
+    art.SetTarget(w, h);
+    art.SetOneOff(true);
     cameraList.Reset(w, h);
-    SDL_Color bg = ToSdl(camera.backgroundColor);
-    // The clear keeps the background's own alpha, which a fill would blend.
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderClear(r);
+    const SDL_Color bg = ToSdl(camera.backgroundColor);
+    if (bg.a == 255) cameraList.Fill({0, 0, w, h}, bg);
     BuildWorld(cameraList, camera, {w, h});
-    SdlRendererPainter(r).Paint(cameraList, {0, 0, w, h});
-    std::vector<std::uint8_t> rows(std::size_t(w) * std::size_t(h) * 4);
-    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), w * 4) == 0;
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_DestroyTexture(rt);
-    // A software frame draws from the pictures' pixels: the textures made for this go again.
-    if (SdlImage::KeepsPixels(r))
-        for (const SdlDrawCommand& c : cameraList.Commands())
-            if (c.image) c.image->ReleaseTexture();
-    if (!ok) {
-        Log::Error(std::string("cannot read the off-screen picture back: ") + SDL_GetError());
-        return false;
-    }
+    art.SetOneOff(false);
+    std::vector<std::uint8_t> rows;
+    const bool ok =
+        bg.a == 255 && PaintOwn(cameraList, w, h, rows) ? true : PaintWithSdl(cameraList, bg, w, h, rows);
+    if (!ok) return false;
     // Texture rows run bottom to top.
     auto& px = target.RawData();
     const std::size_t row = std::size_t(w) * 4;
@@ -537,6 +640,56 @@ bool SdlRenderer::RenderCamera(const Camera& camera, Texture2D& target) {
         std::memcpy(px.data() + std::size_t(h - 1 - y) * row, rows.data() + std::size_t(y) * row, row);
     target.Apply();
     return true;
+}
+
+bool SdlRenderer::PaintOwn(const SdlDrawList& commands, int w, int h, std::vector<std::uint8_t>& rgba) {
+    if (!paintsOwnPixels) return false;
+    for (const SdlDrawCommand& c : commands.Commands())
+        if (SdlSurfacePainter::NeedsSdl(c)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    SDL_FillRect(s, nullptr, 0xff000000u);
+    SdlSurfacePainter(video.Renderer(), s).Paint(commands, {0, 0, w, h});
+    rgba.resize(std::size_t(w) * std::size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                                std::size_t(y) * std::size_t(s->pitch));
+        std::uint8_t* out = rgba.data() + std::size_t(y) * std::size_t(w) * 4;
+        for (int x = 0; x < w; ++x, out += 4) {
+            out[0] = std::uint8_t(in[x] >> 16);
+            out[1] = std::uint8_t(in[x] >> 8);
+            out[2] = std::uint8_t(in[x]);
+            out[3] = 255;
+        }
+    }
+    SDL_FreeSurface(s);
+    return true;
+}
+
+bool SdlRenderer::PaintWithSdl(const SdlDrawList& commands, SDL_Color bg, int w, int h,
+                               std::vector<std::uint8_t>& rgba) {
+    SDL_Renderer* r = video.Renderer();
+    SDL_Texture* rt = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!rt || SDL_SetRenderTarget(r, rt) != 0) {
+        Log::Error(std::string("cannot render off screen: ") + SDL_GetError());
+        if (rt) SDL_DestroyTexture(rt);
+        return false;
+    }
+    // The clear keeps the background's own alpha, which a fill would blend.
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(r);
+    SdlRendererPainter(r).Paint(commands, {0, 0, w, h});
+    rgba.resize(std::size_t(w) * std::size_t(h) * 4);
+    const bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_DestroyTexture(rt);
+    // A software frame draws from the pictures' pixels: the textures made for this go again.
+    if (SdlImage::KeepsPixels(r))
+        for (const SdlDrawCommand& c : commands.Commands())
+            if (c.image) c.image->ReleaseTexture();
+    if (!ok) Log::Error(std::string("cannot read the off-screen picture back: ") + SDL_GetError());
+    return ok;
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -46,6 +47,10 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     // asked for (DrawFrame), which gives the same pixels for far less work.
     bool drawEveryFrame = true;
     void RenderFrame() override;
+    // A frame begins (its update comes first): the painting helpers that have gone to sleep
+    // are woken now, so they are up by the time it is painted (waking one can take
+    // milliseconds on a virtual machine).
+    void FrameBegins();
     bool RenderCamera(const engine::Camera& camera, engine::Texture2D& target) override;
 
     // Draws the current state into the video target (no present). A frame under a nearly
@@ -60,13 +65,20 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     void AddOverlay(Overlay overlay) { overlays.push_back(std::move(overlay)); }
     // Waits for the art and text the workers are making for the scene and takes them in.
     void FinishPending();
+    // Pictures and lines of text asked of the workers and not taken in yet.
+    std::size_t Pending() const;
 
     std::uint64_t FramesDrawn() const { return framesDrawn; }
+    // Frames RenderFrame has drawn and presented, and when the last one was.
+    std::uint64_t FramesPresented() const { return framesPresented; }
+    std::chrono::steady_clock::time_point LastPresented() const { return lastPresented; }
     // Every transfer of pixels to the GPU so far: texture uploads, art rasterisations, text.
     std::uint64_t Uploads() const;
     // The last drawn frame: how many operations it had, and how many pixels were painted.
     std::size_t CommandsDrawn() const { return commandsDrawn; }
     long long PixelsPainted() const { return frame.PixelsPainted(); }
+    // Where the last frame changed the target: what a window is sent of it.
+    const std::vector<SDL_Rect>& Changed() const { return frame.Changed(); }
     const SdlDrawList& LastFrame() const { return frame.Shown(); }
     // Whether the last frame was a step of a fade blended over the kept scene.
     bool PaintedUnderVeil() const { return frame.PaintedUnderVeil(); }
@@ -80,6 +92,11 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
         int width, height;
     };
     void SetDeferral(bool on);
+    // An off-screen camera's list into RGBA rows, top to bottom: with our own painter when every
+    // picture keeps its pixels and the background is opaque (false otherwise), or through SDL.
+    bool PaintOwn(const SdlDrawList& commands, int width, int height, std::vector<std::uint8_t>& rgba);
+    bool PaintWithSdl(const SdlDrawList& commands, SDL_Color background, int width, int height,
+                      std::vector<std::uint8_t>& rgba);
     void BuildWorld(SdlDrawList& list, const engine::Camera& camera, Target target);
     // An entry's geometry in target pixels; false when it has nothing to draw.
     bool EntryGeometry(const engine::RenderEntry& e, const engine::Camera& camera, Target target);
@@ -96,8 +113,9 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     // The picture of a texture; `screenW/H` is how many pixels its whole area would cover,
     // which sets the rasterisation size of SVG art; `user` is what draws it; `restW/H` the
     // size it has without scale animations, when known.
+    // `shows`, when known, is the part of the picture on the target (fractions, y from the top).
     SdlImage* ImageFor(const engine::Texture2DPtr& texture, float screenW, float screenH, const void* user,
-                       float restW = 0, float restH = 0);
+                       float restW = 0, float restH = 0, const SDL_FRect* shows = nullptr);
     // A copy when the geometry is a textured rectangle, a fill for a plain one, else triangles.
     void Emit(SdlDrawList& list, SdlImage* image, const std::vector<SDL_Vertex>& vertices,
               const std::vector<int>& indices, bool linear, const SDL_Rect* clip);
@@ -108,11 +126,12 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     SdlFonts& fonts;
     std::vector<Overlay> overlays;
     std::vector<engine::RenderEntry> entries;
-    std::vector<SDL_Vertex> vertexScratch;
+    std::vector<SDL_Vertex> vertexScratch, partScratch;
     std::vector<int> indexScratch;
     SdlDrawList list, cameraList, prewarmList;
     SdlRetainedFrame frame;
-    std::uint64_t framesDrawn = 0;
+    std::uint64_t framesDrawn = 0, framesPresented = 0;
+    std::chrono::steady_clock::time_point lastPresented{};
     std::size_t commandsDrawn = 0;
     const void* lastScene = nullptr;
     bool completeFrame = false;

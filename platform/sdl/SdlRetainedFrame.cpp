@@ -27,8 +27,10 @@ void SdlRetainedFrame::Paint(SdlDrawList& list) {
     SDL_Surface* surface = video.SoftwareSurface();
     SDL_SetRenderTarget(r, nullptr);
     paintedUnder = false;
+    changed.clear();
     if (!SdlSurfacePainter::CanPaint(surface) || SDL_MUSTLOCK(surface)) {
         SdlRendererPainter(r).Paint(list, {0, 0, list.Width(), list.Height()});
+        changed.push_back({0, 0, list.Width(), list.Height()});
         havePrevious = haveUnder = false;
         pixelsPainted = (long long)list.Width() * list.Height();
         regionsPainted = 1;
@@ -70,6 +72,7 @@ void SdlRetainedFrame::Prepare() {
 void SdlRetainedFrame::PaintRegions(SDL_Surface* surface, const SdlDrawList& list,
                                     std::vector<SDL_Rect> regions) {
     SdlSurfacePainter(video.Renderer(), surface).PaintRegions(list, regions);
+    if (surface != under) changed.insert(changed.end(), regions.begin(), regions.end());
     pixelsPainted = SdlDamage::Area(regions);
     regionsPainted = regions.size();
 }
@@ -136,6 +139,7 @@ void SdlRetainedFrame::PaintUnderVeils(SdlDrawList& list, SdlDrawList::Veil veil
                 SdlPixelOps::Fill(out, band, c, true);
         }
     });
+    changed.assign(1, whole);
     // What is drawn over the fade goes on top, each command once and whole.
     overlay.AssignRange(list, scene + veil.count, list.Commands().size());
     if (!overlay.Commands().empty()) {
@@ -166,6 +170,7 @@ void SdlRetainedFrame::PaintDirect(SdlDrawList& list, SDL_Surface* target) {
                                     std::size_t(y) * std::size_t(under->pitch),
                                 std::size_t(target->w) * 4);
                 regions.swap(fromKept);
+                changed.assign(1, SDL_Rect{0, 0, target->w, target->h});
             }
         }
         PaintRegions(target, list, std::move(regions));

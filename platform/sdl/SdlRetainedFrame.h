@@ -33,6 +33,8 @@ class SdlRetainedFrame {
     // What the last paint covered: pixels and regions of the scene (the blend of a fade over
     // the kept picture comes on top and is not counted).
     long long PixelsPainted() const { return pixelsPainted; }
+    // Where the target changed in the last paint (all of it under a fade's step).
+    const std::vector<SDL_Rect>& Changed() const { return changed; }
     std::size_t RegionsPainted() const { return regionsPainted; }
     bool PaintedUnderVeil() const { return paintedUnder; }
     // The commands of the last paint.
@@ -54,6 +56,7 @@ class SdlRetainedFrame {
     bool havePrevious = false, haveUnder = false, shownUnder = false, paintedUnder = false;
     const SDL_Surface* previousTarget = nullptr;
     long long pixelsPainted = 0;
+    std::vector<SDL_Rect> changed;
     std::size_t regionsPainted = 0;
 };
 

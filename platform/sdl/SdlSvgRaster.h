@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/assets/ColourSubstitution.h"
+#include "engine/render/ColourSubstitution.h"
 
 namespace platform {
 

@@ -23,7 +23,7 @@ EMSCRIPTEN_KEEPALIVE const char* petal_locate(const char* path) {
     if (!go || !go->activeInHierarchy()) return answer.c_str();
     if (auto at = platform::ObjectLocator::ScreenPoint(*go)) {
         char text[96];
-        std::snprintf(text, sizeof text, "%.1f %.1f %.3f", at->x, float(engine::Screen::height) - at->y,
+        std::snprintf(text, sizeof text, "%.1f %.1f %.3f", at->x, float(engine::Screen::height()) - at->y,
                       go->transform()->localScale().x);
         answer = text;
     }

@@ -162,6 +162,7 @@ class Worker {
 
     // The games' own start-up clean-up, once their temp files have aged: nothing stays behind.
     int TempsAfterCleanUp() {
+        engine::SettingsStore store;
         engine::StoredSettings::Open(data + "/settings.txt");
         engine::StoredSettings::Close();
         return TempFiles();

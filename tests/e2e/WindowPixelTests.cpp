@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sdl/SdlVideo.h"
 #include "tests/e2e/E2eSupport.h"
 
 extern char** environ;
@@ -92,5 +93,42 @@ TEST_CASE("a windowed run under X with the software renderer draws the same pixe
             for (int x = 0; x < a.width; ++x)
                 differing += a.At(x, y) != b.At(x, y);
         CHECK(differing == 0);
+    }
+}
+
+TEST_CASE("a window where OpenGL is a software rasteriser draws with SDL's software renderer") {
+    XServer x;
+    if (x.display.empty()) {
+        MESSAGE("SKIPPED: no X server could be started (install xvfb and xauth: bash tools/install-deps.sh)");
+        return;
+    }
+    // An X server without a GPU: its OpenGL, if any, rasterises on the CPU.
+    const std::string dir = e2e::FreshDir("window-renderer");
+    auto w = e2e::Run({PETAL_FIXTURE_APP, "--script", std::string(PETAL_E2E_DIR) + "/sample.txt",
+                       "--demo-dir", dir, "--data-dir", dir + "/data", "--size", "1280x720"},
+                      {"DISPLAY=" + x.display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                       "ASAN_OPTIONS=detect_leaks=0"});
+    INFO(w.err);
+    REQUIRE(w.exitCode == 0);
+    CHECK(w.err.find("window 1280x720, renderer software") != std::string::npos);
+}
+
+TEST_CASE("OpenGL drivers that rasterise on the CPU are told from those with a GPU behind them") {
+    struct Case {
+        const char* name;
+        bool software;
+    };
+    const Case cases[] = {{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                          {"softpipe", true},
+                          {"Software Rasterizer", true},
+                          {"Apple Software Renderer", true},
+                          {"Google SwiftShader", true},
+                          {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                          {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+                          {"Adreno (TM) 640", false},
+                          {"", false}};
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        CHECK(platform::SdlVideo::IsSoftwareGl(c.name) == c.software);
     }
 }

@@ -24,46 +24,27 @@
 
 // A fresh app for a scene test: every scene of the game registered, the drawings at their real
 // sizes, a hand-driven ad client, a recording audio backend, device services and analytics that
-// record, settings in memory, offline. Everything it changed is put back when it goes.
+// record, settings in memory, offline. All of it belongs to the fixture's engine, so nothing is
+// left behind for the next test but the game's own statics, which it resets.
 struct GameFixture {
-    int savedWidth = engine::Screen::width, savedHeight = engine::Screen::height;
-    std::string savedRoot = engine::Assets::root;
     engine::Engine e;
-    FakeAdClient ads;
-    engine::RecordingAudioBackend audio;
-    engine::RecordingAnalyticsClient analytics;
+    FakeAdClient& ads = engine::Ads::SetClient(std::make_unique<FakeAdClient>());
+    engine::RecordingAudioBackend& audio =
+        engine::Audio::SetBackend(std::make_unique<engine::RecordingAudioBackend>());
+    engine::RecordingAnalyticsClient& analytics = engine::Analytics::DefaultClient();
     engine::LogCapture log;
     engine::RecordingAppServices& device = engine::Application::DefaultServices();
 
     explicit GameFixture(int width = 1920, int height = 1080) {
-        engine::Screen::width = width;
-        engine::Screen::height = height;
-        engine::Assets::root = PETAL_ASSET_DIR;
-        engine::Assets::ClearCache();
+        engine::Screen::SetSize(width, height);
+        engine::Assets::SetRoot(PETAL_ASSET_DIR);
         game::GameManager::ResetToDefaults();
         game::MobAdsNetwork::ResetForTests();
-        engine::Ads::SetClient(&ads);
-        engine::Audio::SetBackend(&audio);
-        engine::Analytics::SetClient(&analytics);
-        engine::Application::SetServices(nullptr);
-        device.ClearRecords();
-        device.networkReachable = false;
-        engine::StoredSettings::Close();
         game::RegisterScenes(e);
     }
     ~GameFixture() {
-        engine::Input::Reset();
-        engine::StoredSettings::Close();
         game::MobAdsNetwork::ResetForTests();
-        engine::Ads::SetClient(nullptr);
-        engine::Audio::SetBackend(nullptr);
-        engine::Analytics::SetClient(nullptr);
         game::GameManager::ResetToDefaults();
-        engine::Time::timeScale = 1;
-        engine::Screen::width = savedWidth;
-        engine::Screen::height = savedHeight;
-        engine::Assets::root = savedRoot;
-        engine::Assets::ClearCache();
     }
     GameFixture(const GameFixture&) = delete;
     GameFixture& operator=(const GameFixture&) = delete;

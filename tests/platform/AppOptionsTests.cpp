@@ -62,6 +62,12 @@ TEST_CASE("defaults: a 1280x720 window on the real clock, normal ads closing aft
     CHECK_FALSE(r.options.FixedStep());
     CHECK(ParseAppOptions({"--script", "a.txt"}).options.FixedStep());
     CHECK(ParseAppOptions({"--online"}).options.network == NetworkOverride::Online);
+    // A paced script runs on the real clock, as a window does.
+    auto paced = ParseAppOptions({"--headless", "--script", "a.txt", "--paced", "--profile-frames"});
+    REQUIRE(paced.error.empty());
+    CHECK(paced.options.paced);
+    CHECK(paced.options.profileFrames);
+    CHECK_FALSE(paced.options.FixedStep());
 }
 
 TEST_CASE("a bad command line is an error naming the problem, never a crash") {

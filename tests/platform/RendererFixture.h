@@ -24,7 +24,6 @@ namespace rendertest {
 // The headless renderer on a small off-screen target with an engine and a camera 10 units
 // high over a 320x180 screen (18 px a unit), background black.
 struct RendererFixture {
-    int savedW = engine::Screen::width, savedH = engine::Screen::height;
     platform::SdlPlatform sdl;
     platform::SdlVideo video;
     std::unique_ptr<platform::SdlTextureCache> textures;
@@ -37,26 +36,20 @@ struct RendererFixture {
         std::string error;
         REQUIRE(sdl.Init(true, error));
         REQUIRE(video.Open(true, w, h, error));
-        engine::Screen::width = w;
-        engine::Screen::height = h;
+        engine::Screen::SetSize(w, h);
         textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
         art = std::make_unique<platform::SdlArtCache>(video.Renderer());
         fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
         renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
         renderer->drawEveryFrame = false;
         e.SetRenderer(renderer.get());
-        engine::Camera::offscreenRenderer = renderer.get();
+        engine::Camera::SetOffscreenRenderer(renderer.get());
         e.RegisterScene("r", [](engine::Scene& s) {
             auto* cam = s.CreateGameObject("Main Camera");
             cam->tag = "MainCamera";
             cam->AddComponent<engine::Camera>()->backgroundColor = engine::Color::black();
         });
         REQUIRE(e.LoadSceneNow("r"));
-    }
-    ~RendererFixture() {
-        engine::Camera::offscreenRenderer = nullptr;
-        engine::Screen::width = savedW;
-        engine::Screen::height = savedH;
     }
 
     // The OnGUI pass of the next frame: an opaque black picture over the whole screen at
@@ -68,8 +61,9 @@ struct RendererFixture {
             return t;
         }();
         engine::GUI::BeginFrame();
-        engine::GUI::color = {1, 1, 1, alpha};
-        engine::GUI::DrawTexture({0, 0, float(engine::Screen::width), float(engine::Screen::height)}, black);
+        engine::GUI::SetColor({1, 1, 1, alpha});
+        engine::GUI::DrawTexture({0, 0, float(engine::Screen::width()), float(engine::Screen::height())},
+                                 black);
     }
 
     // Draws the current state and reads it back for Pixel.

@@ -32,7 +32,7 @@ struct FakeHost : platform::DriverHost {
         return true;
     }
     bool QuitRequested() override { return quit; }
-    double ElapsedSeconds() override { return Time::unscaledTime; }
+    double ElapsedSeconds() override { return Time::unscaledTime(); }
 };
 
 struct PointerEvent {
@@ -45,10 +45,10 @@ struct PointerProbe : Behaviour {
     static inline std::vector<PointerEvent> events;
     void Update() override {
         if (Input::GetMouseButtonDown(0))
-            events.push_back({"down", Input::mousePosition(), Time::frameCount});
+            events.push_back({"down", Input::mousePosition(), Time::frameCount()});
         else if (Input::GetMouseButton(0))
-            events.push_back({"held", Input::mousePosition(), Time::frameCount});
-        if (Input::GetMouseButtonUp(0)) events.push_back({"up", Input::mousePosition(), Time::frameCount});
+            events.push_back({"held", Input::mousePosition(), Time::frameCount()});
+        if (Input::GetMouseButtonUp(0)) events.push_back({"up", Input::mousePosition(), Time::frameCount()});
     }
 };
 
@@ -63,8 +63,7 @@ struct DriverFixture {
     GameObject* shown = nullptr;
 
     DriverFixture() {
-        Screen::width = 1280;
-        Screen::height = 720;
+        Screen::SetSize(1280, 720);
         PointerProbe::events.clear();
         engine.RegisterScene("Fixture", [this](Scene& s) {
             GameObject* cam = s.CreateGameObject("Main Camera");
@@ -95,13 +94,13 @@ struct DriverFixture {
 TEST_CASE("waits count frames and game-loop seconds at the fixed step") {
     DriverFixture f;
     CHECK(f.Run("wait-frames 5\n").exitCode == DriverResult::Passed);
-    CHECK(Time::frameCount == 5);
+    CHECK(Time::frameCount() == 5);
     CHECK(f.Run("wait 0.5\n").exitCode == DriverResult::Passed);
-    CHECK(Time::frameCount == 35);
+    CHECK(Time::frameCount() == 35);
     // The wait is on the unscaled clock: a paused game still lets it pass.
-    Time::timeScale = 0;
+    Time::SetTimeScale(0);
     CHECK(f.Run("wait 1\n").exitCode == DriverResult::Passed);
-    CHECK(Time::frameCount == 95);
+    CHECK(Time::frameCount() == 95);
 }
 
 TEST_CASE("tap presses at a point and releases it the next frame") {
@@ -204,7 +203,7 @@ TEST_CASE("wait-until and wait-scene pass as soon as the condition holds; quit e
     auto r =
         f.Run("wait-scene Other\nexpect-scene Other\nwait-until Elsewhere\nquit\nexpect-scene Fixture\n");
     CHECK(r.exitCode == DriverResult::Passed);
-    CHECK(Time::frameCount == 1);
+    CHECK(Time::frameCount() == 1);
 }
 
 TEST_CASE("--max-seconds stops a script that would run on, with its own exit code") {
@@ -213,7 +212,7 @@ TEST_CASE("--max-seconds stops a script that would run on, with its own exit cod
     auto r = f.Run("wait 1\nwait 5\n");
     CHECK(r.exitCode == DriverResult::TimedOut);
     CHECK(r.message == "t.txt:2: wait: stopped after 2 s (--max-seconds)");
-    CHECK(Time::unscaledTime == doctest::Approx(2).epsilon(0.01));
+    CHECK(Time::unscaledTime() == doctest::Approx(2).epsilon(0.01));
 }
 
 TEST_CASE("expect-log sees lines written before and during the run; screenshots go to the host") {

@@ -100,35 +100,50 @@ TEST_CASE(
     f.renderer->DrawFrame();
     CHECK(f.art->Rasterisations() == 1);
 
-    // Growing: the size at hand serves, scaled, while a quarter-octave step is made on the
-    // worker; then the step serves the sizes within it.
+    // Growing a little: the size at hand serves, scaled, and nothing is made for it.
     go->transform()->SetLocalScale({4.1f, 4.1f, 1});
     f.renderer->DrawFrame();
     CHECK(f.art->Rasterisations() == 1);
-    CHECK(f.art->Pending() == 1);
+    CHECK(f.art->Pending() == 0);
     CHECK_FALSE(shown().SameSizeCopy());
     CHECK(shown().image->Width() == 72);
+    // Growing far: a quarter-octave step is made on the worker while the size at hand serves;
+    // then the step serves the sizes within it.
+    go->transform()->SetLocalScale({7, 7, 1}); // 126 px
+    f.renderer->DrawFrame();
+    CHECK(f.art->Rasterisations() == 1);
+    CHECK(f.art->Pending() == 1);
     f.art->FinishPending();
     CHECK(f.art->Rasterisations() == 2);
-    go->transform()->SetLocalScale({4.2f, 4.2f, 1});
+    go->transform()->SetLocalScale({7.2f, 7.2f, 1});
     f.renderer->DrawFrame();
     CHECK(f.art->Rasterisations() == 2);
-    CHECK(shown().image->Width() > 76); // the step, a little larger than shown
-    // At rest long enough: the exact size again.
-    for (std::uint64_t i = 0; i < SdlArtCache::SettleFrames(76, 38); ++i)
+    CHECK(shown().image->Width() > 130); // the step, a little larger than shown
+    // At rest long enough: the exact size again, made on the worker while the step still
+    // serves (a headless run waits for the workers between frames, as here).
+    for (std::uint64_t i = 0; i <= SdlArtCache::SettleFrames(130, 65); ++i) {
         f.renderer->DrawFrame();
+        f.art->FinishPending();
+    }
+    f.renderer->DrawFrame();
     CHECK(f.art->Rasterisations() == 3);
     CHECK(shown().SameSizeCopy());
-    CHECK(shown().dst.w == 76);
+    CHECK(shown().dst.w == 130);
+    go->transform()->SetLocalScale({4.2f, 4.2f, 1}); // 76 px, to rest there
+    for (std::uint64_t i = 0; i <= SdlArtCache::SettleFrames(76, 38) + 1; ++i) {
+        f.renderer->DrawFrame();
+        f.art->FinishPending();
+    }
+    CHECK(f.art->Rasterisations() == 4);
 
     // Another drawing in its place, the same size: the old one stays while the worker makes it
     // (a kept picture would wait for it).
     sr->sprite = Sprite::Create(plain);
     CHECK(f.PixelAfterDraw(160, 90) == 0x3366cc);
-    CHECK(f.art->Rasterisations() == 3);
+    CHECK(f.art->Rasterisations() == 4);
     f.art->FinishPending();
     CHECK(f.PixelAfterDraw(160, 90) == 0xffdcc7);
-    CHECK(f.art->Rasterisations() == 4);
+    CHECK(f.art->Rasterisations() == 5);
     // A drawing of one colour throughout is a plain fill.
     sr->sprite = Sprite::Create(loader.LoadTexture(WriteArt("square.svg", kSquare), {}));
     f.Draw();
@@ -156,9 +171,10 @@ TEST_CASE("art that has not been drawn lately gives way when the cache is over i
         f.art->FinishPending();
     }
     CHECK(f.art->Rasterisations() == 4);
+    // What the last two frames drew stays; a frame later the budget holds again.
+    CHECK(f.PixelAfterDraw(160, 90) == 0x444444);
     CHECK(f.art->Size() == 2);
     CHECK(f.art->Bytes() <= std::size_t(72 * 36 * 4 * 2));
-    CHECK(f.PixelAfterDraw(160, 90) == 0x444444);
 }
 
 TEST_CASE("an SVG root is resized so the rasteriser stretches the drawing to exactly the size asked for") {
@@ -318,8 +334,11 @@ TEST_CASE("a drawing turning up in the middle of play is drawn from a near size 
     CHECK_FALSE(cloneCommand().SameSizeCopy());
     CHECK(cloneCommand().image->Width() == 36);
     CHECK(f.Pixel(214, 90) == 0xffdcc7);
-    for (std::uint64_t i = 0; i < SdlArtCache::SettleFrames(49, 24); ++i)
+    for (std::uint64_t i = 0; i <= SdlArtCache::SettleFrames(49, 24); ++i) {
         f.Draw();
+        f.art->FinishPending();
+    }
+    f.Draw();
     CHECK(f.art->Rasterisations() == made + 1);
     CHECK(cloneCommand().SameSizeCopy());
     CHECK(cloneCommand().image->Width() == 49);

@@ -37,19 +37,19 @@ TEST_CASE("SDL events become engine input once each, with y flipped to run upwar
     events.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 30), r);
     // What SDL would synthesise from a touch is dropped: the finger itself comes as a touch.
     events.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID), r);
-    Input::BeginFrame();
+    InputState::Current().BeginFrame();
     CHECK(Input::GetMouseButtonDown(0));
     CHECK(Input::mousePosition() == Vector2(100, 150));
     CHECK(Input::touchCount() == 0);
     events.Handle(MouseButton(SDL_MOUSEBUTTONUP, 100, 30), r);
-    Input::BeginFrame();
+    InputState::Current().BeginFrame();
     CHECK(Input::GetMouseButtonUp(0));
 
     // The first finger drives button 0; a second finger is a touch of its own.
     events.Handle(Finger(SDL_FINGERDOWN, 4242, 0.25f, 0.5f), r);
     events.Handle(Finger(SDL_FINGERDOWN, 99, 0.75f, 0.25f), r);
     events.Handle(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), r); // mouse-made touch: dropped
-    Input::BeginFrame();
+    InputState::Current().BeginFrame();
     REQUIRE(Input::touchCount() == 2);
     CHECK(Input::GetTouch(0).fingerId == 0);
     CHECK(Input::GetTouch(0).position == Vector2(80, 90));
@@ -59,7 +59,7 @@ TEST_CASE("SDL events become engine input once each, with y flipped to run upwar
     CHECK(Input::mousePosition() == Vector2(80, 90));
     events.Handle(Finger(SDL_FINGERMOTION, 4242, 0.5f, 0.5f), r);
     events.Handle(Finger(SDL_FINGERUP, 4242, 0.5f, 0.5f), r);
-    Input::BeginFrame();
+    InputState::Current().BeginFrame();
     CHECK(Input::GetMouseButtonUp(0));
     CHECK(Input::mousePosition() == Vector2(160, 90));
 
@@ -72,5 +72,4 @@ TEST_CASE("SDL events become engine input once each, with y flipped to run upwar
     quit.type = SDL_QUIT;
     events.Handle(quit, r);
     CHECK(r.quit);
-    Input::Reset();
 }

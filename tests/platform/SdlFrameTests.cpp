@@ -78,12 +78,12 @@ TEST_CASE("a frame painted only where it changed has the pixels of a frame paint
             // A fade over the whole screen, and the frame after it without one.
             GUI::BeginFrame();
             if (i % 2 == 0) {
-                GUI::color = Color(0.1f, 0, 0.2f, 0.15f * float(i % 7));
-                GUI::depth = 10;
+                GUI::SetColor(Color(0.1f, 0, 0.2f, 0.15f * float(i % 7)));
+                GUI::SetDepth(10);
                 GUI::DrawTexture({0, 0, 320, 180}, white);
                 // A banner over the fade, as the ad network draws one.
-                GUI::color = Color(1, 0.9f, 0.2f * float(i % 3), 0.8f);
-                GUI::depth = 0;
+                GUI::SetColor(Color(1, 0.9f, 0.2f * float(i % 3), 0.8f));
+                GUI::SetDepth(0);
                 GUI::DrawTexture({100, 0, 120, 16}, white);
             }
         },
@@ -135,11 +135,26 @@ TEST_CASE("an unchanged frame paints nothing; a moved sprite repaints where it w
     f.Draw();
     f.Draw();
     CHECK(f.renderer->PixelsPainted() == 0);
+    CHECK(f.renderer->Changed().empty());          // a window is sent nothing
     mover->transform()->SetPosition({2.5f, 0, 0}); // 9 px to the right
     f.Draw();
     const long long painted = f.renderer->PixelsPainted();
     CHECK(painted >= 18 * 18);
     CHECK(painted <= 30 * 22);
+    // A window is sent just that, and all of the screen for a step of a fade.
+    long long sent = 0;
+    for (const SDL_Rect& r : f.renderer->Changed())
+        sent += (long long)r.w * r.h;
+    CHECK(sent == painted);
+    for (float alpha : {0.5f, 0.6f}) {
+        f.FadeOver(alpha);
+        f.Draw();
+    }
+    REQUIRE(f.renderer->PaintedUnderVeil());
+    REQUIRE(f.renderer->Changed().size() == 1);
+    CHECK(f.renderer->Changed()[0].w == 320);
+    CHECK(f.renderer->Changed()[0].h == 180);
+    GUI::BeginFrame();
 }
 
 TEST_CASE("what cannot show is left out of the frame: transparent, hidden under opaque, off screen") {
@@ -151,7 +166,7 @@ TEST_CASE("what cannot show is left out of the frame: transparent, hidden under 
     Put("away", Gradient(100, 100, false), {30, 0, 0}, 2);
     auto white = White();
     GUI::BeginFrame();
-    GUI::color = Color(0, 0, 0, 0); // a fader after its fade-in
+    GUI::SetColor(Color(0, 0, 0, 0)); // a fader after its fade-in
     GUI::DrawTexture({0, 0, 320, 180}, white);
     f.Draw();
     const auto& cmds = f.renderer->LastFrame().Commands();
@@ -160,7 +175,7 @@ TEST_CASE("what cannot show is left out of the frame: transparent, hidden under 
     CHECK_FALSE(cmds[0].blend); // opaque art at full alpha replaces what is under it
     // The same fader at half alpha is one fill, blended.
     GUI::BeginFrame();
-    GUI::color = Color(0, 0, 0, 0.5f);
+    GUI::SetColor(Color(0, 0, 0, 0.5f));
     GUI::DrawTexture({0, 0, 320, 180}, white);
     const std::uint32_t before = f.PixelAfterDraw(10, 10);
     REQUIRE(f.renderer->LastFrame().Commands().size() == 2);

@@ -6,15 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageEncoder.h"
 #include "engine/render/Texture2D.h"
+#include "engine/runtime/Engine.h"
 #include "platform/sdl/SdlAssetLoader.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlImageEncoder.h"
+#include "platform/sdl/SdlPngEncoder.h"
 
 using namespace engine;
 
 TEST_CASE("textures encode to PNG with the top row first and to JPEG; unreadable ones give no bytes") {
-    platform::SdlImageEncoder encoder;
-    ImageEncoder::Install(&encoder);
+    Engine e;
+    ImageEncoder::Install(std::make_unique<platform::SdlImageEncoder>());
     Texture2D t(3, 2);
     t.SetPixel32(0, 1, PackRGBA(255, 0, 0, 255)); // top-left
     t.SetPixel32(2, 0, PackRGBA(0, 0, 255, 128)); // bottom-right, half transparent
@@ -51,6 +53,32 @@ TEST_CASE("textures encode to PNG with the top row first and to JPEG; unreadable
     auto external = Texture2D::CreateExternal(10, 10, "art/x.svg");
     CHECK(external->EncodeToPNG().empty());
     CHECK(log.Contains(LogLevel::Error, "art/x.svg"));
-    ImageEncoder::Install(nullptr);
     std::filesystem::remove(path);
+}
+
+TEST_CASE("a photo-sized opaque picture is written as a quick RGB PNG that reads back pixel for pixel") {
+    const int w = 960, h = 540;
+    std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        const std::size_t p = i / 4;
+        rgba[i] = std::uint8_t(p % 251);
+        rgba[i + 1] = std::uint8_t(p / 960 % 256);
+        rgba[i + 2] = std::uint8_t((p * 7) % 256);
+        rgba[i + 3] = 255;
+    }
+    const std::vector<std::uint8_t> png = platform::SdlPngEncoder::Encode(w, h, rgba.data());
+    REQUIRE(png.size() > 33);
+    CHECK(png[25] == 2); // colour type RGB: the alpha channel, all 255, is left out
+    const std::string path = std::string(PETAL_TEST_BIN_DIR) + "/quick.png";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    int rw = 0, rh = 0;
+    std::vector<std::uint8_t> back;
+    std::string error;
+    REQUIRE(platform::SdlImageCodec::LoadFile(path, rw, rh, back, error));
+    CHECK(rw == w);
+    CHECK(rh == h);
+    CHECK(back == rgba);
+    std::filesystem::remove(path);
+    CHECK(platform::SdlPngEncoder::Encode(0, 5, rgba.data()).empty());
 }

@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +31,66 @@ std::vector<std::uint8_t> Blob(int w, int h, bool markEdges) {
             if (markEdges && (x == 0 || x == w - 1)) p[3] = 1;
         }
     return px;
+}
+
+// What an upright scaled copy must give, one pixel at a time from its definition: the centre of
+// each target pixel mapped into the picture in 16.16 fixed point, a bilinear (or nearest)
+// sample of the premultiplied pixels, times the colour, laid over the target.
+std::uint32_t Div255(std::uint32_t v) {
+    v += 128;
+    return (v + (v >> 8)) >> 8;
+}
+std::uint32_t Channel(std::uint32_t p, int shift) {
+    return (p >> shift) & 0xff;
+}
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= ((Channel(a, shift) * (256 - w) + Channel(b, shift) * w) >> 8) << shift;
+    return out;
+}
+void ReferenceUpright(std::vector<std::uint32_t>& target, int tw, int th, const SdlImage& image,
+                      const SDL_Rect& src, const SDL_FRect& box, SDL_RendererFlip flip, SDL_Color m,
+                      bool linear) {
+    const SDL_Surface* s = image.Pixels();
+    auto texel = [&](int x, int y) {
+        return static_cast<const std::uint32_t*>(
+            s->pixels)[std::size_t(src.y + y) * std::size_t(s->pitch / 4) + std::size_t(src.x + x)];
+    };
+    const double kx = double(src.w) / double(box.w), ky = double(src.h) / double(box.h);
+    const bool fx = flip & SDL_FLIP_HORIZONTAL, fy = flip & SDL_FLIP_VERTICAL;
+    const long long du = std::llround((fx ? -1.0 : 1.0) * kx * 65536.0);
+    for (int py = 0; py < th; ++py)
+        for (int px = 0; px < tw; ++px) {
+            double lx = -(double(box.x) + double(box.w) / 2) + double(box.w) / 2 + 0.5;
+            double ly = double(py) + 0.5 - (double(box.y) + double(box.h) / 2) + double(box.h) / 2;
+            if (fx) lx = double(box.w) - lx;
+            if (fy) ly = double(box.h) - ly;
+            const long long u = std::llround(lx * kx * 65536.0) + du * px,
+                            v = std::llround(ly * ky * 65536.0);
+            if (u < 0 || u >= (long long)src.w << 16 || v < 0 || v >= (long long)src.h << 16) continue;
+            std::uint32_t p;
+            if (linear) {
+                const long long su = u - 32768, sv = v - 32768;
+                const int x0 = int(su >> 16), y0 = int(sv >> 16);
+                const std::uint32_t wx = std::uint32_t(su >> 8) & 0xff, wy = std::uint32_t(sv >> 8) & 0xff;
+                const int xa = std::clamp(x0, 0, src.w - 1), xb = std::clamp(x0 + 1, 0, src.w - 1);
+                const int ya = std::clamp(y0, 0, src.h - 1), yb = std::clamp(y0 + 1, 0, src.h - 1);
+                p = Mix(Mix(texel(xa, ya), texel(xb, ya), wx), Mix(texel(xa, yb), texel(xb, yb), wx), wy);
+            } else {
+                p = texel(int(u >> 16), int(v >> 16));
+            }
+            const std::uint32_t a = Div255(Channel(p, 24) * m.a);
+            const std::uint32_t r = Div255(Div255(Channel(p, 16) * m.r) * m.a),
+                                g = Div255(Div255(Channel(p, 8) * m.g) * m.a),
+                                b = Div255(Div255(Channel(p, 0) * m.b) * m.a);
+            if (a == 0) continue;
+            std::uint32_t& d = target[std::size_t(py * tw + px)];
+            auto over = [&](std::uint32_t sc, int shift) {
+                return sc + Div255(Channel(d, shift) * (255 - a));
+            };
+            d = 0xff000000u | (over(r, 16) << 16) | (over(g, 8) << 8) | over(b, 0);
+        }
 }
 
 struct Canvas {
@@ -87,6 +149,58 @@ TEST_CASE("scaled and turned pictures skip their empty parts without changing an
     }
 }
 
+TEST_CASE("an upright scaled or mirrored picture gives every pixel its definition gives it") {
+    const int w = 37, h = 29;
+    std::vector<std::uint8_t> rows(std::size_t(w) * std::size_t(h) * 4);
+    for (std::size_t i = 0; i < rows.size(); i += 4) {
+        // Colours and alphas all over, with empty stretches and opaque ones.
+        const std::uint32_t k = std::uint32_t(i / 4) * 2654435761u;
+        const std::uint8_t a = (k >> 28) < 4 ? 0 : (k >> 28) > 11 ? 255 : std::uint8_t(k >> 8);
+        rows[i] = std::uint8_t(k >> 3);
+        rows[i + 1] = std::uint8_t(k >> 13);
+        rows[i + 2] = std::uint8_t(k >> 21);
+        rows[i + 3] = a;
+    }
+    auto image = SdlImage::FromEngineRows(nullptr, w, h, rows.data(), true);
+    REQUIRE(image);
+    struct Case {
+        SDL_Rect src;
+        SDL_FRect box;
+        SDL_RendererFlip flip;
+        SDL_Color mod;
+        bool linear;
+    };
+    const SDL_Color plain{255, 255, 255, 255}, tinted{250, 128, 64, 200};
+    const Case cases[] = {
+        {{0, 0, w, h}, {3, 2, 111, 83}, SDL_FLIP_NONE, plain, true},          // three times as large
+        {{0, 0, w, h}, {7.25f, 5.5f, 19.5f, 13}, SDL_FLIP_NONE, plain, true}, // about half, off the grid
+        {{5, 3, 20, 17}, {-9.5f, 1, 70, 90}, SDL_FLIP_NONE, tinted, true}, // part of it, past the left edge
+        {{0, 0, w, h}, {10, 4, 80, 61}, SDL_FLIP_HORIZONTAL, plain, true},
+        {{0, 0, w, h}, {10, 4, 80, 61}, SDL_FLIP_VERTICAL, tinted, true},
+        {{2, 2, 30, 25}, {1, 1, 117, 88}, SDL_FLIP_NONE, plain, false},          // nearest
+        {{0, 0, w, h}, {0.5f, 0.5f, 37.5f, 29.25f}, SDL_FLIP_NONE, plain, true}, // a hair larger
+    };
+    // Both sets of row kernels: the machine's wide ones, where it has them, and the SSE2 ones.
+    for (const bool wide : {true, false})
+        for (const Case& c : cases) {
+            CAPTURE(wide);
+            CAPTURE(c.box.w);
+            CAPTURE(int(c.flip));
+            if (SdlPixelOps::UseWideKernels(wide) != wide) continue;
+            Canvas got, want;
+            for (std::size_t i = 0; i < got.px.size(); ++i)
+                got.px[i] = want.px[i] = 0xff000000u | std::uint32_t(i * 40503u) % 0xffffffu;
+            SdlPixelOps::Transform(got.Target(), {0, 0, got.w, got.h}, *image, c.src, c.box, 0, c.flip, c.mod,
+                                   c.linear);
+            ReferenceUpright(want.px, want.w, want.h, *image, c.src, c.box, c.flip, c.mod, c.linear);
+            int differing = 0;
+            for (std::size_t i = 0; i < got.px.size(); ++i)
+                differing += got.px[i] != want.px[i];
+            CHECK(differing == 0);
+        }
+    SdlPixelOps::UseWideKernels(true);
+}
+
 TEST_CASE("a copy blends each picture pixel over the target by its alpha, and fills blend by theirs") {
     const int w = 4, h = 1;
     // Opaque red, half-transparent green, transparent, and a faint blue.
@@ -102,18 +216,25 @@ TEST_CASE("a copy blends each picture pixel over the target by its alpha, and fi
     CHECK(px[3] == 0xff40c040u); // (255*128 + 128*127) / 255 = 191.7, (128*127) / 255 = 63.7, rounded
     CHECK(px[4] == 0xff808080u);
     CHECK(px[5] == 0xff6060a0u); // 128*191/255 = 96, (255*64 + 128*191) / 255 = 160
-    // The same through the four-at-a-time path: a row long enough for it.
+    // The same through the four- and eight-at-a-time paths: a row long enough for them.
     std::vector<std::uint8_t> many;
     for (int i = 0; i < 9; ++i)
         many.insert(many.end(), rows.begin(), rows.end());
     auto wide = SdlImage::FromEngineRows(nullptr, 36, 1, many.data(), true);
-    std::vector<std::uint32_t> row(36, 0xff808080u);
-    SdlPixelOps::Copy({row.data(), 36, 36, 1}, {0, 0, 36, 1}, *wide, 0, 0, {255, 255, 255, 255}, true);
-    for (int i = 0; i < 36; i += 4) {
-        CAPTURE(i);
-        CHECK(row[std::size_t(i) + 1] == 0xff40c040u);
-        CHECK(row[std::size_t(i) + 3] == 0xff6060a0u);
+    for (const bool kernels : {true, false}) {
+        if (SdlPixelOps::UseWideKernels(kernels) != kernels) continue;
+        std::vector<std::uint32_t> row(36, 0xff808080u);
+        SdlPixelOps::Copy({row.data(), 36, 36, 1}, {0, 0, 36, 1}, *wide, 0, 0, {255, 255, 255, 255}, true);
+        for (int i = 0; i < 36; i += 4) {
+            CAPTURE(i);
+            CAPTURE(kernels);
+            CHECK(row[std::size_t(i)] == 0xffff0000u);
+            CHECK(row[std::size_t(i) + 1] == 0xff40c040u);
+            CHECK(row[std::size_t(i) + 2] == 0xff808080u);
+            CHECK(row[std::size_t(i) + 3] == 0xff6060a0u);
+        }
     }
+    SdlPixelOps::UseWideKernels(true);
     // A fill at alpha 64 over grey: (0*64 + 128*191) / 255 = 96 in red and green.
     std::vector<std::uint32_t> fill(9, 0xff808080u);
     SdlPixelOps::Fill({fill.data(), 9, 9, 1}, {0, 0, 9, 1}, {0, 0, 255, 64}, true);

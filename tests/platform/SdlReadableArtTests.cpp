@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/NullAssetLoader.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "platform/sdl/SdlAssetLoader.h"
 
 #include <cstdlib>
@@ -39,14 +40,15 @@ Rgba At(const Texture2D& t, int x, int y) {
     return {int(p & 0xff), int((p >> 8) & 0xff), int((p >> 16) & 0xff), int(p >> 24)};
 }
 
+// An engine whose art comes through `l`.
 struct LoaderScope {
-    explicit LoaderScope(std::shared_ptr<AssetLoader> l) { Assets::SetLoader(std::move(l)); }
-    ~LoaderScope() { Assets::SetLoader(nullptr); }
+    explicit LoaderScope(std::unique_ptr<AssetLoader> l) { Assets::SetLoader(std::move(l)); }
+    Engine e;
 };
 } // namespace
 
 TEST_CASE("a readable SVG is rasterised at the asked size with its colours swapped, and its area cut out") {
-    LoaderScope scope(std::make_shared<SdlAssetLoader>());
+    LoaderScope scope(std::make_unique<SdlAssetLoader>());
     const std::string path = WriteReadableArt("halves.svg", kHalves);
     ColourSubstitution blue{{"#00ff00", "#0000ff"}};
 
@@ -88,7 +90,7 @@ TEST_CASE("a readable SVG is rasterised at the asked size with its colours swapp
 }
 
 TEST_CASE("readable art that cannot be made is an invalid picture with a log line") {
-    LoaderScope scope(std::make_shared<SdlAssetLoader>());
+    LoaderScope scope(std::make_unique<SdlAssetLoader>());
     LogCapture log;
     CHECK_FALSE(Assets::ReadableTexture(WriteReadableArt("broken.svg", "<svg width=\"4\""), 8, 8)->isValid());
     CHECK_FALSE(Assets::ReadableTexture("/no/such/drawing.svg", 8, 8)->isValid());
@@ -101,7 +103,7 @@ TEST_CASE("readable art that cannot be made is an invalid picture with a log lin
 
 TEST_CASE(
     "without a rasteriser a readable drawing is an opaque picture of the area's size, the same every time") {
-    LoaderScope scope(std::make_shared<NullAssetLoader>());
+    LoaderScope scope(std::make_unique<NullAssetLoader>());
     const std::string path = WriteReadableArt("null.svg", kHalves);
     Texture2DPtr a = Assets::ReadableTexture(path, 100, 100, {}, {90, 10, 30, 20}); // clipped to 10 wide
     REQUIRE(a->isReadable());

@@ -79,11 +79,11 @@ TEST_CASE("draw order: world, canvases, OnGUI overlays by depth, then overlay ca
     white->SetPixel32(0, 0, PackRGBA(255, 255, 255, 255));
     white->Apply();
     GUI::BeginFrame();
-    GUI::color = Color(0, 1, 0, 1);
-    GUI::depth = 5;
+    GUI::SetColor(Color(0, 1, 0, 1));
+    GUI::SetDepth(5);
     GUI::DrawTexture({100, 80, 40, 20}, white); // top-left origin: x 100..140, y 80..100
-    GUI::color = Color(0, 0, 1, 1);
-    GUI::depth = 1; // lower depth draws on top
+    GUI::SetColor(Color(0, 0, 1, 1));
+    GUI::SetDepth(1); // lower depth draws on top
     GUI::DrawTexture({130, 80, 40, 20}, white);
     CHECK(f.PixelAfterDraw(115, 90) == 0x00ff00); // the overlay over the canvas
     CHECK(f.Pixel(135, 90) == 0x0000ff);          // depth 1 over depth 5
@@ -106,7 +106,7 @@ TEST_CASE("without the game's font one error is logged and text draws nothing, t
     f.fonts = std::make_unique<platform::SdlFonts>(f.video.Renderer(), empty);
     f.renderer = std::make_unique<platform::SdlRenderer>(f.video, *f.textures, *f.art, *f.fonts);
     f.e.SetRenderer(f.renderer.get());
-    Camera::offscreenRenderer = f.renderer.get();
+    Camera::SetOffscreenRenderer(f.renderer.get());
     CHECK_FALSE(f.fonts->Available());
     CHECK(log.Count("no game font found under " + empty) == 1);
     auto* t = Element<Text>("label", {0, 0}, {1200, 300});
@@ -151,6 +151,35 @@ TEST_CASE("a line of text is rendered once, then reused while only its alpha cha
     CHECK(f.fonts->Renders() == renders + 1);
     t->text = "Salon";
     f.Draw();
+    CHECK(f.fonts->Renders() == renders + 2);
+}
+
+TEST_CASE("a scene's lines of text stay through the next scene and go at the one after, unless drawn again") {
+    RendererFixture f;
+    REQUIRE(f.fonts->Available());
+    auto scene = [&](std::vector<const char*> lines) {
+        REQUIRE(f.e.LoadSceneNow("r"));
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        float y = 300;
+        for (const char* line : lines) {
+            GameObject* go = GameObject::Create(line, canvas->transform());
+            go->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y -= 200},
+                                                   {1600, 200});
+            auto* t = go->AddComponent<Text>();
+            t->text = line;
+            t->fontSize = 120;
+        }
+        f.Draw();
+        f.fonts->FinishPending();
+        f.Draw();
+    };
+    scene({"Spa"});
+    scene({"Makeover"});
+    const auto renders = f.fonts->Renders();
+    scene({"Makeover", "Cupcake"}); // "Spa" goes, "Makeover" is drawn from before
+    CHECK(f.fonts->Renders() == renders + 1);
+    scene({"Spa"});
     CHECK(f.fonts->Renders() == renders + 2);
 }
 

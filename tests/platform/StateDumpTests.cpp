@@ -16,7 +16,6 @@ TEST_CASE("the state dump holds the scene, frame count, stored settings and the 
     e.RegisterScene("3. Spa Scene", [](Scene&) {});
     e.LoadSceneNow("3. Spa Scene");
     e.Frame(1.f / 60);
-    StoredSettings::Close();
     StoredSettings::SetInt("ConsentSet", 1);
     StoredSettings::SetInt("Analytics", 0);
 
@@ -47,5 +46,4 @@ TEST_CASE("the state dump holds the scene, frame count, stored settings and the 
                   "}\n");
     CHECK(log.Contains(LogLevel::Error, "gone"));
     CHECK(log.Contains(LogLevel::Error, "junk is not a JSON object"));
-    StoredSettings::DeleteAll();
 }

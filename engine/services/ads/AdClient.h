@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,7 +11,7 @@ namespace engine {
 // The advertising service as the game sees it. The app installs one client; without one,
 // NullAdClient answers (never starts, never fills).
 class AdClient {
-public:
+  public:
     virtual ~AdClient() = default;
     // Personalised ads allowed (passed on to the mediation partner).
     virtual void SetConsent(bool personalisedAllowed) = 0;
@@ -22,9 +23,17 @@ public:
     virtual void SetPauseAppWhileInBackground(bool pause) = 0;
 };
 
+// The running engine's ad client. The engine owns an installed client; null goes back to a
+// client whose ads never load. The typed form gives the client back to the caller.
 class Ads {
-public:
-    static void SetClient(AdClient* client); // not owned; nullptr restores the null client
+  public:
+    static void SetClient(std::unique_ptr<AdClient> client);
+    static void SetClient(std::nullptr_t) { SetClient(std::unique_ptr<AdClient>()); }
+    template <class T> static T& SetClient(std::unique_ptr<T> client) {
+        T& installed = *client;
+        SetClient(std::unique_ptr<AdClient>(std::move(client)));
+        return installed;
+    }
     static AdClient& Client();
 };
 

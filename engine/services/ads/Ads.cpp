@@ -1,43 +1,44 @@
 #include "engine/services/ads/AdClient.h"
 
+#include "engine/services/ServiceState.h"
+
 namespace engine {
 namespace {
 
 // Ads that never load: every load fails with a message, so the game's retry paths run.
-template <class Base>
-class NullAd : public Base {
-public:
+template <class Base> class NullAd : public Base {
+  public:
     explicit NullAd(std::string id) : unit(std::move(id)) {}
     void Load(const AdRequest&) override { this->onAdFailedToLoad.Emit("no ad network installed"); }
     const std::string& UnitId() const override { return unit; }
 
-private:
+  private:
     std::string unit;
 };
 
 class NullBanner : public NullAd<BannerAd> {
-public:
+  public:
     using NullAd::NullAd;
     void Show() override {}
     void Hide() override {}
     void Destroy() override {}
 };
 class NullInterstitial : public NullAd<InterstitialAd> {
-public:
+  public:
     using NullAd::NullAd;
     bool IsLoaded() const override { return false; }
     void Show() override {}
     void Destroy() override {}
 };
 class NullRewarded : public NullAd<RewardedAd> {
-public:
+  public:
     using NullAd::NullAd;
     bool IsLoaded() const override { return false; }
     void Show() override { onAdFailedToShow.Emit("no ad network installed"); }
 };
 
 class NullAdClient : public AdClient {
-public:
+  public:
     void SetConsent(bool) override {}
     void Initialize(std::function<void()>) override {}
     std::unique_ptr<BannerAd> CreateBanner(const std::string& id, AdPosition) override {
@@ -52,14 +53,17 @@ public:
     void SetPauseAppWhileInBackground(bool) override {}
 };
 
-AdClient* installed = nullptr;
 } // namespace
 
-void Ads::SetClient(AdClient* client) { installed = client; }
+void Ads::SetClient(std::unique_ptr<AdClient> client) {
+    ServiceState::Current().ads = std::move(client);
+}
 
 AdClient& Ads::Client() {
-    static NullAdClient fallback;
-    return installed ? *installed : fallback;
+    ServiceState& s = ServiceState::Current();
+    if (s.ads) return *s.ads;
+    if (!s.nullAds) s.nullAds = std::make_unique<NullAdClient>();
+    return *s.nullAds;
 }
 
 } // namespace engine

@@ -1,17 +1,20 @@
 #include "engine/services/analytics/AnalyticsClient.h"
 
-namespace engine {
-namespace {
-AnalyticsClient* installed = nullptr;
-}
+#include "engine/services/ServiceState.h"
 
-void Analytics::SetClient(AnalyticsClient* client) { installed = client; }
+namespace engine {
+
+void Analytics::SetClient(std::unique_ptr<AnalyticsClient> client) {
+    ServiceState::Current().analytics = std::move(client);
+}
 
 RecordingAnalyticsClient& Analytics::DefaultClient() {
-    static RecordingAnalyticsClient recorder;
-    return recorder;
+    return ServiceState::Current().defaultAnalytics;
 }
 
-AnalyticsClient& Analytics::Client() { return installed ? *installed : DefaultClient(); }
+AnalyticsClient& Analytics::Client() {
+    ServiceState& s = ServiceState::Current();
+    return s.analytics ? *s.analytics : s.defaultAnalytics;
+}
 
 } // namespace engine

@@ -33,7 +33,7 @@ void ParentalGate::OpenLink(const std::string& url, std::function<void()> then) 
 }
 
 float ParentalGate::RestSecondsLeft() {
-    return std::max(0.f, restUntil - Time::realtimeSinceStartup);
+    return std::max(0.f, restUntil - Time::realtimeSinceStartup());
 }
 
 void ParentalGate::ResetForTests() {
@@ -111,7 +111,7 @@ void ParentalGate::PressDigit(int digit) {
     if (typedDigits.size() < answer.size()) return;
     if (typedDigits != answer) {
         Log::Message("grown-up check: wrong answer; asking again in " + std::to_string(int(nextRest)) + " s");
-        restUntil = Time::realtimeSinceStartup + nextRest;
+        restUntil = Time::realtimeSinceStartup() + nextRest;
         nextRest = std::min(nextRest * 2, kLongestRest);
         shownRestSeconds = -1;
         ShowRest();

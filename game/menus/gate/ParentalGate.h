@@ -85,7 +85,7 @@ class ParentalGate : public engine::Behaviour {
     bool wasPaused = false;
     int shownRestSeconds = -1;
 
-    static inline float restUntil = 0; // Time::realtimeSinceStartup
+    static inline float restUntil = 0; // Time::realtimeSinceStartup()
     static inline float nextRest = kFirstRest;
 };
 

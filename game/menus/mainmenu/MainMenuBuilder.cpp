@@ -70,7 +70,7 @@ void BuildMainMenuScene(Scene& scene) {
     menu->bgMusicInstance = music;
 
     SpriteRenderer* title =
-        kit::Sprite("Title", "title/title.svg", nullptr, {-3.3f, 2.35f, 0}, "Default", 60);
+        kit::Sprite("Title", "title/title.svg", nullptr, {-3.3f, 2.35f, 0}, SortingLayer::Default, 60);
     title->transform()->SetLocalScale({0.62f, 0.62f, 1});
     Animator* float_ = title->gameObject()->AddComponent<Animator>();
     float_->AddState("Float", AnimationClips::Bob(0.12f, 2.4f));

@@ -38,10 +38,10 @@ Image* ImageOf(const Ref<GameObject>& go) {
     return go ? go->GetComponent<Image>() : nullptr;
 }
 
-Tween* FadeImage(const Ref<GameObject>& go, float alpha, float duration) {
+Tween FadeImage(const Ref<GameObject>& go, float alpha, float duration) {
     Image* image = ImageOf(go);
-    if (!image) return nullptr;
-    return &Tweens::Fade(image, alpha, duration);
+    if (!image) return {};
+    return Tweens::Fade(image, alpha, duration);
 }
 } // namespace
 
@@ -90,14 +90,14 @@ void MainMenuScript::ActivateButton() {
     FadeImage(exitButton, 1, fade);
     FadeImage(albumButton, 1, fade);
     Ref<MainMenuScript> self(this);
-    Tween* last = FadeImage(settingButton, 1, fade);
+    Tween last = FadeImage(settingButton, 1, fade);
     auto usable = [self] {
         if (!self) return;
         self->SetAllInteractable(true);
         SetAnimation(self->playButton, true);
     };
     if (last)
-        last->OnComplete(usable);
+        last.OnComplete(usable);
     else
         usable(); // without the settings button nothing would ever make the menu usable
 }
@@ -135,8 +135,8 @@ void MainMenuScript::OnClickPlayButton() {
         if (GameManager::instance) GameManager::instance->ShowAdsOnScene();
         self->StartCoroutine(self->GoToScene(5));
     };
-    if (Tween* rateUs = FadeImage(rateUsButton, 0, fade))
-        rateUs->OnComplete(leave);
+    if (Tween rateUs = FadeImage(rateUsButton, 0, fade))
+        rateUs.OnComplete(leave);
     else
         leave();
 }

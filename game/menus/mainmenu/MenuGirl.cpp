@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/assets/ColourSubstitution.h"
 #include "engine/core/Checked.h"
+#include "engine/render/ColourSubstitution.h"
 #include "game/core/EyeScript.h"
 #include "game/core/SceneKit.h"
 
@@ -59,8 +59,9 @@ GameObject* BuildMenuGirl(const std::string& name, const GirlLook& look, Vector3
     root->transform()->SetLocalScale({scale, scale, 1});
     int order = baseOrder;
     for (const char* layer : kLayers) {
-        SpriteRenderer* sr = kit::Sprite(name + "_" + layer, std::string("girl/") + layer + ".svg",
-                                         root->transform(), {0, 0, 0}, "Default", order++, colours);
+        SpriteRenderer* sr =
+            kit::Sprite(name + "_" + layer, std::string("girl/") + layer + ".svg", root->transform(),
+                        {0, 0, 0}, SortingLayer::Default, order++, colours);
         if (std::string(layer) == "girl_blink") {
             EyeScript* eyes = sr->gameObject()->AddComponent<EyeScript>();
             eyes->IsSpriteBased = true;

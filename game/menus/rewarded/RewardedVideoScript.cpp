@@ -103,7 +103,7 @@ void RewardedVideoScript::VideoAdButtonPressed(int index) {
         return;
     }
     GameManager::gamePaused = true;
-    Time::timeScale = 0;
+    Time::SetTimeScale(0);
     buttonIndex = index;
     offerOpen = true;
     videoAdButton[std::size_t(index)]->SetActive(false);
@@ -112,7 +112,7 @@ void RewardedVideoScript::VideoAdButtonPressed(int index) {
 }
 
 void RewardedVideoScript::YesPressed() {
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     ShowRewardedAd();
 }
 
@@ -157,7 +157,7 @@ void RewardedVideoScript::OKButtonPressedForNoInternet() {
 }
 
 void RewardedVideoScript::Resume(const Ref<GameObject>& popUp) {
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     SetShown(popUp, false);
     ReleaseLock();
     if (buttonIndex < int(videoAdButton.size())) SetShown(videoAdButton[std::size_t(buttonIndex)], true);

@@ -13,20 +13,20 @@ void ParticleOverlay::OnGUI() {
     Camera* camera = Camera::main();
     if (!ps || !camera || coveredByScreen || ps->particleCount() == 0) return;
     Texture2DPtr texture = ps->sprite ? ps->sprite->texture : nullptr;
-    const float pixelsPerUnit = float(Screen::height) / (2 * camera->orthographicSize);
-    const Color saved = GUI::color;
-    const int savedDepth = GUI::depth;
-    GUI::depth = depth;
+    const float pixelsPerUnit = float(Screen::height()) / (2 * camera->orthographicSize);
+    const Color saved = GUI::color();
+    const int savedDepth = GUI::depth();
+    GUI::SetDepth(depth);
     for (const Particle& p : ps->Particles()) {
         if (p.color.a <= 0) continue;
         Vector3 at = camera->WorldToScreenPoint(Vector3(p.position));
         const float side = p.size * pixelsPerUnit;
-        GUI::color = p.color;
+        GUI::SetColor(p.color);
         // GUI rectangles are top-down.
-        GUI::DrawTexture({at.x - side / 2, float(Screen::height) - at.y - side / 2, side, side}, texture);
+        GUI::DrawTexture({at.x - side / 2, float(Screen::height()) - at.y - side / 2, side, side}, texture);
     }
-    GUI::color = saved;
-    GUI::depth = savedDepth;
+    GUI::SetColor(saved);
+    GUI::SetDepth(savedDepth);
 }
 
 } // namespace game

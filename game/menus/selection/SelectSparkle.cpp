@@ -13,7 +13,7 @@ ParticleSystem* BuildSelectSparkle(const std::string& name) {
     auto* ps = GameObject::Create(name)->AddComponent<ParticleSystem>();
     ps->sprite = Assets::Sprite(kit::Art("decor/sparkle.svg"));
     // Behind the background: the overlay draws the sparkles, in front of the canvas.
-    ps->sortingLayerName = "Background";
+    ps->sortingLayer = SortingLayer::Background;
     ps->sortingOrder = -1000;
     ps->playOnAwake = false;
     ps->loop = false;

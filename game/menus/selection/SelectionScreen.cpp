@@ -67,7 +67,7 @@ Routine SelectionScreen::NextScene(int sceneNumber) {
 }
 
 void SelectionScreen::MoveSparkleToPressedChoice() {
-    EventSystem* events = EventSystem::current.Get();
+    EventSystem* events = EventSystem::current();
     Camera* camera = Camera::main();
     GameObject* pressed = events ? events->currentSelectedGameObject() : nullptr;
     if (!pressed || !camera) return;

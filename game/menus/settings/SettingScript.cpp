@@ -77,10 +77,10 @@ void SettingScript::SettingButtonPressed() {
         if (InMainMenu()) SetShown(playButton, false);
         gameObject()->SetActive(true);
         GameManager::gamePaused = true;
-        Time::timeScale = 0;
+        Time::SetTimeScale(0);
         return;
     }
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     settingPopUpEnabled = false;
     Report(analyticsGameEvents::ResumedFromPause, " Resumed");
     GameManager::gamePaused = false;
@@ -140,7 +140,7 @@ void SettingScript::VibrationButtonPressed() {
 }
 
 void SettingScript::HomeButtonPressed() {
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     for (auto* control : {&crossButton, &homeButton, &vibrateButton, &soundButton, &musicButton})
         SetInteractable(*control, false);
     Report(analyticsGameEvents::ReturnToMenuFromPause, " ReturnedToMainMenu");

@@ -175,7 +175,7 @@ TEST_CASE("bad requests and a missing backend leave sources silent and the game 
     CHECK(w.backend.Records().empty());
     s->SetEnabled(true);
 
-    Audio::SetBackend(nullptr);
+    Audio::SetBackend(nullptr); // w.backend goes with it
     s->Play();
     s->PlayOneShot(s->clip);
     s->SetVolume(0.5f);
@@ -183,17 +183,15 @@ TEST_CASE("bad requests and a missing backend leave sources silent and the game 
     s->Stop();
 
     // Voices started on one backend are never stopped through another.
-    Audio::SetBackend(&w.backend);
+    Audio::SetBackend(std::make_unique<RecordingAudioBackend>());
     s->Play();
-    {
-        RecordingAudioBackend other;
-        for (int i = 0; i < 3; ++i)
-            other.PlayVoice(s->clip, 1, true, "other"); // the same voice numbers
-        Audio::SetBackend(&other);
-        CHECK_FALSE(s->isPlaying());
-        s->Stop();
-        CHECK(other.Count(Kind::Stop) == 0);
-    } // a backend that goes away while installed uninstalls itself
+    RecordingAudioBackend& other = Audio::SetBackend(std::make_unique<RecordingAudioBackend>());
+    for (int i = 0; i < 3; ++i)
+        other.PlayVoice(s->clip, 1, true, "other"); // the same voice numbers
+    CHECK_FALSE(s->isPlaying());
+    s->Stop();
+    CHECK(other.Count(Kind::Stop) == 0);
+    Audio::SetBackend(nullptr);
     CHECK(Audio::backend() == nullptr);
     s->Play();
     CHECK_FALSE(s->isPlaying());

@@ -23,12 +23,12 @@ inline engine::AudioClipPtr SilentClip(const std::string& name, float seconds) {
 // An empty loaded scene playing into a recording backend.
 struct AudioWorld {
     engine::Engine engine;
-    engine::RecordingAudioBackend backend;
+    engine::RecordingAudioBackend& backend =
+        engine::Audio::SetBackend(std::make_unique<engine::RecordingAudioBackend>());
 
     AudioWorld() {
         engine.RegisterScene("S", [](engine::Scene&) {});
         engine.LoadSceneNow("S");
-        engine::Audio::SetBackend(&backend);
     }
 
     engine::AudioSource* Source(const std::string& objectName, engine::AudioClipPtr clip = nullptr,

@@ -58,9 +58,11 @@ TEST_CASE("Instantiate clones the hierarchy with its components at a position, a
 TEST_CASE("the same seed gives the same draws; ranges stay inside their bounds") {
     Random::InitState(42);
     std::vector<int> a;
-    for (int i = 0; i < 50; ++i) a.push_back(Random::Range(0, 5));
+    for (int i = 0; i < 50; ++i)
+        a.push_back(Random::Range(0, 5));
     Random::InitState(42);
-    for (int i = 0; i < 50; ++i) CHECK(Random::Range(0, 5) == a[std::size_t(i)]);
+    for (int i = 0; i < 50; ++i)
+        CHECK(Random::Range(0, 5) == a[std::size_t(i)]);
     for (int i = 0; i < 1000; ++i) {
         int v = Random::Range(-3, 4);
         CHECK((v >= -3 && v < 4));
@@ -70,7 +72,8 @@ TEST_CASE("the same seed gives the same draws; ranges stay inside their bounds")
     CHECK(Random::Range(3, 3) == 3);
 }
 
-TEST_CASE("touch first: mouse button 0 follows the first finger; with multi-touch off a second finger is ignored") {
+TEST_CASE(
+    "touch first: mouse button 0 follows the first finger; with multi-touch off a second finger is ignored") {
     Engine e;
     Input::QueueTouchDown(4, {10, 10});
     Input::QueueTouchDown(9, {50, 50});
@@ -95,11 +98,9 @@ TEST_CASE("touch first: mouse button 0 follows the first finger; with multi-touc
     e.Frame(1.f / 60);
     CHECK(Input::touchCount() == 0);
 
-    Input::multiTouchEnabled = false;
+    Input::SetMultiTouchEnabled(false);
     Input::QueueTouchDown(1, {5, 5});
     Input::QueueTouchDown(2, {7, 7});
     e.Frame(1.f / 60);
     CHECK(Input::touchCount() == 1);
-    Input::multiTouchEnabled = true;
-    Input::Reset();
 }

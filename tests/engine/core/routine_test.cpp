@@ -66,20 +66,22 @@ TEST_CASE("a sequence runs to its first wait at once; game waits freeze at time 
     Sequencer* s = MakeSequencer(e);
     s->StartCoroutine(s->Leave());
     CHECK(s->steps == std::vector<std::string>{"begin"});
-    Time::timeScale = 0;
-    for (int i = 0; i < 120; ++i) e.Frame(1.f / 60);
+    Time::SetTimeScale(0);
+    for (int i = 0; i < 120; ++i)
+        e.Frame(1.f / 60);
     CHECK(s->steps.size() == 1); // two real seconds passed, no game time
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     int f = FramesUntil(e, s->steps, "after game wait");
     CHECK(f == doctest::Approx(30).epsilon(0.05));
-    Time::timeScale = 0; // the real-time wait runs on
+    Time::SetTimeScale(0); // the real-time wait runs on
     f = FramesUntil(e, s->steps, "after real wait");
     CHECK(f == doctest::Approx(30).epsilon(0.05));
     CHECK(s->steps.back() == "child"); // the child started in the same step
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     f = FramesUntil(e, s->steps, "end");
     CHECK(f == 1);
-    CHECK(s->steps == std::vector<std::string>{"begin", "after game wait", "after real wait", "child", "child done", "end"});
+    CHECK(s->steps == std::vector<std::string>{"begin", "after game wait", "after real wait", "child",
+                                               "child done", "end"});
     CHECK(e.Routines().RunningCount() == 0);
 }
 
@@ -117,7 +119,8 @@ TEST_CASE("delayed calls and named messages go through the class table; unknown 
     Sequencer* s = MakeSequencer(e);
     s->Invoke("Ping", 0.5f);
     CHECK(s->IsInvoking("Ping"));
-    for (int i = 0; i < 29; ++i) e.Frame(1.f / 60);
+    for (int i = 0; i < 29; ++i)
+        e.Frame(1.f / 60);
     CHECK(s->steps.empty());
     e.Frame(1.f / 60);
     e.Frame(1.f / 60);
@@ -126,7 +129,8 @@ TEST_CASE("delayed calls and named messages go through the class table; unknown 
 
     s->Invoke("Ping", 0.1f);
     s->CancelInvoke("Ping");
-    for (int i = 0; i < 20; ++i) e.Frame(1.f / 60);
+    for (int i = 0; i < 20; ++i)
+        e.Frame(1.f / 60);
     CHECK(s->steps.size() == 1);
 
     CHECK(s->gameObject()->SendMessage("Take", 7));

@@ -24,8 +24,7 @@ struct PressLog : Behaviour {
 struct PressWorld : ContactWorld {
     Camera* camera = nullptr;
     PressWorld() {
-        Screen::width = 1280;
-        Screen::height = 720;
+        Screen::SetSize(1280, 720);
         GameObject* cam = GameObject::Create("Main Camera");
         cam->tag = "MainCamera";
         cam->transform()->SetPosition(Vector3(2, 1, -10));

@@ -192,10 +192,10 @@ TEST_CASE("render: a disabled animator freezes; Rebind and re-showing the object
     CHECK(r.go->transform()->localPosition().y == doctest::Approx(5.75f));
 
     // Time scale 0 stops it as it stops everything on game time.
-    Time::timeScale = 0;
+    Time::SetTimeScale(0);
     w.engine.Frame(0.25f);
     CHECK(r.anim->time() == doctest::Approx(0.75f));
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
 
     // Rebind takes back offsets, rotation and colour and returns to the default state.
     r.anim->Play("bob");

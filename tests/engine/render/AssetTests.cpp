@@ -137,23 +137,22 @@ TEST_CASE("assets: loading gives textures of the logical size without pixels; ba
     CHECK(log.Contains(LogLevel::Error, broken));
 
     // A sprite of a failed load is simply not drawn; the frame goes on.
-    Assets::SetLoader(nullptr);
-    Assets::root = dir.path.string();
-    rendertest::World w([](Scene& s) {
+    Engine e;
+    Assets::SetRoot(dir.path.string());
+    e.RegisterScene("T", [](Scene& s) {
         s.CreateGameObject("good")->AddComponent<SpriteRenderer>()->sprite = Assets::Sprite("a.svg");
         s.CreateGameObject("bad")->AddComponent<SpriteRenderer>()->sprite = Assets::Sprite("broken.svg");
     });
-    w.engine.Frame(1.f / 60);
+    REQUIRE(e.LoadSceneNow("T"));
+    e.Frame(1.f / 60);
     CHECK(rendertest::DrawOrder(RenderQueue::Collect()) == std::vector<std::string>{"good"});
     CHECK(GameObject::Find("good")->GetComponent<SpriteRenderer>()->bounds().width == doctest::Approx(6));
-    Assets::root.clear();
-    Assets::ClearCache();
 }
 
 TEST_CASE("assets: the facade joins the root and caches by path, substitution and pivot") {
-    auto loader = std::make_shared<CountingLoader>();
-    Assets::SetLoader(loader);
-    Assets::root = "/art/";
+    Engine e;
+    CountingLoader* loader = &Assets::SetLoader(std::make_unique<CountingLoader>());
+    Assets::SetRoot("/art/");
     ColourSubstitution dark{{"#F5C6A5", "#8d5524"}};
     auto a = Assets::Sprite("girl/face.svg");
     auto b = Assets::Sprite("girl/face.svg");
@@ -172,7 +171,6 @@ TEST_CASE("assets: the facade joins the root and caches by path, substitution an
     CHECK(c->texture->substitution == dark);
     Assets::SetLoader(nullptr); // back to the null loader, caches emptied
     CHECK(Assets::CachedTextureCount() == 0);
-    Assets::root.clear();
 }
 
 TEST_CASE("assets: colour substitution normalises, keys stably and swaps in one pass") {
@@ -201,16 +199,15 @@ TEST_CASE("assets: PNG and JPEG encoding go through the installed encoder") {
             return std::vector<std::uint8_t>(std::size_t(quality), 2);
         }
     };
+    Engine e;
     LogCapture log;
     Texture2D tex(3, 2);
     CHECK(tex.EncodeToPNG().empty());
     CHECK(log.Contains(LogLevel::Error, "no image encoder"));
-    FakeEncoder enc;
-    ImageEncoder::Install(&enc);
+    FakeEncoder& enc = ImageEncoder::Install(std::make_unique<FakeEncoder>());
     CHECK(tex.EncodeToPNG().size() == 3);
     CHECK(tex.EncodeToJPG(90).size() == 90);
     auto external = Texture2D::CreateExternal(5, 5, "x.svg");
     CHECK(external->EncodeToPNG().empty()); // nothing to read back
     CHECK(enc.calls == 2);
-    ImageEncoder::Install(nullptr);
 }

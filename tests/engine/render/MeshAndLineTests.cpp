@@ -75,8 +75,6 @@ TEST_CASE("render: a mesh collider ray cast gives the texture coordinate under t
 }
 
 TEST_CASE("render: rays from the camera reach the nearest canvas and report how far it is") {
-    Screen::width = 1000;
-    Screen::height = 500;
     Camera* cam = nullptr;
     World w([&](Scene& s) {
         cam = s.CreateGameObject("Main Camera")->AddComponent<Camera>();
@@ -86,9 +84,10 @@ TEST_CASE("render: rays from the camera reach the nearest canvas and report how 
         MakeCanvas(s, "front", {0, 0, 1}, {1, 1, 1});
         MakeCanvas(s, "behindCamera", {0, 0, -20}, {4, 4, 1});
     });
+    Screen::SetSize(1000, 500);
     RaycastHit hit;
     Vector3 screen = cam->WorldToScreenPoint({0.5f, 0.25f, 0});
-    REQUIRE(MeshCollider::RaycastScreenPoint({screen.x, screen.y}, hit));
+    REQUIRE(MeshCollider::RaycastAll(cam->ScreenPointToRay({screen.x, screen.y}), hit));
     CHECK(hit.collider->gameObject()->name == "front");
     CHECK(hit.distance == doctest::Approx(11));
     CHECK(hit.textureCoord.x == doctest::Approx(0.75f).epsilon(1e-4));
@@ -96,7 +95,7 @@ TEST_CASE("render: rays from the camera reach the nearest canvas and report how 
 
     // Beside the small canvas only the large one behind it is under the pointer.
     screen = cam->WorldToScreenPoint({2, 0, 0});
-    REQUIRE(MeshCollider::RaycastScreenPoint({screen.x, screen.y}, hit));
+    REQUIRE(MeshCollider::RaycastAll(cam->ScreenPointToRay({screen.x, screen.y}), hit));
     CHECK(hit.collider->gameObject()->name == "back");
     CHECK(hit.point.z == doctest::Approx(5));
     CHECK(hit.textureCoord.x == doctest::Approx(0.75f).epsilon(1e-4));
@@ -188,7 +187,7 @@ TEST_CASE("render: a line renderer strip follows its points, widths and colours"
     Camera* cam = GameObject::Create("cam")->AddComponent<Camera>();
     line->SetPosition(1, {99998, 99999, 0});
     CHECK(RenderQueue::Collect().size() == 1);
-    CHECK(RenderQueue::Collect(cam).empty());
+    CHECK(RenderQueue::Collect(cam->WorldRect()).empty());
 
     // Three points: two quads sharing the middle width.
     line->SetPositions({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});

@@ -3,7 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SortingLayers.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -96,7 +96,7 @@ TEST_CASE("render: particle motion, fading, size and the draw entries") {
     p->startSize = 0.5f;
     p->endSizeMultiplier = 3;
     p->startColorMin = p->startColorMax = Color(1, 0.5f, 0, 1);
-    p->sortingLayerName = "Foreground";
+    p->sortingLayer = SortingLayer::Foreground;
     p->Emit(1);
     REQUIRE(p->particleCount() == 1);
     CHECK(p->Particles()[0].position == Vector2(2, 3));
@@ -116,7 +116,7 @@ TEST_CASE("render: particle motion, fading, size and the draw entries") {
     CHECK(list[0].texture == nullptr);
     CHECK(list[0].corners[0].x == doctest::Approx(1.5f));
     CHECK(list[0].corners[2].x == doctest::Approx(2.5f));
-    CHECK(list[0].sortingLayer == SortingLayers::IndexOf("Foreground"));
+    CHECK(list[0].sortingLayer == SortingLayers::IndexOf(SortingLayer::Foreground));
     Rect b = p->bounds();
     CHECK(b.x < 1.5f);
     CHECK(b.xMax() > 2.5f);
@@ -171,11 +171,11 @@ TEST_CASE("render: particles repeat under the same seed, run on game time and fo
     CHECK(p->isPlaying());
     w.engine.Frame(1.f / 60);
     CHECK(p->particleCount() == 3);
-    Time::timeScale = 0;
+    Time::SetTimeScale(0);
     Vector2 before = p->Particles()[0].position;
     w.engine.Frame(1.f / 60);
     CHECK(p->Particles()[0].position == before);
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     p->gameObject()->SetActive(false);
     CHECK(p->particleCount() == 0);
     CHECK(RenderQueue::Collect().empty());

@@ -4,7 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SortingLayers.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -14,11 +14,11 @@ using rendertest::MakeSprite;
 using rendertest::World;
 
 namespace {
-SpriteRenderer* AddSprite(Scene& s, const std::string& name, const std::string& layer, int order,
+SpriteRenderer* AddSprite(Scene& s, const std::string& name, SortingLayer layer, int order,
                           Transform* parent = nullptr) {
     auto* r = s.CreateGameObject(name, parent)->AddComponent<SpriteRenderer>();
     r->sprite = MakeSprite(100, 100);
-    r->sortingLayerName = layer;
+    r->sortingLayer = layer;
     r->sortingOrder = order;
     return r;
 }
@@ -31,40 +31,46 @@ void CheckNear(Vector2 a, Vector2 b) {
 
 TEST_CASE(
     "render: the draw list runs back to front by sorting layer, then order, then depth-first hierarchy") {
-    LogCapture log;
     World w([](Scene& s) {
-        AddSprite(s, "front", "Foreground", -50);
-        AddSprite(s, "back", "Background", 99);
-        GameObject* c = AddSprite(s, "c", "Default", 0)->gameObject();
-        AddSprite(s, "d", "Default", 0);
+        AddSprite(s, "front", SortingLayer::Foreground, -50);
+        AddSprite(s, "back", SortingLayer::Background, 99);
+        GameObject* c = AddSprite(s, "c", SortingLayer::Default, 0)->gameObject();
+        AddSprite(s, "d", SortingLayer::Default, 0);
         // Created after d, but a child of c: depth first it comes before d.
-        AddSprite(s, "e", "Default", 0, c->transform());
-        AddSprite(s, "low", "Default", -1);
-        AddSprite(s, "drag", "Drag_Layer", 0);
-        AddSprite(s, "rest", "Default_Layer", 3);
-        AddSprite(s, "typo", "Dfault", 0); // unknown layer: drawn as Default
+        AddSprite(s, "e", SortingLayer::Default, 0, c->transform());
+        AddSprite(s, "low", SortingLayer::Default, -1);
+        AddSprite(s, "drag", SortingLayer::DragLayer, 0);
+        AddSprite(s, "rest", SortingLayer::DefaultLayer, 3);
     });
     auto order = DrawOrder(RenderQueue::Collect());
-    CHECK(order == std::vector<std::string>{"back", "low", "c", "e", "d", "typo", "rest", "drag", "front"});
-    CHECK(log.Count("unknown sorting layer \"Dfault\"") == 1);
+    CHECK(order == std::vector<std::string>{"back", "low", "c", "e", "d", "rest", "drag", "front"});
 
-    // The hierarchy order follows sibling changes; a second collect does not warn again.
+    // The hierarchy order follows sibling changes.
     GameObject::Find("c")->transform()->SetParent(GameObject::Find("d")->transform());
     order = DrawOrder(RenderQueue::Collect());
-    CHECK(order == std::vector<std::string>{"back", "low", "d", "c", "e", "typo", "rest", "drag", "front"});
-    CHECK(log.Count("unknown sorting layer") == 1);
-    CHECK(SortingLayers::IndexOf("Background") < SortingLayers::IndexOf("Foreground"));
+    CHECK(order == std::vector<std::string>{"back", "low", "d", "c", "e", "rest", "drag", "front"});
+}
+
+TEST_CASE("render: the sorting layers keep their names for logs and dumps, back to front") {
+    std::vector<std::string> names;
+    for (SortingLayer layer : SortingLayers::All) {
+        names.emplace_back(SortingLayers::Name(layer));
+        CHECK(SortingLayers::FromName(SortingLayers::Name(layer)) == layer);
+    }
+    CHECK(names ==
+          std::vector<std::string>{"Background", "Default", "Default_Layer", "Drag_Layer", "Foreground"});
+    CHECK_FALSE(SortingLayers::FromName("Dfault").has_value());
 }
 
 TEST_CASE("render: only enabled renderers on active objects with a drawable sprite are listed") {
     World w([](Scene& s) {
-        AddSprite(s, "shown", "Default", 0);
-        AddSprite(s, "disabled", "Default", 0)->SetEnabled(false);
-        AddSprite(s, "hidden", "Default", 0)->gameObject()->SetActive(false);
-        AddSprite(s, "noSprite", "Default", 0)->sprite = nullptr;
-        AddSprite(s, "invalidArt", "Default", 0)->sprite =
+        AddSprite(s, "shown", SortingLayer::Default, 0);
+        AddSprite(s, "disabled", SortingLayer::Default, 0)->SetEnabled(false);
+        AddSprite(s, "hidden", SortingLayer::Default, 0)->gameObject()->SetActive(false);
+        AddSprite(s, "noSprite", SortingLayer::Default, 0)->sprite = nullptr;
+        AddSprite(s, "invalidArt", SortingLayer::Default, 0)->sprite =
             Sprite::Create(Texture2D::CreateInvalid("broken.svg"));
-        AddSprite(s, "transparent", "Default", 0)->color = Color(1, 1, 1, 0);
+        AddSprite(s, "transparent", SortingLayer::Default, 0)->color = Color(1, 1, 1, 0);
     });
     CHECK(DrawOrder(RenderQueue::Collect()) == std::vector<std::string>{"shown"});
     // A clone draws too, and stops drawing when destroyed.
@@ -83,7 +89,7 @@ TEST_CASE("render: sprite corners and bounds follow pivot, scale, rotation, pare
         GameObject* parent = s.CreateGameObject("parent");
         parent->transform()->SetLocalPosition({1, 0, 0});
         parent->transform()->SetLocalScale({2, 2, 1});
-        r = AddSprite(s, "s", "Default", 0, parent->transform());
+        r = AddSprite(s, "s", SortingLayer::Default, 0, parent->transform());
         auto tex = std::make_shared<Texture2D>(400, 200);
         r->sprite = Sprite::Create(tex, {0, 0});
         r->sprite->rect = {100, 50, 200, 100}; // 2 x 1 units, from the texture's middle
@@ -129,10 +135,12 @@ TEST_CASE("render: sprite masks clip the sprites in their range, inside or outsi
         auto* mask = s.CreateGameObject("mask")->AddComponent<SpriteMask>();
         mask->size = {2, 4};
         mask->transform()->SetLocalPosition({3, 0, 0});
-        AddSprite(s, "inside", "Default", 0)->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
-        AddSprite(s, "outside", "Default", 1)->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
-        AddSprite(s, "plain", "Default", 2);
-        AddSprite(s, "otherLayer", "Foreground", 0)->maskInteraction =
+        AddSprite(s, "inside", SortingLayer::Default, 0)->maskInteraction =
+            SpriteMaskInteraction::VisibleInsideMask;
+        AddSprite(s, "outside", SortingLayer::Default, 1)->maskInteraction =
+            SpriteMaskInteraction::VisibleOutsideMask;
+        AddSprite(s, "plain", SortingLayer::Default, 2);
+        AddSprite(s, "otherLayer", SortingLayer::Foreground, 0)->maskInteraction =
             SpriteMaskInteraction::VisibleInsideMask;
     });
     auto list = RenderQueue::Collect();
@@ -149,9 +157,9 @@ TEST_CASE("render: sprite masks clip the sprites in their range, inside or outsi
     // inside-only sprites with no mask are not drawn, outside-only ones are drawn whole.
     auto* mask = GameObject::Find("mask")->GetComponent<SpriteMask>();
     mask->isCustomRangeActive = true;
-    mask->backSortingLayerName = "Default";
+    mask->backSortingLayer = SortingLayer::Default;
     mask->backSortingOrder = 0;
-    mask->frontSortingLayerName = "Default";
+    mask->frontSortingLayer = SortingLayer::Default;
     mask->frontSortingOrder = 1;
     list = RenderQueue::Collect();
     CHECK(DrawOrder(list) == std::vector<std::string>{"outside", "plain"});
@@ -172,8 +180,6 @@ TEST_CASE("render: sprite masks clip the sprites in their range, inside or outsi
 }
 
 TEST_CASE("render: a camera leaves out what it cannot see, also when it renders into a texture") {
-    Screen::width = 1280;
-    Screen::height = 720;
     Camera* cam = nullptr;
     Camera* square = nullptr;
     World w([&](Scene& s) {
@@ -181,15 +187,16 @@ TEST_CASE("render: a camera leaves out what it cannot see, also when it renders 
         cam->gameObject()->tag = "MainCamera";
         square = s.CreateGameObject("square")->AddComponent<Camera>();
         square->targetTexture = std::make_shared<Texture2D>(100, 100);
-        AddSprite(s, "centre", "Default", 0);
-        AddSprite(s, "side", "Default", 0)->transform()->SetLocalPosition({7, 0, 0});
-        AddSprite(s, "far", "Default", 0)->transform()->SetLocalPosition({20, 0, 0});
+        AddSprite(s, "centre", SortingLayer::Default, 0);
+        AddSprite(s, "side", SortingLayer::Default, 0)->transform()->SetLocalPosition({7, 0, 0});
+        AddSprite(s, "far", SortingLayer::Default, 0)->transform()->SetLocalPosition({20, 0, 0});
     });
-    CHECK(DrawOrder(RenderQueue::Collect(cam)) == std::vector<std::string>{"centre", "side"});
-    CHECK(DrawOrder(RenderQueue::Collect(square)) == std::vector<std::string>{"centre"});
+    Screen::SetSize(1280, 720);
+    CHECK(DrawOrder(RenderQueue::Collect(cam->WorldRect())) == std::vector<std::string>{"centre", "side"});
+    CHECK(DrawOrder(RenderQueue::Collect(square->WorldRect())) == std::vector<std::string>{"centre"});
     CHECK(RenderQueue::Collect().size() == 3);
     // The caller's list is reused.
     std::vector<RenderEntry> list(5);
-    RenderQueue::Collect(cam, list);
+    RenderQueue::Collect(cam->WorldRect(), list);
     CHECK(list.size() == 2);
 }

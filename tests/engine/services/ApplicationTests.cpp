@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "engine/services/LinkPermit.h"
 #include "engine/services/RecordingAppServices.h"
@@ -9,22 +10,20 @@ using engine::Application;
 using engine::RecordingAppServices;
 
 TEST_CASE("Application forwards device requests to the services in force") {
+    engine::Engine e;
     SUBCASE("built-in recording services until the app installs its own") {
         RecordingAppServices& defaults = Application::DefaultServices();
-        defaults.ClearRecords();
         CHECK(&Application::Services() == &defaults);
         CHECK_FALSE(Application::IsNetworkReachable());
         Application::Vibrate();
         Application::Quit();
         CHECK(defaults.vibrationCount == 1);
         CHECK(defaults.quitRequests == 1);
-        defaults.ClearRecords();
     }
     SUBCASE("installed services get every call; nullptr restores the defaults") {
-        RecordingAppServices device;
+        RecordingAppServices& device = Application::SetServices(std::make_unique<RecordingAppServices>());
         device.dataFolder = "/data/petal";
         device.networkReachable = true;
-        Application::SetServices(&device);
         CHECK(Application::PersistentDataPath() == "/data/petal");
         CHECK(Application::IsNetworkReachable());
         Application::SetKeepScreenAwake(true);
@@ -50,8 +49,8 @@ TEST_CASE("Application forwards device requests to the services in force") {
 }
 
 TEST_CASE("a photo reaches the device only under a LinkPermit, and a device that refuses it says so") {
-    RecordingAppServices device;
-    Application::SetServices(&device);
+    engine::Engine e;
+    RecordingAppServices& device = Application::SetServices(std::make_unique<RecordingAppServices>());
     engine::LogCapture log;
     CHECK_FALSE(Application::SaveToDevice("/data/photos/screen_960x540_0.png"));
     CHECK(device.savedToDevice.empty());
@@ -65,5 +64,4 @@ TEST_CASE("a photo reaches the device only under a LinkPermit, and a device that
     CHECK(device.savedToDevice ==
           std::vector<std::string>{"/data/photos/screen_960x540_0.png", "/data/photos/screen_960x540_1.png"});
     CHECK(log.Contains(engine::LogLevel::Warning, "did not take /data/photos/screen_960x540_1.png"));
-    Application::SetServices(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "../settings/TestFolder.h"
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/RecordingAppServices.h"
@@ -17,13 +18,10 @@ namespace {
 
 // Points the data folder at a fresh temp folder for one test.
 struct DataFolderFixture {
-    DataFolderFixture() {
-        services.dataFolder = folder.path;
-        Application::SetServices(&services);
-    }
-    ~DataFolderFixture() { Application::SetServices(nullptr); }
+    DataFolderFixture() { services.dataFolder = folder.path; }
+    engine::Engine e;
     TestFolder folder;
-    RecordingAppServices services;
+    RecordingAppServices& services = Application::SetServices(std::make_unique<RecordingAppServices>());
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "engine/services/LinkPermit.h"
 #include "engine/services/LinkPolicy.h"
@@ -66,8 +67,8 @@ TEST_CASE("Only web and store links are allowed, and only in plain URL character
 }
 
 TEST_CASE("Application.OpenURL opens nothing without a LinkPermit") {
-    RecordingAppServices services;
-    Application::SetServices(&services);
+    engine::Engine e;
+    RecordingAppServices& services = Application::SetServices(std::make_unique<RecordingAppServices>());
     LogCapture log;
     CHECK_FALSE(Application::OpenURL("https://example.com/privacy"));
     {
@@ -77,12 +78,11 @@ TEST_CASE("Application.OpenURL opens nothing without a LinkPermit") {
     CHECK_FALSE(Application::OpenURL("https://example.com/privacy"));
     CHECK(services.openedUrls == std::vector<std::string>{"https://example.com/privacy"});
     CHECK(log.Count("nobody confirmed it") == 2);
-    Application::SetServices(nullptr);
 }
 
 TEST_CASE("Application.OpenURL hands only allowed links to the platform") {
-    RecordingAppServices services;
-    Application::SetServices(&services);
+    engine::Engine e;
+    RecordingAppServices& services = Application::SetServices(std::make_unique<RecordingAppServices>());
     LogCapture log;
     LinkPermit permit;
 
@@ -99,7 +99,6 @@ TEST_CASE("Application.OpenURL hands only allowed links to the platform") {
     services.openUrlSucceeds = false;
     CHECK_FALSE(Application::OpenURL("https://example.com"));
     CHECK(log.Contains(LogLevel::Warning, "could not open link"));
-    Application::SetServices(nullptr);
 }
 
 TEST_CASE("The store scheme is configurable in one place") {

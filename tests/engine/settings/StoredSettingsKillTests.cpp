@@ -48,6 +48,7 @@ int TempFiles(const TestFolder& folder) {
 } // namespace
 
 TEST_CASE("Stored settings survive being killed at any moment of a write") {
+    engine::SettingsStore store; // what the StoredSettings calls reach, without a whole engine
     TestFolder folder;
     const std::string path = folder / "settings.txt";
     StoredSettings::Open(path);

@@ -17,6 +17,7 @@ namespace {
 // One game on the shared folder: starts, stores, and now and then starts again (a start cleans
 // up temp files). Exits with the number of saves it saw fail.
 [[noreturn]] void RunGame(const std::string& path, const std::string& key) {
+    engine::SettingsStore store;
     LogCapture log;
     StoredSettings::Open(path);
     for (int i = 0; i < 300; ++i) {
@@ -50,6 +51,7 @@ TEST_CASE("Two games on one data folder never break each other's saves") {
 }
 
 TEST_CASE("A symlink planted where the temp file used to be is never written through") {
+    engine::SettingsStore store; // what the StoredSettings calls reach, without a whole engine
     TestFolder folder;
     const std::string path = folder / "settings.txt";
     const std::string victim = folder / "victim.txt";

@@ -56,6 +56,7 @@ const std::vector<std::string> kOddKeys = {
 } // namespace
 
 TEST_CASE("StoredSettings keeps values across a reopen, written through on every change") {
+    engine::SettingsStore store; // what the StoredSettings calls reach, without a whole engine
     TestFolder folder;
     const std::string path = folder / "settings.txt";
     LogCapture log;
@@ -122,6 +123,7 @@ TEST_CASE("Settings keys escape to one field and back") {
 }
 
 TEST_CASE("Settings lines with a right checksum but a bad value are refused") {
+    engine::SettingsStore store; // what the StoredSettings calls reach, without a whole engine
     auto lineWith = [](const std::string& body) {
         char crc[9];
         std::snprintf(crc, sizeof crc, "%08x", SettingsFileFormat::Crc32(body));
@@ -186,6 +188,7 @@ void CheckOpen(TestFolder& folder, const std::string& bytes, const std::string& 
 } // namespace
 
 TEST_CASE("A damaged settings file loses only the damaged lines") {
+    engine::SettingsStore store; // what the StoredSettings calls reach, without a whole engine
     TestFolder folder;
     const std::string clean = SettingsFileFormat::Serialize(kGood);
     // Where entry line `index` starts; the header is the line before entry 0.
@@ -261,6 +264,7 @@ TEST_CASE("A damaged settings file loses only the damaged lines") {
 }
 
 TEST_CASE("A settings file the game wrote, cut at any line end, is warned about and copied aside") {
+    engine::SettingsStore store; // what the StoredSettings calls reach, without a whole engine
     TestFolder folder;
     const std::string path = folder / "settings.txt";
     StoredSettings::Open(path);
@@ -293,6 +297,7 @@ TEST_CASE("A settings file the game wrote, cut at any line end, is warned about 
 }
 
 TEST_CASE("A settings file from before the entry count is read as it is; the next change writes it") {
+    engine::SettingsStore store; // what the StoredSettings calls reach, without a whole engine
     TestFolder folder;
     const std::string old =
         SettingsFileFormat::Serialize(kGood).substr(SettingsFileFormat::FormatHeader(5).size() + 1);
@@ -305,6 +310,7 @@ TEST_CASE("A settings file from before the entry count is read as it is; the nex
 }
 
 TEST_CASE("Each damaged start keeps its own copy of the file") {
+    engine::SettingsStore store; // what the StoredSettings calls reach, without a whole engine
     TestFolder folder;
     const std::string path = folder / "settings.txt";
     LogCapture log;
@@ -325,6 +331,7 @@ TEST_CASE("Each damaged start keeps its own copy of the file") {
 }
 
 TEST_CASE("Without a file the settings live in memory") {
+    engine::SettingsStore store; // what the StoredSettings calls reach, without a whole engine
     TestFolder folder;
     LogCapture log;
 
@@ -367,6 +374,7 @@ TEST_CASE("Without a file the settings live in memory") {
 }
 
 TEST_CASE("A failing write keeps the value, logs once, and recovers") {
+    engine::SettingsStore store; // what the StoredSettings calls reach, without a whole engine
     TestFolder folder;
     // A data folder that is not there yet fails every write, even for root.
     const std::string dataFolder = folder / "data";

@@ -23,7 +23,7 @@ std::vector<float> Floats(Color c) {
 // One row per kind: start the tween on a fresh object and later read what it drives. End
 // values are chosen so that `start + (end - start) * 1` misses them in float.
 struct Started {
-    Tween& tween;
+    Tween tween;
     std::function<std::vector<float>()> read;
 };
 struct Kind {

@@ -31,7 +31,7 @@ TEST_CASE_FIXTURE(TweenFixture, "game time scale 0 holds tweens and their delays
     Tweens::MoveX(delayed, 1, 0.5f).SetDelay(0.25f).OnComplete([&] { ++completions; });
     Tweens::MoveX(real, 1, 0.5f).SetUpdate(true).OnComplete([&] { ++completions; });
     e.Frame(0.125f);
-    Time::timeScale = 0;
+    Time::SetTimeScale(0);
     Run(1);
     CHECK(game->position().x == doctest::Approx(0.25));
     CHECK(delayed->position().x == 0);
@@ -42,7 +42,7 @@ TEST_CASE_FIXTURE(TweenFixture, "game time scale 0 holds tweens and their delays
     e.Frame(0.125f);
     CHECK(game->position().x == -3);
 
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     Run(0.5f);
     CHECK(game->position().x == 1);
     CHECK(completions == 2);

@@ -46,8 +46,7 @@ TEST_CASE("a change of screen size re-lays the canvas at the next frame") {
         UiFixture::Element("tr", f.canvasRect(), {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {100, 100});
     RectTransform* stretched =
         UiFixture::Element("s", f.canvasRect(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 50});
-    Screen::width = 1024;
-    Screen::height = 768;
+    Screen::SetSize(1024, 768);
     f.Frame();
     float s = 768.f / 1080.f;
     CHECK(Near(topRight->ScreenRect(), Rect(1024 - 120 * s, 768 - 120 * s, 100 * s, 100 * s), 0.05f));

@@ -172,7 +172,7 @@ TEST_CASE("blocked input reaches no button and counts as pointer over UI") {
     REQUIRE(midClicks == 1);
     REQUIRE(f.events().currentSelectedGameObject() == mid->gameObject());
 
-    EventSystem::inputBlocked = true;
+    EventSystem::SetInputBlocked(true);
     f.Tap(midAt);
     f.Tap(empty);
     CHECK(midClicks == 1);
@@ -182,16 +182,16 @@ TEST_CASE("blocked input reaches no button and counts as pointer over UI") {
     CHECK(EventSystem::IsInputBlockedAt(empty));
 
     SUBCASE("a press that began before the block does not click") {
-        EventSystem::inputBlocked = false;
+        EventSystem::SetInputBlocked(false);
         f.Press(midAt);
-        EventSystem::inputBlocked = true;
+        EventSystem::SetInputBlocked(true);
         f.Release(midAt);
         CHECK(midClicks == 1);
         CHECK_FALSE(mid->IsPressed());
     }
     SUBCASE("an overlay hook blocks only its own points") {
-        EventSystem::inputBlocked = false;
-        EventSystem::IsScreenPointBlocked = [](Vector2 p) { return p.y > 900; };
+        EventSystem::SetInputBlocked(false);
+        EventSystem::SetScreenPointBlocker([](Vector2 p) { return p.y > 900; });
         f.Tap(topAt);
         f.Tap(midAt);
         CHECK(topClicks == 0);
@@ -201,10 +201,15 @@ TEST_CASE("blocked input reaches no button and counts as pointer over UI") {
     }
 }
 
-TEST_CASE("a new engine starts with input unblocked") {
-    EventSystem::inputBlocked = true;
-    EventSystem::IsScreenPointBlocked = [](Vector2) { return true; };
-    UiFixture f;
-    CHECK_FALSE(EventSystem::inputBlocked);
-    CHECK_FALSE(EventSystem::IsInputBlockedAt({1, 1}));
+TEST_CASE("input blocking belongs to its engine: a new one starts unblocked, the old one keeps its block") {
+    Engine outer;
+    EventSystem::SetInputBlocked(true);
+    EventSystem::SetScreenPointBlocker([](Vector2) { return true; });
+    {
+        UiFixture f;
+        CHECK_FALSE(EventSystem::inputBlocked());
+        CHECK_FALSE(EventSystem::IsInputBlockedAt({1, 1}));
+    }
+    CHECK(EventSystem::inputBlocked());
+    CHECK(EventSystem::IsInputBlockedAt({1, 1}));
 }

@@ -68,7 +68,7 @@ TEST_CASE(
 
 TEST_CASE("elastic content dragged past its end springs back, on real time, also while the game is paused") {
     ListScene f;
-    Time::timeScale = 0;
+    Time::SetTimeScale(0);
     f.Drag({960, 700}, {960, 500});
     float stretched = f.y();
     CHECK(stretched < 0);

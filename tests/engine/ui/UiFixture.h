@@ -21,13 +21,11 @@ using namespace engine;
 // A loaded scene with one canvas and the event system, on a screen of the given size; UI
 // elements are added by the test, and the pointer is driven one frame per call.
 struct UiFixture {
-    int savedWidth = Screen::width, savedHeight = Screen::height;
     Engine e;
     Canvas* canvas = nullptr;
 
     explicit UiFixture(int width = 1920, int height = 1080) {
-        Screen::width = width;
-        Screen::height = height;
+        Screen::SetSize(width, height);
         e.RegisterScene("ui", [](Scene& s) {
             s.CreateGameObject("Canvas")->AddComponent<Canvas>();
             s.CreateGameObject("EventSystem")->AddComponent<EventSystem>();
@@ -36,13 +34,9 @@ struct UiFixture {
         canvas = GameObject::Find("Canvas")->GetComponent<Canvas>();
         Frame();
     }
-    ~UiFixture() {
-        Screen::width = savedWidth;
-        Screen::height = savedHeight;
-    }
 
     RectTransform* canvasRect() const { return canvas->rectTransform(); }
-    EventSystem& events() const { return *EventSystem::current; }
+    EventSystem& events() const { return *EventSystem::current(); }
 
     static RectTransform* Element(const std::string& name, Transform* parent, Vector2 anchorMin,
                                   Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {

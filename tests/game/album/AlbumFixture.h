@@ -88,24 +88,19 @@ inline void WritePhoto(const fs::path& p, int w, int h, std::uint8_t red, int ag
     fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::seconds(age));
 }
 
+// The PPM codec, both ways, in the running engine.
+inline void InstallCodec() {
+    ImageEncoder::Install(std::make_unique<PpmCodec>());
+    ImageDecoder::Install(std::make_unique<PpmCodec>());
+}
+
 // The codec installed and a data folder of its own for each test (the album of a data folder
 // is made once in a run), with the workers' results waited for after every Update, so what a
 // frame shows does not depend on how fast they are.
-struct CodecInstalled {
-    PpmCodec codec;
-    CodecInstalled() {
-        ImageEncoder::Install(&codec);
-        ImageDecoder::Install(&codec);
-    }
-    ~CodecInstalled() {
-        ImageEncoder::Install(nullptr);
-        ImageDecoder::Install(nullptr);
-    }
-};
-
-struct AlbumFixture : CodecInstalled, dresstest::DressUpFixture {
+struct AlbumFixture : dresstest::DressUpFixture {
     fs::path photos;
     explicit AlbumFixture(bool fillOldFolder = false) {
+        InstallCodec();
         static int runs = 0;
         data /= "run" + std::to_string(++runs);
         fs::create_directories(data);

@@ -24,8 +24,8 @@ void ThreePhotos(AlbumFixture& f) {
 }
 void CheckGameHeld(bool held) {
     CHECK(GameManager::gamePaused == held);
-    CHECK(Input::blockedForGame == held);
-    CHECK(Time::timeScale == (held ? 0.f : 1.f));
+    CHECK(Input::blockedForGame() == held);
+    CHECK(Time::timeScale() == (held ? 0.f : 1.f));
 }
 } // namespace
 

@@ -7,12 +7,14 @@
 using namespace albumtest;
 
 namespace {
-struct Folder : CodecInstalled {
+struct Folder {
+    Engine e;
     fs::path dir;
     PhotoStore store;
     explicit Folder(const std::string& name)
         : dir(fs::path(PETAL_TEST_BIN_DIR) / "album-tests" / name),
           store((fs::remove_all(dir), dir.string())) {
+        InstallCodec();
         REQUIRE(store.Prepare());
     }
     PhotoFile Only() {

@@ -49,6 +49,7 @@ TEST_CASE("photo names: the camera's, and nothing else") {
 }
 
 TEST_CASE("the album lists photos newest first; other files are never shown nor deleted, one warning each") {
+    Engine e; // the data folder comes from its device services
     const fs::path dir = Fresh("listing");
     PhotoStore store(dir.string());
     REQUIRE(store.Prepare());
@@ -80,6 +81,7 @@ TEST_CASE("the album lists photos newest first; other files are never shown nor 
 }
 
 TEST_CASE("a full album holds 200 photos; a damaged one does not count, and stays on disk") {
+    Engine e; // the data folder comes from its device services
     const fs::path dir = Fresh("cap");
     PhotoStore store(dir.string());
     REQUIRE(store.Prepare());
@@ -98,6 +100,7 @@ TEST_CASE("a full album holds 200 photos; a damaged one does not count, and stay
 }
 
 TEST_CASE("deleting a photo takes its thumbnail with it; a photo that is not there is an error") {
+    Engine e; // the data folder comes from its device services
     const fs::path dir = Fresh("delete");
     PhotoStore store(dir.string());
     REQUIRE(store.Prepare());

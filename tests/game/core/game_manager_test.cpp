@@ -1,11 +1,13 @@
 #include <doctest/doctest.h>
 
+#include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "game/core/GameManager.h"
 
 using namespace game;
 
 TEST_CASE("interstitial pacing: every call arms when the period is 0; a period of 2 counts twice first") {
+    engine::Engine e;
     GameManager::ResetToDefaults();
     auto& net = engine::Application::DefaultServices();
     CHECK(GameManager::girlSelected == 0);
@@ -37,5 +39,4 @@ TEST_CASE("interstitial pacing: every call arms when the period is 0; a period o
     CHECK(GameManager::showAds);
     CHECK(GameManager::sceneCounter == 0);
     GameManager::ResetToDefaults();
-    net.networkReachable = false;
 }

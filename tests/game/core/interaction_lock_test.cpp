@@ -65,8 +65,7 @@ TEST_CASE("the scene's multi-touch setting is applied when it starts") {
     LockFixture f;
     f.lock->disableMultiTouch = true;
     f.e.Frame(1.f / 60);
-    CHECK_FALSE(Input::multiTouchEnabled);
-    Input::multiTouchEnabled = true;
+    CHECK_FALSE(Input::multiTouchEnabled());
 }
 
 namespace {

@@ -21,12 +21,11 @@ using namespace game;
 namespace {
 struct RouterFixture {
     Engine e;
-    FakeAdClient ads;
+    FakeAdClient& ads = Ads::SetClient(std::make_unique<FakeAdClient>());
     LogCapture log;
     RouterFixture() {
         GameManager::ResetToDefaults();
         MobAdsNetwork::ResetForTests();
-        Ads::SetClient(&ads);
         RegisterScenes(e);
         // A facade that has started, with one interstitial loaded.
         e.RegisterScene("AdsHost", [](Scene& s) {
@@ -40,7 +39,6 @@ struct RouterFixture {
     }
     ~RouterFixture() {
         MobAdsNetwork::ResetForTests();
-        Ads::SetClient(nullptr);
         GameManager::ResetToDefaults();
     }
     LoadingScene* Loading() {

@@ -33,10 +33,9 @@ std::shared_ptr<AudioClip> MakeClip(const std::string& name, float seconds = 1) 
 
 struct SoundFixture {
     Engine e;
-    RecordingAudioBackend backend;
+    RecordingAudioBackend& backend = Audio::SetBackend(std::make_unique<RecordingAudioBackend>());
     SoundManager* sm = nullptr;
     SoundFixture() {
-        Audio::SetBackend(&backend);
         GameObject* go = GameObject::Create("SoundManager");
         sm = go->AddComponent<SoundManager>();
         auto* fx = go->AddComponent<AudioSource>();
@@ -47,7 +46,6 @@ struct SoundFixture {
         sm->effectSource = fx;
         sm->loopSource = loop;
     }
-    ~SoundFixture() { Audio::SetBackend(nullptr); }
 };
 } // namespace
 

@@ -29,19 +29,15 @@ using namespace game;
 // The game's cupcake scene on a 1920x1080 screen, online (so a stray ad request would show),
 // with recorded sound and a finger that taps objects by name, on the world or on the UI.
 struct CupcakeFixture {
-    int savedWidth = Screen::width, savedHeight = Screen::height;
-    std::string savedRoot = Assets::root;
     Engine e;
-    RecordingAudioBackend audio;
+    RecordingAudioBackend& audio = Audio::SetBackend(std::make_unique<RecordingAudioBackend>());
     LogCapture log;
     CupCakeDeco* deco = nullptr;
 
     CupcakeFixture() {
-        Screen::width = 1920;
-        Screen::height = 1080;
-        Assets::root = PETAL_ASSET_DIR; // the art is read (for its size), so a missing file shows
+        Screen::SetSize(1920, 1080);
+        Assets::SetRoot(PETAL_ASSET_DIR); // the art is read (for its size), so a missing file shows
         GameManager::ResetToDefaults();
-        Audio::SetBackend(&audio);
         Application::DefaultServices().networkReachable = true;
         RegisterScenes(e);
         REQUIRE(e.LoadSceneNow(LoadingScene::SceneName(6)));
@@ -49,16 +45,7 @@ struct CupcakeFixture {
         deco = GameObject::Find("CupCakeDeco")->GetComponent<CupCakeDeco>();
         REQUIRE(deco);
     }
-    ~CupcakeFixture() {
-        Audio::SetBackend(nullptr);
-        Application::DefaultServices().networkReachable = false;
-        GameManager::ResetToDefaults();
-        Time::timeScale = 1;
-        Input::multiTouchEnabled = true;
-        Screen::width = savedWidth;
-        Screen::height = savedHeight;
-        Assets::root = savedRoot;
-    }
+    ~CupcakeFixture() { GameManager::ResetToDefaults(); }
 
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i)

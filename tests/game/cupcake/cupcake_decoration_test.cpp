@@ -94,7 +94,7 @@ std::string Snapshot(CupcakeFixture& f) {
 TEST_CASE(
     "cup, cake colour, three creams and a decoration, then the guests and back to scene 1 after 3.5 s") {
     CupcakeFixture f;
-    CHECK_FALSE(Input::multiTouchEnabled);
+    CHECK_FALSE(Input::multiTouchEnabled());
     f.Seconds(1.1f);
     CHECK(Near(At(f, "Cupgrid"), CupCakeDeco::kCupgridPlace));
     CHECK(f.Shown("Title0"));

@@ -26,25 +26,17 @@ constexpr int kDressUp = 4;
 // The dress-up scene on the game's own scene list, with its data folder in a fresh temp dir.
 struct DressUpFixture : seltest::SelectionFixture {
     std::filesystem::path data;
-    std::string savedRoot = Assets::root;
 
     DressUpFixture() {
         // The drawings at their real sizes, so the camera's view draws what she wears.
-        Assets::root = PETAL_ASSET_DIR;
-        Assets::ClearCache();
+        Assets::SetRoot(PETAL_ASSET_DIR);
         data = std::filesystem::temp_directory_path() / ("petal_dressup_" + std::to_string(::getpid()));
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         Application::DefaultServices().dataFolder = data.string();
         Application::DefaultServices().ClearRecords();
     }
-    ~DressUpFixture() {
-        Assets::root = savedRoot;
-        Assets::ClearCache();
-        Application::DefaultServices().dataFolder.clear();
-        Time::timeScale = 1;
-        std::filesystem::remove_all(data);
-    }
+    ~DressUpFixture() { std::filesystem::remove_all(data); }
 
     DressUpScript* Script() {
         auto* s = Camera::main()->gameObject()->GetComponent<DressUpScript>();
@@ -58,7 +50,7 @@ struct DressUpFixture : seltest::SelectionFixture {
         Tap("PopUpOkButton");
         Seconds(1.6f);
         DressUpScript* s = Script();
-        CAPTURE(Time::timeScale);
+        CAPTURE(Time::timeScale());
         CAPTURE(GameManager::gamePaused);
         CAPTURE(Shown("IntroPopUp"));
         REQUIRE(s->content.size() == 12);

@@ -26,14 +26,14 @@ bool Within(GameObject* go, const GameObject* root) {
 
 // Whether the main camera's view draws something of `root` (what the close view shows).
 bool Drawn(const GameObject* root) {
-    for (const RenderEntry& e : RenderQueue::Collect(Camera::main()))
+    for (const RenderEntry& e : RenderQueue::Collect(Camera::main()->WorldRect()))
         if (e.renderer && Within(e.renderer->gameObject(), root)) return true;
     return false;
 }
 
 // Where `r` comes in the main camera's draw list, back to front (-1: not drawn).
 int Place(const Renderer* r) {
-    const std::vector<RenderEntry> list = RenderQueue::Collect(Camera::main());
+    const std::vector<RenderEntry> list = RenderQueue::Collect(Camera::main()->WorldRect());
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].renderer == r) return int(i);
     return -1;
@@ -347,5 +347,5 @@ TEST_CASE("once the finish starts its way out the settings button is gone, so no
     if (f.Shown("SettingButton")) f.Tap("SettingButton"); // a finger on it as the screen darkens
     REQUIRE(f.LeavesWithin(2));
     CHECK_FALSE(GameManager::gamePaused);
-    CHECK(Time::timeScale == 1);
+    CHECK(Time::timeScale() == 1);
 }

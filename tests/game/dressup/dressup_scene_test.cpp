@@ -30,9 +30,9 @@ TEST_CASE("the intro freezes game time, and the category list goes live only at 
     DressUpFixture f;
     f.Open(kDressUp);
     f.Seconds(0.7f);
-    CHECK(Time::timeScale == 1); // the scene fades in first
+    CHECK(Time::timeScale() == 1); // the scene fades in first
     f.Seconds(0.7f);
-    CHECK(Time::timeScale == 0);
+    CHECK(Time::timeScale() == 0);
     CHECK(ScreenFader::instance->alpha() == 0);
     CHECK(f.Shown("IntroPopUp"));
     CHECK_FALSE(f.Shown("SettingButton")); // the lock is taken while the pop-up is up
@@ -42,7 +42,7 @@ TEST_CASE("the intro freezes game time, and the category list goes live only at 
     CHECK(f.Object("CategoryList")->transform()->localPosition().x == doctest::Approx(x0));
 
     f.Tap("PopUpOkButton");
-    CHECK(Time::timeScale == 1);
+    CHECK(Time::timeScale() == 1);
     f.Seconds(0.8f);
     CHECK_FALSE(f.Shown("IntroPopUp"));
     CHECK(f.Shown("SettingButton"));
@@ -259,10 +259,10 @@ TEST_CASE("the tick grows at the fourth visited category, counting each category
     CHECK_FALSE(f.Shown("ReplayButton"));
     CHECK_FALSE(f.Shown("HomeButton"));
     CHECK_FALSE(f.Shown("TickButton"));
-    Time::timeScale = 0;
+    Time::SetTimeScale(0);
     f.Seconds(8);
     CHECK(f.e.ActiveSceneName() == LoadingScene::SceneName(kDressUp));
-    Time::timeScale = 1;
+    Time::SetTimeScale(1);
     f.Seconds(5.6f); // 5 s to the delayed call, 0.8 s of game time, 0.8 s of fade
     CHECK(f.LeavesWithin(0.8f));
     CHECK(LoadingScene::TargetSceneNumber() == 1);

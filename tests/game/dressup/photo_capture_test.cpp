@@ -35,13 +35,13 @@ struct PhotoFixture : DressUpFixture {
     FakeCameraRenderer renderer;
     CameraScript* photo = nullptr;
     PhotoFixture() {
-        Camera::offscreenRenderer = &renderer;
+        Camera::SetOffscreenRenderer(&renderer);
         Live();
         photo = Get<CameraScript>("PhotoCamera");
         photo->format = CameraScript::Format::PPM;
         renderer.watched = photo->hideObjects;
     }
-    ~PhotoFixture() { Camera::offscreenRenderer = nullptr; }
+    ~PhotoFixture() { Camera::SetOffscreenRenderer(nullptr); }
     // The scene keeps its photos in the album's folder.
     std::filesystem::path Shots() const { return data / "photos"; }
 };

@@ -29,12 +29,12 @@ struct SaveFixture : DressUpFixture {
     PlainRenderer renderer;
     CameraScript* photo = nullptr;
     SaveFixture() {
-        Camera::offscreenRenderer = &renderer;
+        Camera::SetOffscreenRenderer(&renderer);
         Live();
         photo = Get<CameraScript>("PhotoCamera");
         photo->format = CameraScript::Format::PPM;
     }
-    ~SaveFixture() { Camera::offscreenRenderer = nullptr; }
+    ~SaveFixture() { Camera::SetOffscreenRenderer(nullptr); }
     // The scene keeps its photos in the album's folder (thumbnails in a folder of their own there).
     std::filesystem::path Shots() const { return data / "photos"; }
     std::vector<std::string> Files() const {

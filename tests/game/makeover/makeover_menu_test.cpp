@@ -45,7 +45,7 @@ TEST_CASE("the makeover starts locked behind its pop-up, which stops time once i
     // Dressed before the first frame: the lips and the girl's own hair are known.
     CHECK(s.lipObject == m.lipObjects[0].Get());
     CHECK(s.defaultHair == m.defaultHairObject[0].Get());
-    CHECK(f.Until([] { return Time::timeScale == 0; }, 4));
+    CHECK(f.Until([] { return Time::timeScale() == 0; }, 4));
     CHECK(m.popUp->transform()->GetChild(1)->localScale().x == doctest::Approx(1));
     int reports = 0;
     for (auto& ev : f.analytics.events)
@@ -54,7 +54,7 @@ TEST_CASE("the makeover starts locked behind its pop-up, which stops time once i
     CHECK(reports == 1);
 
     f.Tap("PopUpCloseButton");
-    CHECK(Time::timeScale == 1);
+    CHECK(Time::timeScale() == 1);
     REQUIRE(f.Until([&] { return m.State().content == 7; }));
     CHECK_FALSE(m.popUp->activeSelf());
     CHECK(m.starBar->activeSelf());

@@ -55,7 +55,7 @@ TEST_CASE("pressing the third lipstick takes it and switches its lip canvas on, 
     CHECK_FALSE(On(F::Child(lips, 0)));
     CHECK(m.lipIndicator->activeSelf());
     for (SpriteRenderer* sr : third->GetComponentsInChildren<SpriteRenderer>(false))
-        CHECK(sr->sortingLayerName == "Drag_Layer");
+        CHECK(sr->sortingLayer == SortingLayer::DragLayer);
     f.Release();
 }
 
@@ -162,7 +162,7 @@ TEST_CASE("with her eyes shut she still wears her eye shadow on the lids, and th
     auto* lidRenderer = lid->GetComponent<SpriteRenderer>();
     // Where each layer comes in the close view's draw list, back to front (-1: not drawn).
     auto place = [](const Renderer* r) {
-        const std::vector<RenderEntry> list = RenderQueue::Collect(Camera::main());
+        const std::vector<RenderEntry> list = RenderQueue::Collect(Camera::main()->WorldRect());
         for (std::size_t i = 0; i < list.size(); ++i)
             if (list[i].renderer == r) return int(i);
         return -1;
@@ -357,7 +357,7 @@ TEST_CASE("a released tool goes back where it was taken, on the default layer, a
     CHECK_FALSE(m.State().stop);
     CHECK_FALSE(m.blushFaceIndicator->activeSelf());
     for (SpriteRenderer* sr : brush->GetComponentsInChildren<SpriteRenderer>(true))
-        CHECK(sr->sortingLayerName == "Default_Layer");
+        CHECK(sr->sortingLayer == SortingLayer::DefaultLayer);
     CHECK(f.audio.Count(AudioRecord::Kind::Stop) > stops);
 }
 

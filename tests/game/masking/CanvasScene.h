@@ -56,7 +56,6 @@ struct SceneOptions {
 // The quad is 10 x 5 world units at the origin; the camera shows 10 units of height, so one
 // world unit is 72 screen pixels and the quad spans screen x 280..1000, y 180..540.
 struct CanvasScene {
-    int savedWidth = Screen::width, savedHeight = Screen::height;
     LogCapture log; // before the engine, so set-up messages are seen
     Engine e;
     MyMasking* canvas = nullptr;
@@ -67,9 +66,7 @@ struct CanvasScene {
     MaterialPtr material;
 
     explicit CanvasScene(SceneOptions o = {}) {
-        Screen::width = 1280;
-        Screen::height = 720;
-        Input::Reset();
+        Screen::SetSize(1280, 720);
         if (o.pictureWidth > 0) picture = Picture(o.pictureWidth, o.pictureHeight);
         material = std::make_shared<Material>("canvas material", o.materialSlots);
         if (picture && material->HasProperty("_MainTex")) material->SetTexture("_MainTex", picture);
@@ -91,11 +88,6 @@ struct CanvasScene {
             if (o.configure) o.configure(*canvas, s);
         });
         REQUIRE(e.LoadSceneNow("canvas"));
-    }
-    ~CanvasScene() {
-        Input::Reset();
-        Screen::width = savedWidth;
-        Screen::height = savedHeight;
     }
 
     // The screen point over the centre of canvas pixel (x, y) of a 100 x 50 canvas.

@@ -291,10 +291,8 @@ TEST_CASE("MaskingHandler keeps 0 until the canvas' 30th stamp, and listens only
 }
 
 TEST_CASE("20 canvases of 512 x 512 on screen, one painting: only that one uploads") {
-    const int savedW = Screen::width, savedH = Screen::height;
-    Screen::width = 1280;
-    Screen::height = 720;
     Engine e;
+    Screen::SetSize(1280, 720);
     std::vector<MyMasking*> canvases;
     e.RegisterScene("many", [&](Scene& s) {
         GameObject* c = s.CreateGameObject("Main Camera");
@@ -336,6 +334,4 @@ TEST_CASE("20 canvases of 512 x 512 on screen, one painting: only that one uploa
         CHECK(canvases[std::size_t(k)]->DrawingTexture()->Version() - versions[std::size_t(k)] ==
               (k == 7 ? 6u : 0u));
     }
-    Screen::width = savedW;
-    Screen::height = savedH;
 }

@@ -369,9 +369,9 @@ TEST_CASE("exports: the canvas as a texture at screen resolution, and the screen
             return true;
         }
     } renderer;
-    Camera::offscreenRenderer = &renderer;
+    Camera::SetOffscreenRenderer(&renderer);
     const Texture2DPtr shot = f.canvas->GetScreenshot();
-    Camera::offscreenRenderer = nullptr;
+    Camera::SetOffscreenRenderer(nullptr);
     REQUIRE(shot->Width() == 720);
     REQUIRE(shot->Height() == 360);
     CHECK(shot->GetPixel32(0, 0) == PackRGBA(280 & 255, 180, 1, 255));

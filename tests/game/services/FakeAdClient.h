@@ -11,7 +11,7 @@
 struct FakeAdClient : engine::AdClient {
     struct Log {
         std::vector<std::string> created;  // "banner:ID", "interstitial:ID", "rewarded:ID"
-        std::vector<float> createdAt;      // Time::realtimeSinceStartup of each, in the same order
+        std::vector<float> createdAt;      // Time::realtimeSinceStartup() of each, in the same order
         std::vector<engine::AdRequest> requests;
     };
     struct FakeInterstitial : engine::InterstitialAd {
@@ -74,7 +74,7 @@ struct FakeAdClient : engine::AdClient {
         b->log = &log;
         lastBanner = b.get();
         log.created.push_back("banner:" + id);
-        log.createdAt.push_back(engine::Time::realtimeSinceStartup);
+        log.createdAt.push_back(engine::Time::realtimeSinceStartup());
         return b;
     }
     std::unique_ptr<engine::InterstitialAd> CreateInterstitial(const std::string& id) override {
@@ -83,7 +83,7 @@ struct FakeAdClient : engine::AdClient {
         i->log = &log;
         lastInterstitial = i.get();
         log.created.push_back("interstitial:" + id);
-        log.createdAt.push_back(engine::Time::realtimeSinceStartup);
+        log.createdAt.push_back(engine::Time::realtimeSinceStartup());
         return i;
     }
     std::unique_ptr<engine::RewardedAd> CreateRewarded(const std::string& id) override {
@@ -92,7 +92,7 @@ struct FakeAdClient : engine::AdClient {
         r->log = &log;
         lastRewarded = r.get();
         log.created.push_back("rewarded:" + id);
-        log.createdAt.push_back(engine::Time::realtimeSinceStartup);
+        log.createdAt.push_back(engine::Time::realtimeSinceStartup());
         return r;
     }
     void SetPauseAppWhileInBackground(bool) override {}

@@ -11,8 +11,8 @@ using namespace engine;
 using namespace game;
 
 TEST_CASE("reports: the scene is the name, the action the one key; the startup flag is logged for valued reports") {
-    RecordingAnalyticsClient client;
-    Analytics::SetClient(&client);
+    Engine e;
+    RecordingAnalyticsClient& client = Analytics::DefaultClient();
     LogCapture log;
 
     AnalyticsReport::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::PlayButtonClicked);
@@ -33,13 +33,11 @@ TEST_CASE("reports: the scene is the name, the action the one key; the startup f
     CHECK(std::string(ToString(analyticsGameEvents::AllLevelsPlayed)) == "AllLevelsPlayed");
     CHECK(std::string(ToString(analyticsGameEvents::ReturnToMenuFromPause)) == "ReturnToMenuFromPause");
     CHECK(std::string(ToString(analyticsScenes::Loading)) == "Loading");
-    Analytics::SetClient(nullptr);
 }
 
 TEST_CASE("report buttons carry the last level number") {
     Engine e;
-    RecordingAnalyticsClient client;
-    Analytics::SetClient(&client);
+    RecordingAnalyticsClient& client = Analytics::DefaultClient();
     auto* r = GameObject::Create("reports")->AddComponent<ReportEvents>();
     int three = 3;
     CHECK(r->CallMethod("LevelClicked", &three));
@@ -48,7 +46,6 @@ TEST_CASE("report buttons carry the last level number") {
     CHECK(client.events[0].parameters.at("LevelsSelected") == "3");
     CHECK(client.events[1].name == "GamePlay");
     CHECK(client.events[1].parameters.at("PauseClicked") == "3");
-    Analytics::SetClient(nullptr);
 }
 
 #include <cstdio>

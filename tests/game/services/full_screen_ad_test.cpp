@@ -40,11 +40,11 @@ TEST_CASE(
     f.ads.lastInterstitial->onAdOpening.Emit();
     f.Seconds(10); // a player looking at the ad for a while
     CHECK(f.e.ActiveSceneName() == "LoadingScene");
-    CHECK(Time::timeScale == 0);
+    CHECK(Time::timeScale() == 0);
     CHECK(MusicHeard(f.audio) == 0);
 
     f.ads.lastInterstitial->onAdClosed.Emit();
-    CHECK(Time::timeScale == 1);
+    CHECK(Time::timeScale() == 1);
     CHECK(MusicHeard(f.audio) == 1);
     for (int i = 0; i < 180 && f.e.ActiveSceneName() == "LoadingScene"; ++i)
         f.Frame();
@@ -64,13 +64,13 @@ TEST_CASE("a rewarded video holds the game and mutes the music until it closes")
     f.Tap("VideoYesButton");
     REQUIRE(f.ads.lastRewarded->shows == 1);
     f.ads.lastRewarded->onAdOpening.Emit();
-    CHECK(Time::timeScale == 0);
+    CHECK(Time::timeScale() == 0);
     f.Frame();
     CHECK(MusicHeard(f.audio) == 0);
     f.ads.lastRewarded->onUserEarnedReward.Emit();
-    CHECK(Time::timeScale == 0); // the video is still up
+    CHECK(Time::timeScale() == 0); // the video is still up
     f.ads.lastRewarded->onAdClosed.Emit();
-    CHECK(Time::timeScale == 1);
+    CHECK(Time::timeScale() == 1);
     CHECK(MusicHeard(f.audio) == 1);
     CHECK_FALSE(GameManager::gamePaused);
     CHECK(StoredSettings::GetInt("VideoAdButton0", 0) == 1);

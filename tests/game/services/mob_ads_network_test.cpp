@@ -16,12 +16,9 @@ using game::MobAdsNetwork;
 namespace {
 struct AdsFixture {
     Engine e;
-    FakeAdClient client;
+    FakeAdClient& client = Ads::SetClient(std::make_unique<FakeAdClient>());
     LogCapture log;
     AdsFixture() {
-        StoredSettings::Close();
-        StoredSettings::DeleteAll();
-        Ads::SetClient(&client);
         MobAdsNetwork::ResetForTests();
         e.RegisterScene("Menu", [](Scene& s) {
             auto ads = s.CreateGameObject("MobAdsNetwork")->AddComponent<MobAdsNetwork>();
@@ -33,11 +30,7 @@ struct AdsFixture {
         e.LoadSceneNow("Menu");
         e.Frame(1.f / 60);
     }
-    ~AdsFixture() {
-        MobAdsNetwork::ResetForTests();
-        Ads::SetClient(nullptr);
-        StoredSettings::DeleteAll();
-    }
+    ~AdsFixture() { MobAdsNetwork::ResetForTests(); }
     MobAdsNetwork& Ads() { return *MobAdsNetwork::instance; }
     void Seconds(float s) {
         for (int i = 0; i < int(s * 60 + 0.5f); ++i)
@@ -277,7 +270,6 @@ TEST_CASE("the network coming back asks for the waiting ads at once and starts t
         REQUIRE(times.size() == 7); // at once, and again a second later
         CHECK(AboutAPause(times[6] - times[5], 1));
     }
-    Application::DefaultServices().networkReachable = false;
 }
 
 TEST_CASE("an interstitial that fails to show is replaced by a new load after a pause") {

@@ -109,8 +109,8 @@ class SpaBot {
     // Acts until the step is reached (or the spa has been left); false when time runs out.
     bool PlayUntil(int wanted, float maxSeconds = 240) {
         const int maxFrames = int(maxSeconds * 60);
-        const int start = engine::Time::frameCount;
-        while (engine::Time::frameCount - start < maxFrames) {
+        const int start = engine::Time::frameCount();
+        while (engine::Time::frameCount() - start < maxFrames) {
             if (f.e.ActiveSceneName() != "3. Spa Scene") return wanted > 11;
             if (SpaStep(f.Spa()) == wanted) return true;
             Act();

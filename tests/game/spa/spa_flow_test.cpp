@@ -29,5 +29,5 @@ TEST_CASE("a bot plays the whole spa, every step in order, to the loading screen
     CHECK(LoadingScene::TargetSceneNumber() == 1);
     CHECK(f.device.vibrationCount == 1);
     CHECK_FALSE(f.log.Contains(LogLevel::Error, ""));
-    MESSAGE("bot actions: " << bot.actions << ", frames: " << Time::frameCount);
+    MESSAGE("bot actions: " << bot.actions << ", frames: " << Time::frameCount());
 }

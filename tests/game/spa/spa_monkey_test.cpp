@@ -85,7 +85,7 @@ class Monkey {
 
     Vector2 RandomPoint() {
         for (;;) {
-            Vector2 p{Between(0, float(Screen::width)), Between(0, float(Screen::height))};
+            Vector2 p{Between(0, float(Screen::width())), Between(0, float(Screen::height()))};
             if (!LeavesTheSpa(p)) return p;
         }
     }
@@ -108,7 +108,7 @@ class Monkey {
         GameObject* part = parts[std::size_t(Pick(int(parts.size())))];
         Vector2 p = SpaFixture::ScreenOf(SpaFixture::Centre(part));
         const bool onScreen =
-            p.x >= 0 && p.y >= 0 && p.x < float(Screen::width) && p.y < float(Screen::height);
+            p.x >= 0 && p.y >= 0 && p.x < float(Screen::width()) && p.y < float(Screen::height());
         return !onScreen || LeavesTheSpa(p) ? RandomPoint() : p;
     }
 
@@ -239,7 +239,7 @@ class Monkey {
 
     static bool OnDragLayer(GameObject* tool) {
         for (SpriteRenderer* sr : tool->GetComponentsInChildren<SpriteRenderer>(true))
-            if (sr->sortingLayerName == "Drag_Layer") return true;
+            if (sr->sortingLayer == SortingLayer::DragLayer) return true;
         return false;
     }
     // The tools the rules leave on the drag layer: the remover and the tweezer where a hit put
@@ -305,7 +305,7 @@ TEST_CASE("20,000 random presses, drags and releases keep the spa consistent; th
                        << " picks, " << monkey.pausedActions
                        << " actions while paused; steps reached at actions" << monkey.reachedAt
                        << "; reached step " << monkey.deepest << "; " << monkey.checks << " checks, "
-                       << monkey.idleChecks << " while idle; " << Time::frameCount << " frames");
+                       << monkey.idleChecks << " while idle; " << Time::frameCount() << " frames");
     CHECK(monkey.idleChecks > 100);
     CHECK_FALSE(f.log.Contains(LogLevel::Error, ""));
 

@@ -65,22 +65,22 @@ TEST_CASE("the instruction pop-up stops game time once the scene has faded in, u
     f.Open();
     SpaScript& spa = f.Spa();
     int frames = 0;
-    while (Time::timeScale != 0 && frames < 300) {
+    while (Time::timeScale() != 0 && frames < 300) {
         f.Frame();
         ++frames;
     }
-    REQUIRE(Time::timeScale == 0);
+    REQUIRE(Time::timeScale() == 0);
     CHECK(ScreenFader::instance->alpha() == doctest::Approx(0.f).epsilon(0.02));
     CHECK(frames / 60.f == doctest::Approx(1.25f).epsilon(0.05));
     CHECK(spa.popUp->transform()->GetChild(1)->localScale().x == doctest::Approx(0.8f));
     f.Seconds(3);
-    CHECK(Time::timeScale == 0);
+    CHECK(Time::timeScale() == 0);
     // Nothing can be picked yet, the remover waits below the screen and nothing moves.
     f.Press(SpaFixture::Centre(spa.brush));
     CHECK(spa.State().selectedItem == nullptr);
     f.ReleaseHere();
     f.Tap("PopUpCloseButton");
-    CHECK(Time::timeScale == 1);
+    CHECK(Time::timeScale() == 1);
     CHECK(spa.State().stop);
     f.Seconds(1.05f);
     CHECK_FALSE(spa.popUp->activeSelf());
@@ -97,10 +97,10 @@ TEST_CASE("a close pressed while the pop-up still grows never lets time stop aft
     Transform* panel = spa.popUp->transform()->GetChild(1);
     while (panel->localScale().x < 0.4f)
         f.Frame();
-    REQUIRE(Time::timeScale == 1);
+    REQUIRE(Time::timeScale() == 1);
     f.Tap("PopUpCloseButton");
     f.Seconds(2);
-    CHECK(Time::timeScale == 1);
+    CHECK(Time::timeScale() == 1);
     CHECK_FALSE(spa.popUp->activeSelf());
     CHECK_FALSE(spa.State().stop);
 }

@@ -16,9 +16,9 @@ bool Near(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
 }
 
-bool AllOnLayer(GameObject* go, const std::string& layer) {
+bool AllOnLayer(GameObject* go, SortingLayer layer) {
     for (SpriteRenderer* sr : go->GetComponentsInChildren<SpriteRenderer>(true))
-        if (sr->sortingLayerName != layer) return false;
+        if (sr->sortingLayer != layer) return false;
     return true;
 }
 
@@ -196,14 +196,14 @@ TEST_CASE("a released tool goes back to where it was picked, idles again, leaves
     GameObject* shower = spa.shower.Get();
     f.Press(SpaFixture::Centre(Child(shower, 0)));
     const Vector3 picked = spa.State().previousPosition;
-    CHECK(AllOnLayer(shower, "Drag_Layer"));
+    CHECK(AllOnLayer(shower, SortingLayer::DragLayer));
     CHECK(SoundManager::instance->loopSource->isPlaying());
     CHECK(spa.showerPS->isEmitting());
     f.Glide({6, 3, 0}, 10); // off the face: no patch under the spray
     f.ReleaseHere();
     CHECK(Near(shower->transform()->position(), picked, 0.02f));
     CHECK(shower->GetComponent<Animator>()->enabled());
-    CHECK(AllOnLayer(shower, "Default_Layer"));
+    CHECK(AllOnLayer(shower, SortingLayer::DefaultLayer));
     CHECK_FALSE(SoundManager::instance->loopSource->isPlaying());
     CHECK_FALSE(spa.showerPS->isEmitting());
     CHECK_FALSE(spa.showerIndicator->activeSelf());
@@ -304,7 +304,7 @@ TEST_CASE("a tap within one frame, or a release the game never saw, leaves no to
     f.Frame();
     CHECK(spa.State().selectedItem == nullptr);
     CHECK_FALSE(spa.State().stop);
-    CHECK(AllOnLayer(remover, "Default_Layer"));
+    CHECK(AllOnLayer(remover, SortingLayer::DefaultLayer));
 
     // Held, then the settings panel (a second finger) pauses the game and the finger lifts unseen.
     f.PressAt(at);

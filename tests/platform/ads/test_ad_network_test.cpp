@@ -24,8 +24,7 @@ struct AdNetFixture {
     TestAdNetwork net;
     explicit AdNetFixture(TestAdMode mode = TestAdMode::Normal, float autoClose = 0)
         : net(e, {mode, autoClose}) {
-        Screen::width = 1280;
-        Screen::height = 720;
+        Screen::SetSize(1280, 720);
         Application::DefaultServices().networkReachable = true;
         e.RegisterScene("S",
                         [](Scene& s) { s.CreateGameObject("EventSystem")->AddComponent<EventSystem>(); });
@@ -172,7 +171,7 @@ TEST_CASE("destroying an ad while its overlay is up releases the screen and late
     inter.reset();
     f.Run(0.5f);
     CHECK_FALSE(f.net.OverlayOpen());
-    CHECK_FALSE(Input::blockedForGame);
+    CHECK_FALSE(Input::blockedForGame());
 }
 
 TEST_CASE("every scheduled answer comes once: small and large callbacks, before and after start-up") {

@@ -47,7 +47,7 @@ class Monkey {
 
     Vector2 RandomPoint() {
         for (;;) {
-            Vector2 p{float(Pick(Screen::width)), float(Pick(Screen::height))};
+            Vector2 p{float(Pick(Screen::width())), float(Pick(Screen::height()))};
             if (!On("PlayButton", p) && !On("ExitYesButton", p)) return p;
         }
     }
@@ -106,7 +106,7 @@ TEST_CASE("a child's random presses on the main menu never open a link") {
     }
     MESSAGE("gates opened: " << monkey.gatesOpened << ", keys pressed: " << monkey.keyPresses
                              << ", wrong answers: " << f.log.Count("grown-up check: wrong answer")
-                             << ", minutes played: " << Time::realtimeSinceStartup / 60);
+                             << ", minutes played: " << Time::realtimeSinceStartup() / 60);
     // The check was met often and answered at random; most of the time it rested after a wrong
     // answer, which is what keeps random presses out.
     CHECK(monkey.gatesOpened > 50);

@@ -78,9 +78,9 @@ TEST_CASE(
     CHECK(Where("girl2").y == doctest::Approx(MainMenuScript::kGirl2Place.y));
 
     float usableAt = -1;
-    while (Time::time < 4 && usableAt < 0) {
+    while (Time::time() < 4 && usableAt < 0) {
         f.Frame();
-        if (f.Interactable("PlayButton")) usableAt = Time::time;
+        if (f.Interactable("PlayButton")) usableAt = Time::time();
     }
     CHECK(usableAt == doctest::Approx(3.25f).epsilon(0.01));
     for (const char* b : MainMenuFixture::kButtons)
@@ -105,7 +105,7 @@ TEST_CASE("Play: usable buttons freeze, and the loading screen comes after the 0
     f.OpenMenuAndWait();
     f.Object("PlayButton")->transform()->SetLocalEulerZ(4); // mid-wiggle
     f.Tap("PlayButton");
-    const float pressedAt = Time::time;
+    const float pressedAt = Time::time();
     GameObject* play = f.Object("PlayButton");
     CHECK(play->transform()->localScale().x == 1);
     CHECK(play->transform()->localEulerZ() == doctest::Approx(0).epsilon(0.001));
@@ -117,9 +117,9 @@ TEST_CASE("Play: usable buttons freeze, and the loading screen comes after the 0
     f.Tap("PlayButton");                           // a second press does nothing
     CHECK(play->transform()->localScale().x == 1); // the entrance's grow to 0.8 does not resume
     CHECK(f.Reports("MainMenu", "PlayButtonClicked", "Play Button Clicked") == 1);
-    while (f.e.ActiveSceneName() == MainMenuFixture::kMenu && Time::time - pressedAt < 4)
+    while (f.e.ActiveSceneName() == MainMenuFixture::kMenu && Time::time() - pressedAt < 4)
         f.Frame();
-    CHECK(Time::time - pressedAt == doctest::Approx(2.1f).epsilon(0.02));
+    CHECK(Time::time() - pressedAt == doctest::Approx(2.1f).epsilon(0.02));
     CHECK(f.e.ActiveSceneName() == "LoadingScene");
     CHECK(LoadingScene::TargetSceneNumber() == 5);
     CHECK(GameManager::showAds); // online: the pacing rule armed an interstitial

@@ -75,7 +75,7 @@ struct RewardFixture : SelectionFixture {
     }
     void CheckResumed() {
         CHECK_FALSE(GameManager::gamePaused);
-        CHECK(Time::timeScale == 1);
+        CHECK(Time::timeScale() == 1);
         CHECK_FALSE(Shown("VideoAdPopUp"));
         CHECK_FALSE(Shown("NoInternetPopUp"));
         CHECK_FALSE(Shown("RewardedVideoNotAvailablePopUp"));
@@ -102,7 +102,7 @@ TEST_CASE("a watched video unlocks the cupcake decoration for good, also after a
         f.Tap("VideoAdButton0");
         CHECK(f.Shown("VideoAdPopUp"));
         CHECK(GameManager::gamePaused);
-        CHECK(Time::timeScale == 0);
+        CHECK(Time::timeScale() == 0);
         CHECK_FALSE(f.Shown("VideoAdButton0"));
         CHECK_FALSE(f.Shown("SettingButton"));
         // The screen ignores its choices while the question is up, by touch or otherwise.
@@ -112,7 +112,7 @@ TEST_CASE("a watched video unlocks the cupcake decoration for good, also after a
         CHECK(GameManager::girlSelected == 0);
 
         f.Tap("VideoYesButton");
-        CHECK(Time::timeScale == 1);
+        CHECK(Time::timeScale() == 1);
         CHECK(f.ads.lastRewarded->shows == 1);
         CHECK(f.log.Contains("Rewarded Video Shown"));
         CHECK(f.Reports("RewardedAdShown", " Rewarded Ad Shown") == 1);

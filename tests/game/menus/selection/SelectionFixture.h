@@ -30,23 +30,16 @@ using namespace game;
 // The game's scenes on a 1920x1080 screen, with a started ad facade whose interstitial and
 // rewarded video have loaded, recorded sound and analytics, and pointer taps by object name.
 struct SelectionFixture {
-    int savedWidth = Screen::width, savedHeight = Screen::height;
     Engine e;
-    FakeAdClient ads;
-    RecordingAudioBackend audio;
-    RecordingAnalyticsClient analytics;
+    FakeAdClient& ads = Ads::SetClient(std::make_unique<FakeAdClient>());
+    RecordingAudioBackend& audio = Audio::SetBackend(std::make_unique<RecordingAudioBackend>());
+    RecordingAnalyticsClient& analytics = Analytics::DefaultClient();
     LogCapture log;
 
     explicit SelectionFixture(bool online = true) {
-        Screen::width = 1920;
-        Screen::height = 1080;
+        Screen::SetSize(1920, 1080);
         GameManager::ResetToDefaults();
         MobAdsNetwork::ResetForTests();
-        StoredSettings::Close();
-        StoredSettings::DeleteAll();
-        Ads::SetClient(&ads);
-        Audio::SetBackend(&audio);
-        Analytics::SetClient(&analytics);
         Application::DefaultServices().networkReachable = online;
         RegisterScenes(e);
         e.RegisterScene("AdsHost", [](Scene& s) {
@@ -62,15 +55,7 @@ struct SelectionFixture {
     }
     ~SelectionFixture() {
         MobAdsNetwork::ResetForTests();
-        Ads::SetClient(nullptr);
-        Audio::SetBackend(nullptr);
-        Analytics::SetClient(nullptr);
-        Application::DefaultServices().networkReachable = false;
-        StoredSettings::Close();
-        StoredSettings::DeleteAll();
         GameManager::ResetToDefaults();
-        Screen::width = savedWidth;
-        Screen::height = savedHeight;
     }
 
     void Frame(int n = 1) {

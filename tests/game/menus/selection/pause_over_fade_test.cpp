@@ -21,11 +21,11 @@ TEST_CASE("a pause or video question opened during the fade-in leaves the scene 
         f.Seconds(0.2f);
         f.Tap(c.opener);
         REQUIRE(f.Shown(c.shown));
-        REQUIRE(Time::timeScale == 0);
+        REQUIRE(Time::timeScale() == 0);
         REQUIRE(ScreenFader::instance->alpha() > 0.5f);
         f.Seconds(1.25f);
         CHECK(ScreenFader::instance->alpha() == 0);
         CHECK(f.Shown(c.shown)); // still paused, now in full view
-        CHECK(Time::timeScale == 0);
+        CHECK(Time::timeScale() == 0);
     }
 }

@@ -44,7 +44,7 @@ void CheckSparkleOver(GameObject* choice) {
         }
     REQUIRE(n > 10);
     Vector2 centre = static_cast<RectTransform*>(choice->transform())->ScreenRect().center();
-    centre.y = float(Screen::height) - centre.y; // overlay rectangles are top-down
+    centre.y = float(Screen::height()) - centre.y; // overlay rectangles are top-down
     Vector2 mean = sum * (1.f / float(n));
     CHECK((mean - centre).Magnitude() < 150);
 }
@@ -95,7 +95,7 @@ TEST_CASE("a press while the game is paused does nothing, not even the sound") {
             f.Tap("SettingButton");
         } else {
             GameManager::gamePaused = true;
-            Time::timeScale = 0;
+            Time::SetTimeScale(0);
         }
         REQUIRE(GameManager::gamePaused);
         const int effectsBefore = f.EffectsPlayed();

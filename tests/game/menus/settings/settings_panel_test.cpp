@@ -87,7 +87,7 @@ TEST_CASE(
 
     f.Tap("SettingButton");
     CHECK(f.Active("SettingsPanel"));
-    CHECK(Time::timeScale == 0);
+    CHECK(Time::timeScale() == 0);
     CHECK(GameManager::gamePaused);
     CHECK_FALSE(f.Active("OtherButton"));
     CHECK_FALSE(f.Active("SettingButton"));
@@ -99,7 +99,7 @@ TEST_CASE(
 
     f.Tap("CrossButton");
     CHECK_FALSE(f.Active("SettingsPanel"));
-    CHECK(Time::timeScale == 1);
+    CHECK(Time::timeScale() == 1);
     CHECK_FALSE(GameManager::gamePaused);
     CHECK(f.Active("OtherButton"));
     CHECK(f.Active("SettingButton"));
@@ -280,7 +280,7 @@ TEST_CASE("home: arms the interstitial only online with showAds, unpauses and le
         f.Tap("SettingButton");
         f.Tap("HomeButton");
         CHECK(GameManager::showAdsOnHome == c.armed);
-        CHECK(Time::timeScale == 1);
+        CHECK(Time::timeScale() == 1);
         CHECK_FALSE(GameManager::gamePaused);
         for (const char* name : {"SoundButton", "MusicButton", "VibrateButton", "HomeButton", "CrossButton"})
             CHECK_FALSE_MESSAGE(f.Interactable(name), name);

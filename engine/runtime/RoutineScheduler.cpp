@@ -1,4 +1,4 @@
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/runtime/RoutineScheduler.h"
 
 #include <algorithm>
 
@@ -7,12 +7,32 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+class RoutineScheduler::Waker final : public RoutineWaker {
+  public:
+    explicit Waker(RoutineScheduler& s) : scheduler(s) {}
+    void Wake(std::uint64_t sequence, std::uint64_t park) override { scheduler.Wake(sequence, park); }
+
+  private:
+    RoutineScheduler& scheduler;
+};
+
+RoutineScheduler::RoutineScheduler() : waker(std::make_shared<Waker>(*this)) {}
+
+RoutineScheduler::~RoutineScheduler() {
+    waker.reset();
+    Clear();
+}
+
+void RoutineScheduler::Push(Entry& e, Routine::Handle h) {
+    h.promise().wake = {waker, e.id, 0};
+    e.stack.push_back(h);
+}
 
 void RoutineScheduler::Kill(Entry& e) {
     e.dead = true;
     if (e.running) return; // destroyed once its current resume returns
-    for (auto it = e.stack.rbegin(); it != e.stack.rend(); ++it) it->destroy();
+    for (auto it = e.stack.rbegin(); it != e.stack.rend(); ++it)
+        it->destroy();
     e.stack.clear();
 }
 
@@ -23,7 +43,7 @@ std::uint64_t RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     entry->id = nextId++;
     entry->owner = owner;
     entry->ownerAddress = owner;
-    entry->stack.push_back(h);
+    Push(*entry, h);
     Entry& e = *entry;
     entries.push_back(std::move(entry));
     std::uint64_t id = e.id;
@@ -61,7 +81,7 @@ void RoutineScheduler::Advance(Entry& e) {
         if (w.kind == WaitKind::Child) {
             Routine::Handle child = std::exchange(h.promise().child, {});
             w.kind = WaitKind::None;
-            if (child) e.stack.push_back(child);
+            if (child) Push(e, child);
             continue;
         }
         e.suspendedFrame = currentFrame;
@@ -87,7 +107,11 @@ void RoutineScheduler::Step(int frame, float deltaTime, float unscaledDeltaTime)
         switch (w.kind) {
         case WaitKind::None:
         case WaitKind::Frame:
-        case WaitKind::Child: ready = true; break;
+        case WaitKind::Child:
+            ready = true;
+            break;
+        case WaitKind::Woken:
+            break;
         case WaitKind::GameSeconds:
             w.remaining -= deltaTime;
             ready = w.remaining <= 0;
@@ -112,6 +136,27 @@ void RoutineScheduler::Step(int frame, float deltaTime, float unscaledDeltaTime)
     Compact();
 }
 
+void RoutineScheduler::Wake(std::uint64_t id, std::uint64_t park) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry& e = *entries[i];
+        if (e.id != id) continue;
+        if (e.dead || e.stack.empty()) return;
+        Routine::promise_type& top = e.stack.back().promise();
+        if (top.wait.kind != WaitKind::Woken || top.parks != park) return;
+        top.wait.kind = WaitKind::None;
+        if (e.ownerAddress && !e.owner) {
+            Kill(e);
+        } else if (!e.running) {
+            ++stepping; // the entry list may grow while it runs; it is tidied below
+            Advance(e);
+            --stepping;
+        }
+        // (a running one, woken from inside its own step, goes on at the next Step)
+        Compact();
+        return;
+    }
+}
+
 void RoutineScheduler::Compact() {
     if (stepping > 0) return;
     entries.erase(std::remove_if(entries.begin(), entries.end(),
@@ -130,19 +175,22 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& e : entries) Kill(*e);
+    for (auto& e : entries)
+        Kill(*e);
     Compact();
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
     std::size_t n = 0;
-    for (auto& e : entries) n += e->dead ? 0 : 1;
+    for (auto& e : entries)
+        n += e->dead ? 0 : 1;
     return n;
 }
 
 std::size_t RoutineScheduler::RunningCount(const Behaviour* owner) const {
     std::size_t n = 0;
-    for (auto& e : entries) n += (!e->dead && e->ownerAddress == owner) ? 1 : 0;
+    for (auto& e : entries)
+        n += (!e->dead && e->ownerAddress == owner) ? 1 : 0;
     return n;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/settings/StoredSettings.h"
+#include "engine/settings/SettingsStore.h"
 
 #include "engine/core/Log.h"
 #include "engine/services/AtomicFile.h"
@@ -11,11 +11,7 @@
 
 namespace engine {
 
-std::map<std::string, int> StoredSettings::values;
-std::string StoredSettings::filePath;
-bool StoredSettings::writeFailing = false;
-
-void StoredSettings::Open(const std::string& path) {
+void SettingsStore::Open(const std::string& path) {
     values.clear();
     filePath.clear();
     writeFailing = false;
@@ -67,18 +63,18 @@ void StoredSettings::Open(const std::string& path) {
     Save();
 }
 
-void StoredSettings::Close() {
+void SettingsStore::Close() {
     values.clear();
     filePath.clear();
     writeFailing = false;
 }
 
-int StoredSettings::GetInt(const std::string& key, int defaultValue) {
+int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
     const auto found = values.find(key);
     return found == values.end() ? defaultValue : found->second;
 }
 
-void StoredSettings::SetInt(const std::string& key, int value) {
+void SettingsStore::SetInt(const std::string& key, int value) {
     const auto found = values.find(key);
     // An unchanged value needs no disk write, unless the last one failed and this is a retry.
     if (found != values.end() && found->second == value && !writeFailing) return;
@@ -86,22 +82,22 @@ void StoredSettings::SetInt(const std::string& key, int value) {
     Save();
 }
 
-bool StoredSettings::HasKey(const std::string& key) {
+bool SettingsStore::HasKey(const std::string& key) const {
     return values.count(key) != 0;
 }
 
-void StoredSettings::DeleteKey(const std::string& key) {
+void SettingsStore::DeleteKey(const std::string& key) {
     if (values.erase(key) == 0 && !writeFailing) return;
     Save();
 }
 
-void StoredSettings::DeleteAll() {
+void SettingsStore::DeleteAll() {
     if (values.empty() && !writeFailing) return;
     values.clear();
     Save();
 }
 
-std::vector<std::string> StoredSettings::Keys() {
+std::vector<std::string> SettingsStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values.size());
     for (const auto& entry : values)
@@ -109,11 +105,11 @@ std::vector<std::string> StoredSettings::Keys() {
     return keys;
 }
 
-const std::string& StoredSettings::FilePath() {
+const std::string& SettingsStore::FilePath() const {
     return filePath;
 }
 
-void StoredSettings::Save() {
+void SettingsStore::Save() {
     if (filePath.empty()) return;
     std::string error;
     if (SettingsFile::WriteAtomically(filePath, SettingsFileFormat::Serialize(values), error)) {

@@ -1,4 +1,4 @@
-#include "engine/assets/ColourSubstitution.h"
+#include "engine/render/ColourSubstitution.h"
 
 #include <cctype>
 

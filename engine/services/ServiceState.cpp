@@ -1,0 +1,8 @@
+#include "engine/services/ServiceState.h"
+
+namespace engine {
+
+ServiceState::ServiceState() = default;
+ServiceState::~ServiceState() = default;
+
+} // namespace engine
