@@ -171,9 +171,14 @@ TEST_CASE("twenty thousand random presses, drags and releases keep the dress-up 
     REQUIRE_FALSE(GameManager::gamePaused);
     f.Seconds(2);
     for (int c = 0; c < 12 && !Pressable(f.Object("TickButton")); ++c) {
-        const bool visited = c < int(s->allContentSelected.size()) && s->allContentSelected[std::size_t(c)];
-        if (c == DressUpScript::kBackgroundCategory || visited) continue;
-        f.OpenThroughButton(c);
+        if (c == DressUpScript::kBackgroundCategory) continue;
+        auto visited = [&] {
+            return c < int(s->allContentSelected.size()) && s->allContentSelected[std::size_t(c)];
+        };
+        // A switch the monkey started may still be on its way to this category, whose button
+        // then stays frozen: it counts as visited once it is open.
+        REQUIRE(f.Until([&] { return visited() || Pressable(f.CategoryButton(c)); }, 8));
+        if (!visited()) f.OpenThroughButton(c);
     }
     REQUIRE(f.Until([&] { return Pressable(f.Object("TickButton")); }, 2));
     f.TapOn(f.Object("TickButton"));

@@ -242,7 +242,7 @@ TEST_CASE("once the tick or an exit is pressed the lists take no press, so no vi
         REQUIRE(f.e.ActiveSceneName() == LoadingScene::kSceneName);
         CHECK(LoadingScene::TargetSceneNumber() == c.target);
         CHECK_FALSE(GameManager::gamePaused);
-        CHECK(Time::timeScale == 1);
+        CHECK(Time::timeScale() == 1);
     }
 }
 
