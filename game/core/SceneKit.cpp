@@ -9,7 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ScreenFader.h"
 #include "game/core/SoundManager.h"
-#include "game/core/audio/SoundBank.h"
+#include "game/audio/SoundBank.h"
 
 namespace game::kit {
 
