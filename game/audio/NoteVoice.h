@@ -1,18 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <memory>
-#include <vector>
 
-#include "game/audio/Score.h"
+#include "game/audio/NoteEvent.h"
 
 namespace game::synth {
 
 class Noise;
-
-// Short sounds the drum parts play from memory instead of synthesising every hit.
-struct DrumKit {
-    std::vector<float> kick, snap, shaker;
-    static DrumKit Make();
-};
+struct DrumKit;
 
 // One sounding note of a piece, made a block at a time, so a long piece never holds more than
 // the notes that ring now.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioStream.h"
+#include "game/audio/DrumKit.h"
 #include "game/audio/Noise.h"
 #include "game/audio/NoteVoice.h"
 #include "game/audio/Reverb.h"
