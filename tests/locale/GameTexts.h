@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
-#include "game/menus/gate/ParentalGate.h"
+#include "game/gate/ParentalGate.h"
 #include "tests/game/GameFixture.h"
 
 // Every scene of the game, built as a launch builds it, and the labels in it that the player

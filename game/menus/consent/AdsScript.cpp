@@ -4,10 +4,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "engine/settings/StoredSettings.h"
-#include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/gate/ParentalGate.h"
 #include "game/menus/consent/ConcentAndPolicy.h"
-#include "game/menus/gate/ParentalGate.h"
+#include "game/services/GameConfig.h"
 #include "game/services/MobAdsNetwork.h"
 
 namespace game {

@@ -12,12 +12,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/ScreenFader.h"
-#include "game/menus/gate/ParentalGate.h"
+#include "game/gate/ParentalGate.h"
 #include "game/services/AnalyticsReport.h"
+#include "game/services/GameConfig.h"
 
 namespace game {
 

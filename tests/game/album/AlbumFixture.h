@@ -14,7 +14,7 @@
 #include "engine/runtime/WorkerPool.h"
 #include "game/album/PhotoAlbum.h"
 #include "game/album/PhotoStore.h"
-#include "game/menus/gate/ParentalGate.h"
+#include "game/gate/ParentalGate.h"
 
 namespace albumtest {
 

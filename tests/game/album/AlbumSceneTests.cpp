@@ -1,6 +1,6 @@
 #include <doctest/doctest.h>
 
-#include "../menus/gate/GateAnswer.h"
+#include "../gate/GateAnswer.h"
 #include "AlbumFixture.h"
 #include "engine/input/Input.h"
 #include "game/dressup/CameraScript.h"

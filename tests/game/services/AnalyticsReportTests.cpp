@@ -10,22 +10,27 @@
 using namespace engine;
 using namespace game;
 
-TEST_CASE("reports: the scene is the name, the action the one key; the startup flag is logged for valued reports") {
+TEST_CASE(
+    "reports: the scene is the name, the action the one key; the startup flag is logged for valued reports") {
     Engine e;
     RecordingAnalyticsClient& client = Analytics::DefaultClient();
     LogCapture log;
 
     AnalyticsReport::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::PlayButtonClicked);
     CHECK(log.Lines().empty());
-    AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GameScene, "2. Women Selection Scene");
+    AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GameScene,
+                                 "2. Women Selection Scene");
     client.initializeOnStartup = false;
-    AnalyticsReport::EventReportAds(analyticsScenes::GamePlay, analyticsAdsEvents::RewardGiven, " Rewarded Given");
+    AnalyticsReport::EventReportAds(analyticsScenes::GamePlay, analyticsAdsEvents::RewardGiven,
+                                    " Rewarded Given");
 
     REQUIRE(client.events.size() == 3);
     CHECK(client.events[0].name == "MainMenu");
     CHECK(client.events[0].parameters == std::map<std::string, std::string>{{"PlayButtonClicked", "None"}});
-    CHECK(client.events[1].parameters == std::map<std::string, std::string>{{"GameScene", "2. Women Selection Scene"}});
-    CHECK(client.events[2].parameters == std::map<std::string, std::string>{{"RewardGiven", " Rewarded Given"}});
+    CHECK(client.events[1].parameters ==
+          std::map<std::string, std::string>{{"GameScene", "2. Women Selection Scene"}});
+    CHECK(client.events[2].parameters ==
+          std::map<std::string, std::string>{{"RewardGiven", " Rewarded Given"}});
     CHECK(client.flushes == 3);
     CHECK(log.Contains("Initialize on Startup"));
     CHECK(log.Contains("Not Initialize on Startup"));
@@ -51,9 +56,10 @@ TEST_CASE("report buttons carry the last level number") {
 #include <cstdio>
 #include <fstream>
 
-#include "game/core/GameConfig.h"
+#include "game/services/GameConfig.h"
 
-TEST_CASE("the configuration file: shipped values, lists, bad lines skipped, a missing file keeps the defaults") {
+TEST_CASE(
+    "the configuration file: shipped values, lists, bad lines skipped, a missing file keeps the defaults") {
     GameConfig& shipped = GameConfig::Get();
     CHECK(shipped.InterstitialIds().size() == 3);
     CHECK(shipped.StoreAppLink().rfind("market://", 0) == 0);

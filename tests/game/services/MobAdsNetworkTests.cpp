@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Application.h"
 #include "engine/settings/StoredSettings.h"
-#include "game/menus/gate/ParentalGate.h"
+#include "game/gate/ParentalGate.h"
 #include "game/services/MobAdsNetwork.h"
 
 using namespace engine;
@@ -174,7 +174,8 @@ TEST_CASE("a second facade destroys itself and the first survives scene loads") 
     f.e.Frame(1.f / 60);
     CHECK(MobAdsNetwork::instance.Get() == first);
     int facades = 0;
-    for (GameObject* go : f.e.AllObjects()) facades += go->GetComponent<MobAdsNetwork>() ? 1 : 0;
+    for (GameObject* go : f.e.AllObjects())
+        facades += go->GetComponent<MobAdsNetwork>() ? 1 : 0;
     CHECK(facades == 1);
 }
 

@@ -4,10 +4,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameConfig.h"
 #include "game/core/LoadingScene.h"
 #include "game/menus/consent/ConcentAndPolicy.h"
-#include "tests/game/menus/gate/GateAnswer.h"
+#include "game/services/GameConfig.h"
+#include "tests/game/gate/GateAnswer.h"
 #include "tests/game/menus/mainmenu/MainMenuFixture.h"
 
 using namespace engine;

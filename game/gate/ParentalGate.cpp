@@ -1,4 +1,4 @@
-#include "game/menus/gate/ParentalGate.h"
+#include "game/gate/ParentalGate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
-#include "game/menus/gate/ParentalGateBuilder.h"
+#include "game/gate/ParentalGateBuilder.h"
 
 namespace game {
 

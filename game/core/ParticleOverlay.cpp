@@ -1,4 +1,4 @@
-#include "game/menus/selection/ParticleOverlay.h"
+#include "game/core/ParticleOverlay.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/render/GUI.h"

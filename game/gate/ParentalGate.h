@@ -7,7 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/menus/gate/GateQuestion.h"
+#include "game/gate/GateQuestion.h"
 
 namespace game {
 

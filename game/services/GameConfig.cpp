@@ -1,4 +1,4 @@
-#include "game/core/GameConfig.h"
+#include "game/services/GameConfig.h"
 
 #include "engine/core/Log.h"
 #include "engine/services/SmallFile.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "game/core/GameConfig.h"
+#include "game/services/GameConfig.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

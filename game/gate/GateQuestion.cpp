@@ -1,4 +1,4 @@
-#include "game/menus/gate/GateQuestion.h"
+#include "game/gate/GateQuestion.h"
 
 #include "engine/core/Random.h"
 #include "engine/locale/Localization.h"

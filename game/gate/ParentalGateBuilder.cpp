@@ -1,11 +1,11 @@
-#include "game/menus/gate/ParentalGateBuilder.h"
+#include "game/gate/ParentalGateBuilder.h"
 
 #include <string>
 
 #include "engine/runtime/Engine.h"
 #include "game/core/SceneKit.h"
 #include "game/core/SoundManager.h"
-#include "game/menus/gate/ParentalGate.h"
+#include "game/gate/ParentalGate.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "GateFixture.h"
-#include "game/core/GameConfig.h"
 #include "game/core/LoadingScene.h"
-#include "game/menus/gate/GateQuestion.h"
+#include "game/gate/GateQuestion.h"
+#include "game/services/GameConfig.h"
 
 using namespace engine;
 using namespace game;

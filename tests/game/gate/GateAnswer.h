@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/menus/gate/ParentalGate.h"
+#include "game/gate/ParentalGate.h"
 
 // Answers the grown-up check as an adult would, pressing the number pad's keys through the
 // fixture's input queue; `right` false gives a wrong last digit.
