@@ -6,7 +6,6 @@
 #include "engine/services/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
-#include "game/gate/ParentalGate.h"
 #include "game/services/GameConfig.h"
 
 namespace game {
@@ -287,7 +286,12 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
 }
 
 void MobAdsNetwork::RateUs() {
-    ParentalGate::OpenLink(GameConfig::Get().Value("store_app_prefix") + PackageName);
+    const std::string url = GameConfig::Get().Value("store_app_prefix") + PackageName;
+    if (!openGuardedLink) {
+        Log::Error("rate us: no grown-up check to open " + url + " through; it stays shut");
+        return;
+    }
+    openGuardedLink(url);
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Application.h"
 #include "engine/settings/StoredSettings.h"
+#include "game/GameScenes.h"
 #include "game/gate/ParentalGate.h"
 #include "game/services/MobAdsNetwork.h"
 
@@ -181,6 +182,7 @@ TEST_CASE("a second facade destroys itself and the first survives scene loads") 
 
 TEST_CASE("rate us opens the store app page of the package once a grown-up has answered") {
     AdsFixture f;
+    game::RegisterScenes(f.e); // the game's start puts the grown-up check in front of such links
     Application::DefaultServices().ClearRecords();
     f.Ads().RateUs();
     CHECK(Application::DefaultServices().openedUrls.empty()); // not before a grown-up has answered
@@ -189,6 +191,19 @@ TEST_CASE("rate us opens the store app page of the package once a grown-up has a
         game::ParentalGate::instance->PressDigit(digit - '0');
     REQUIRE(Application::DefaultServices().openedUrls.size() == 1);
     CHECK(Application::DefaultServices().openedUrls[0] == "market://details?id=com.petalsalon.game");
+}
+
+TEST_CASE("rate us with no grown-up check to go through opens nothing and says so") {
+    AdsFixture f;
+    auto* wired = MobAdsNetwork::openGuardedLink;
+    MobAdsNetwork::openGuardedLink = nullptr;
+    Application::DefaultServices().ClearRecords();
+    f.Ads().RateUs();
+    MobAdsNetwork::openGuardedLink = wired;
+    CHECK(Application::DefaultServices().openedUrls.empty());
+    CHECK_FALSE(game::ParentalGate::IsOpen());
+    CHECK(
+        f.log.Contains(LogLevel::Error, "no grown-up check to open market://details?id=com.petalsalon.game"));
 }
 
 #include "engine/ui/Text.h"
