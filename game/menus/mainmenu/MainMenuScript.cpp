@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/SceneTable.h"
 #include "game/core/ScreenFader.h"
 #include "game/gate/ParentalGate.h"
 #include "game/services/AnalyticsReport.h"
@@ -133,7 +134,7 @@ void MainMenuScript::OnClickPlayButton() {
     auto leave = [self] {
         if (!self) return;
         if (GameManager::instance) GameManager::instance->ShowAdsOnScene();
-        self->StartCoroutine(self->GoToScene(5));
+        self->StartCoroutine(self->GoToScene(kGirlSelectionScene));
     };
     if (Tween rateUs = FadeImage(rateUsButton, 0, fade))
         rateUs.OnComplete(leave);

@@ -1,5 +1,8 @@
 #include <doctest/doctest.h>
 
+#include <set>
+#include <string>
+
 #include "../services/FakeAdClient.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
@@ -12,6 +15,7 @@
 #include "game/GameScenes.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/SceneTable.h"
 #include "game/core/ScreenFader.h"
 #include "game/services/MobAdsNetwork.h"
 
@@ -97,7 +101,8 @@ TEST_CASE("the interstitial check fires once at the first frame at 50%; the home
     CHECK(f.ads.lastInterstitial->shows == 2);
     CHECK_FALSE(GameManager::showAds);
     CHECK_FALSE(GameManager::showAdsOnHome);
-    for (int i = 0; i < 30; ++i) f.Frame();
+    for (int i = 0; i < 30; ++i)
+        f.Frame();
     CHECK(f.ads.lastInterstitial->shows == 2);
 }
 
@@ -108,19 +113,38 @@ TEST_CASE("a home-button trip shows the plain text even with an interstitial due
     CHECK(f.Loading()->objectiveText() == " LOADING\nPLEASE WAIT...");
 }
 
-TEST_CASE("a scene number without a scene logs an error and ends on the main menu, never on the loading screen") {
+TEST_CASE(
+    "a scene number without a scene logs an error and ends on the main menu, never on the loading screen") {
     RouterFixture f;
     LoadingScene::LoadScene(10);
-    for (int i = 0; i < 260; ++i) f.Frame();
+    for (int i = 0; i < 260; ++i)
+        f.Frame();
     CHECK(f.e.ActiveSceneName() == "1. Main Menu Scene");
     CHECK(f.log.Contains(LogLevel::Error, "scene number 10 has no scene"));
+}
+
+TEST_CASE("every scene of the table is where the loading screen goes with its number") {
+    RouterFixture f;
+    std::set<int> numbers;
+    std::set<std::string> names;
+    for (const SceneEntry& scene : SceneTable()) {
+        CAPTURE(scene.name);
+        CHECK(numbers.insert(scene.number).second);
+        CHECK(names.insert(scene.name).second);
+        LoadingScene::LoadScene(scene.number);
+        for (int i = 0; i < 260 && f.e.ActiveSceneName() != scene.name; ++i)
+            f.Frame();
+        CHECK(f.e.ActiveSceneName() == scene.name);
+    }
+    CHECK_FALSE(f.log.Contains(LogLevel::Error, "has no scene"));
 }
 
 TEST_CASE("a scene opens covered and is fully visible after 1.25 s of game time") {
     RouterFixture f;
     f.Enter(1);
     CHECK(ScreenFader::instance->alpha() > 0.95f);
-    for (int i = 0; i < 73; ++i) f.Frame();
+    for (int i = 0; i < 73; ++i)
+        f.Frame();
     CHECK(ScreenFader::instance->alpha() > 0);
     f.Frame();
     f.Frame();
@@ -131,9 +155,11 @@ TEST_CASE("the typewriter writes one letter per pause after 0.2 s") {
     RouterFixture f;
     f.Enter(0);
     Text* typed = GameObject::Find("LoadingText")->GetComponent<Text>();
-    for (int i = 0; i < 12; ++i) f.Frame(); // 0.2 s
+    for (int i = 0; i < 12; ++i)
+        f.Frame(); // 0.2 s
     CHECK(typed->text == " ");
-    for (int i = 0; i < 18; ++i) f.Frame(); // 0.3 s more
+    for (int i = 0; i < 18; ++i)
+        f.Frame(); // 0.3 s more
     CHECK(typed->text == " L");
 }
 
