@@ -3,7 +3,7 @@
 #include "../gate/GateAnswer.h"
 #include "AlbumFixture.h"
 #include "engine/input/Input.h"
-#include "game/dressup/CameraScript.h"
+#include "game/album/CameraScript.h"
 
 using namespace albumtest;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "DressUpFixture.h"
+#include "game/album/CameraScript.h"
 #include "game/album/PhotoAlbum.h"
-#include "game/dressup/CameraScript.h"
 
 using namespace dresstest;
 

@@ -9,8 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Image.h"
+#include "game/album/CameraScript.h"
 #include "game/core/EyeScript.h"
-#include "game/dressup/CameraScript.h"
 #include "game/dressup/DressUpCatalogue.h"
 
 using namespace dresstest;

@@ -10,7 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/services/DataFolder.h"
-#include "game/dressup/CameraScript.h"
+#include "game/album/CameraScript.h"
 
 using namespace dresstest;
 

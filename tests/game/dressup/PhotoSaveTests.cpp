@@ -10,7 +10,7 @@
 #include "FileSizeLimit.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
-#include "game/dressup/CameraScript.h"
+#include "game/album/CameraScript.h"
 
 using namespace dresstest;
 

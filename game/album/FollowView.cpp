@@ -1,4 +1,4 @@
-#include "game/dressup/FollowView.h"
+#include "game/album/FollowView.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/object/GameObject.h"

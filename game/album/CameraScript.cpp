@@ -1,4 +1,4 @@
-#include "game/dressup/CameraScript.h"
+#include "game/album/CameraScript.h"
 
 #include <algorithm>
 #include <climits>
