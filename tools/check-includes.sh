@@ -12,11 +12,10 @@ cd "$root"
 
 # The knots still known, kept visible here until they are taken apart. Each edge is left out of
 # the cycle search and listed on every run:
-#  - game/album reaches into game/dressup (the photo camera), which shows the album;
 #  - in the browser build platform/sdl asks platform/web for reachability, while the web
 #    services are built on the SDL ones;
 #  - platform/desktop (the pictures folder) makes its folders with the SDL services, which use it.
-known_back_edges=("game/album game/dressup" "platform/sdl platform/web" "platform/desktop platform/sdl")
+known_back_edges=("platform/sdl platform/web" "platform/desktop platform/sdl")
 
 edges=$(mktemp)
 trap 'rm -f "$edges"' EXIT

@@ -19,7 +19,6 @@
 #include "game/album/PhotoStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
-#include "game/dressup/DressUpScript.h"
 
 namespace game {
 
@@ -204,16 +203,10 @@ void CameraScript::ScreenShotEffect() {
         self->shownBeforePhoto.clear();
         if (self->settingButton)
             if (auto* b = self->settingButton->GetComponent<Button>()) b->interactable = true;
-        if (self->onPhotoEnd) {
+        if (self->onPhotoEnd)
             self->onPhotoEnd();
-        } else {
-            Camera* main = Camera::main();
-            DressUpScript* dressUp = main ? main->gameObject()->GetComponent<DressUpScript>() : nullptr;
-            if (dressUp)
-                dressUp->TaskComplete();
-            else
-                Log::Warning("photo: no dress-up on the main camera to end the photo");
-        }
+        else
+            Log::Warning("photo: nothing to end the photo with");
         self->StartCoroutine(self->PutPrintAway());
     });
 }

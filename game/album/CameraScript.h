@@ -41,8 +41,8 @@ class CameraScript : public engine::Behaviour {
     engine::Ref<engine::GameObject> settingButton;
     // How long the print stays in view before it slides away.
     float printShownSeconds = 2.5f;
-    // Runs at the end of the effect instead of the dress-up's TaskComplete (the other
-    // activities take photos too).
+    // Runs at the end of the effect: what the activity does once its photo is taken (the
+    // dress-up's TaskComplete; nothing for the makeover's and the cupcake's).
     std::function<void()> onPhotoEnd;
 
     void Start() override;

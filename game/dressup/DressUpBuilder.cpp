@@ -340,6 +340,9 @@ void BuildDressUpScene(Scene& scene) {
         if (pr) pr->TakeScreenShot();
     });
     photo->forClicking = cam;
+    photo->onPhotoEnd = [sr] {
+        if (sr) sr->TaskComplete();
+    };
     // The exits sit in the top-left corner above the category list: at 4:3 the top right of a
     // close view is her hair.
     Button* home = RoundButton(
