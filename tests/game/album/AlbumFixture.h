@@ -13,7 +13,7 @@
 #include "engine/render/ImageEncoder.h"
 #include "game/album/PhotoAlbum.h"
 #include "game/album/PhotoStore.h"
-#include "game/menus/gate/ParentalGate.h"
+#include "game/gate/ParentalGate.h"
 
 namespace albumtest {
 
