@@ -11,16 +11,18 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "game/activity/ActivityParts.h"
+#include "game/activity/WhileAlive.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/ScreenFader.h"
 #include "game/core/SoundManager.h"
-#include "game/services/AnalyticsReport.h"
 
 namespace game {
 
 using namespace engine;
+using namespace activity;
 
 namespace {
 const MethodTable<SpaScript> kMethods{
@@ -47,72 +49,14 @@ bool SpaScript::CallMethod(std::string_view name, const int* arg) {
 }
 
 void SpaScript::OnEnable() {
-    loadedReport = Engine::Get().sceneLoaded.Connect([](const std::string& sceneName) {
-        AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GameScene, sceneName);
-    });
+    loadedReport.Start();
 }
 
 void SpaScript::OnDisable() {
-    loadedReport.Disconnect();
+    loadedReport.Stop();
 }
 
 // ---------------------------------------------------------------- small pieces
-
-Animator* SpaScript::AnimationOf(GameObject* go) {
-    return go ? go->GetComponent<Animator>() : nullptr;
-}
-
-void SpaScript::SetAnimation(GameObject* go, bool on) {
-    if (Animator* anim = AnimationOf(go)) anim->SetEnabled(on);
-}
-
-Collider2D* SpaScript::ColliderOf(GameObject* go) {
-    return go ? go->GetComponent<Collider2D>() : nullptr;
-}
-
-Collider2D* SpaScript::ChildCollider(GameObject* go, int child) {
-    if (!go || child >= go->transform()->childCount()) return nullptr;
-    return ColliderOf(go->transform()->GetChild(child)->gameObject());
-}
-
-bool SpaScript::Overlap(Collider2D* x, Collider2D* y) {
-    return x && y && x->bounds().Intersects(y->bounds());
-}
-
-bool SpaScript::Contains(GameObject* go, Vector3 point) {
-    Collider2D* c = ColliderOf(go);
-    return c && c->bounds().Contains({point.x, point.y});
-}
-
-void SpaScript::SetLayer(GameObject* go, SortingLayer layer, bool includeHidden) {
-    if (!go) return;
-    for (SpriteRenderer* sr : go->GetComponentsInChildren<SpriteRenderer>(includeHidden))
-        sr->sortingLayer = layer;
-}
-
-void SpaScript::Show(const ObjectRef& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-void SpaScript::SetColor(GameObject* go, Color c) {
-    if (!go) return;
-    if (auto* target = go->GetComponent<ColorTarget>()) target->SetColor(c);
-}
-
-void SpaScript::PlayOnce(const AudioClipPtr& clip) {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
-}
-
-void SpaScript::Play(const Ref<ParticleSystem>& ps) {
-    if (!ps) return;
-    // A burst that is still fading out would otherwise swallow the next one.
-    ps->Stop();
-    ps->Play();
-}
-
-void SpaScript::StopParticles(const Ref<ParticleSystem>& ps) {
-    if (ps) ps->Stop();
-}
 
 void SpaScript::StepBurst() {
     if (taskCompletePS && face) {
@@ -120,24 +64,17 @@ void SpaScript::StepBurst() {
         at.z = taskCompletePS->transform()->position().z;
         taskCompletePS->transform()->SetPosition(at);
     }
-    Play(taskCompletePS);
+    Burst(taskCompletePS);
     PlayOnce(taskCompleteSound);
 }
 
 void SpaScript::HitBurst(Vector3 where) {
-    if (completePS) {
-        where.z = completePS->transform()->position().z;
-        completePS->transform()->SetPosition(where);
-    }
-    Play(completePS);
+    BurstAt(completePS, where);
     PlayOnce(completeSound);
 }
 
 Tween SpaScript::Then(Tween tween, std::function<void(SpaScript&)> next) {
-    Ref<SpaScript> self(this);
-    return tween.OnComplete([self, next] {
-        if (self) next(*self.Get());
-    });
+    return activity::Then(this, tween, std::move(next));
 }
 
 Tween SpaScript::MoveTo(GameObject* go, Vector3 to, float duration) {
@@ -149,8 +86,7 @@ Tween SpaScript::MoveTo(GameObject* go, Vector3 to, float duration) {
 Tween SpaScript::Timer(float duration) {
     // The sequence must not stall on a scene that lacks a piece: wait as long as the step would.
     Log::Warning("spa: an object of the sequence is missing; going on without it");
-    return Tweens::To(
-        Ref<Object>(this), [] { return 0.f; }, [](float) {}, 0.f, duration);
+    return activity::Timer(this, duration);
 }
 
 Tween SpaScript::MoveToY(GameObject* go, float y, float duration) {
@@ -232,47 +168,17 @@ void SpaScript::Start() {
 }
 
 void SpaScript::PopUpOpen() {
-    if (!popUp || popUp->transform()->childCount() < 2) {
-        // Without the pop-up there is nothing to wait for: the first step goes live at once.
-        Log::Warning("spa: the instruction pop-up is missing; starting without it");
-        popUpClosing = false;
-        PopUpClose();
-        return;
-    }
-    popUpClosing = false;
-    popUp->SetActive(true);
-    popUp->transform()->GetChild(0)->gameObject()->SetActive(true);
-    // The scene fades in on game time, so the freeze waits until the fade is through; the
-    // panel still ends its scale-in exactly when time stops.
-    const float delay = std::max(0.f, ScreenFader::FadeInSecondsLeft() - GameManager::gameSpeed);
-    Then(Tweens::Scale(popUp->transform()->GetChild(1), 0.8f, GameManager::gameSpeed).SetDelay(delay),
-         [](SpaScript&) { Time::SetTimeScale(0); });
-}
-
-void SpaScript::PopUpClose() {
-    if (popUpClosing) return;
-    popUpClosing = true;
-    Time::SetTimeScale(1);
-    auto rest = [](SpaScript& s) {
-        if (s.popUp) {
-            if (s.popUp->transform()->childCount() > 0)
-                s.popUp->transform()->GetChild(0)->gameObject()->SetActive(false);
-            s.popUp->SetActive(false);
-        }
-        if (EnableDisableItems::instance) EnableDisableItems::instance->EnableInteractiveItems();
-        s.Then(s.MoveToY(s.pimpleRemover.Get(), -4.6f), [](SpaScript& t) {
+    intro.Open(*this, popUp, 0.8f, "spa: the instruction pop-up is missing; starting without it", [this] {
+        Then(MoveToY(pimpleRemover.Get(), -4.6f), [](SpaScript& t) {
             SetAnimation(t.pimpleRemover.Get(), true);
             if (t.pimpleRemover) t.pimpleRemoverPosition = t.pimpleRemover->transform()->position();
             t.stop = false;
         });
-    };
-    if (popUp && popUp->transform()->childCount() > 1) {
-        // A close during the scale-in must not let that tween stop time after the pop-up is gone.
-        Tweens::Kill(popUp->transform()->GetChild(1));
-        Then(Tweens::Scale(popUp->transform()->GetChild(1), 0.f, GameManager::gameSpeed), rest);
-    } else {
-        rest(*this);
-    }
+    });
+}
+
+void SpaScript::PopUpClose() {
+    intro.Close();
 }
 
 // ---------------------------------------------------------------- hand-overs
@@ -425,7 +331,7 @@ Routine SpaScript::FinishScene() {
 
 void SpaScript::TaskComplete() {
     PlayOnce(endSound);
-    Play(endPS);
+    Burst(endPS);
     if (!GameManager::disableVibration) Application::Vibrate();
 }
 

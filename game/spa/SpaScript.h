@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
-#include "engine/core/Signal.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -13,6 +12,8 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/activity/IntroPopUp.h"
+#include "game/activity/SceneLoadReport.h"
 
 namespace engine {
 class Animator;
@@ -143,23 +144,9 @@ class SpaScript : public engine::Behaviour {
     const ObjectList& CreamPots() const { return tmpFaceCream; }
 
   private:
-    // Tools and their parts.
-    static engine::Animator* AnimationOf(engine::GameObject* go);
-    static void SetAnimation(engine::GameObject* go, bool on);
-    static engine::Collider2D* ColliderOf(engine::GameObject* go);
-    static engine::Collider2D* ChildCollider(engine::GameObject* go, int child);
-    static bool Overlap(engine::Collider2D* x, engine::Collider2D* y);
-    static bool Contains(engine::GameObject* go, engine::Vector3 point);
-    static void SetLayer(engine::GameObject* go, engine::SortingLayer layer, bool includeHidden);
-    static void Show(const ObjectRef& go, bool shown);
-    static void SetColor(engine::GameObject* go, engine::Color c);
-
     // Feedback.
-    void PlayOnce(const engine::AudioClipPtr& clip);
     void StepBurst();
     void HitBurst(engine::Vector3 where);
-    static void Play(const engine::Ref<engine::ParticleSystem>& ps);
-    static void StopParticles(const engine::Ref<engine::ParticleSystem>& ps);
 
     // Tweens whose completion comes back to this behaviour only while it still exists.
     engine::Tween Then(engine::Tween tween, std::function<void(SpaScript&)> next);
@@ -231,8 +218,8 @@ class SpaScript : public engine::Behaviour {
     ObjectList tmpCucumber;
     ObjectList backUpCucumber;
 
-    bool popUpClosing = false; // one close per pop-up, however often the button is pressed
-    engine::Connection loadedReport;
+    activity::IntroPopUp intro;
+    activity::SceneLoadReport loadedReport;
 };
 
 } // namespace game

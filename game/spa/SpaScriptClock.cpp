@@ -7,12 +7,14 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "game/activity/ActivityParts.h"
 #include "game/core/GameManager.h"
 #include "game/spa/SpaScript.h"
 
 namespace game {
 
 using namespace engine;
+using namespace activity;
 
 namespace {
 std::string Label(int minute, const char* separator, int seconds) {

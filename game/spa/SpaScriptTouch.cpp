@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/activity/ActivityParts.h"
 #include "game/core/GameManager.h"
 #include "game/core/PointerPhases.h"
 #include "game/core/SoundManager.h"
@@ -14,21 +15,9 @@
 namespace game {
 
 using namespace engine;
+using namespace activity;
 
 namespace {
-Vector3 ScreenToWorld(Vector3 screen) {
-    Camera* cam = Camera::main();
-    return cam ? cam->ScreenToWorldPoint(screen) : screen;
-}
-
-Vector3 Flat(Vector3 p) {
-    return {p.x, p.y, 0};
-}
-
-void Click() {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(SoundManager::instance->buttonClick);
-}
-
 void Upright(GameObject& tool) {
     tool.transform()->SetLocalScale({1, 1, 1});
     tool.transform()->SetEulerZ(0);
@@ -71,12 +60,12 @@ void SpaScript::Pick(GameObject* tool, bool allChildren, const std::function<voi
     SetLayer(tool, SortingLayer::DragLayer, allChildren);
     previousPosition = tool->transform()->position();
     Vector2 p = Input::mousePosition();
-    offset = tool->transform()->position() - ScreenToWorld({p.x, p.y, 0});
+    offset = tool->transform()->position() - ScreenToWorld(p);
 }
 
 void SpaScript::OnTouchBegin() {
     Vector2 p = Input::mousePosition();
-    location = Flat(ScreenToWorld({p.x, p.y, 0}));
+    location = Flat(ScreenToWorld(p));
     if (stop) return;
 
     if (pimpleRemover && Contains(pimpleRemover.Get(), location))
@@ -127,7 +116,7 @@ void SpaScript::OnTouchBegin() {
         Pick(shower.Get(), true, [this](GameObject& tool) {
             Upright(tool);
             if (SoundManager::instance) SoundManager::instance->PlayLoop(showerSound);
-            Play(showerPS);
+            Burst(showerPS);
             Show(showerIndicator, true);
         });
     if (patti && Contains(patti.Get(), location))
@@ -151,7 +140,7 @@ void SpaScript::PickSlice(GameObject* slice) {
     SetLayer(slice, SortingLayer::DragLayer, false);
     previousPosition = slice->transform()->position();
     Vector2 p = Input::mousePosition();
-    offset = slice->transform()->position() - ScreenToWorld({p.x, p.y, 0});
+    offset = slice->transform()->position() - ScreenToWorld(p);
 }
 
 void SpaScript::RemoveSlice(GameObject* slice) {
@@ -184,7 +173,7 @@ void SpaScript::OnTouchMoved() {
     if (!tool) return;
     Vector2 p = Input::mousePosition();
     curScreenPoint = {p.x, p.y, 0};
-    location = Flat(ScreenToWorld(curScreenPoint) + offset);
+    location = Flat(ScreenToWorld(p) + offset);
 
     Vector3 before = tool->transform()->position();
     if (a == 0) {
@@ -254,13 +243,8 @@ void SpaScript::PimpleRule(GameObject* tool) {
         float shrink = GameManager::gameSpeed + 0.5f;
         Tween t = pimple ? Tweens::Scale(pimple->transform(), 0.f, shrink) : s.Timer(shrink);
         s.Then(t, [pimple, remover](SpaScript& u) {
-            if (u.completePS && pimple) {
-                Vector3 at = pimple->transform()->position();
-                at.z = u.completePS->transform()->position().z;
-                u.completePS->transform()->SetPosition(at);
-            }
-            Play(u.completePS);
-            u.PlayOnce(u.pimpleRemoveSound);
+            Burst(u.completePS, pimple.Get());
+            PlayOnce(u.pimpleRemoveSound);
             Remove(u.pimples, pimple.Get());
             if (!u.pimples.empty()) {
                 SetAnimation(remover.Get(), true);
@@ -319,7 +303,7 @@ void SpaScript::HairRule(GameObject* tool) {
                 if (auto* sr = hair->GetComponent<SpriteRenderer>())
                     sr->maskInteraction = SpriteMaskInteraction::None;
             }
-            s2.PlayOnce(s2.hairPluckSound);
+            PlayOnce(s2.hairPluckSound);
             s2.Then(s2.MoveTo(tw.Get(), {at.x + side, at.y - 1, 0}), [=](SpaScript& s3) {
                 s3.Then(turn(s3, tw, 0), [=](SpaScript& s4) {
                     if (hair) {
