@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
 #include "game/activity/ActivityParts.h"
+#include "game/activity/Completed.h"
 #include "game/activity/WhileAlive.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
@@ -94,12 +95,6 @@ Tween SpaScript::MoveToY(GameObject* go, float y, float duration) {
     return MoveTo(go, {x, y, 0}, duration);
 }
 
-bool SpaScript::Lists(const ObjectList& list, const GameObject* go) {
-    for (const ObjectRef& r : list)
-        if (go && r.Get() == go) return true;
-    return false;
-}
-
 void SpaScript::RemoveAt(ObjectList& list, std::size_t i) {
     if (i < list.size()) list.erase(list.begin() + std::ptrdiff_t(i));
 }
@@ -114,26 +109,26 @@ void SpaScript::Remove(ObjectList& list, const GameObject* go) {
 
 SpaScript::Snapshot SpaScript::State() const {
     Snapshot s;
-    s.selectedItem = selectedItem.Get();
+    s.selectedItem = hand.Held();
     s.soapObject = soapObject.Get();
     s.stop = stop;
-    s.useTweezer = useTweezer;
-    s.useSoap = useSoap;
-    s.useShower = useShower;
-    s.useBrush = useBrush;
-    s.tapCucumber = tapCucumber;
+    s.useTweezer = step == SpaStep::Hairs;
+    s.useSoap = step == SpaStep::Lather;
+    s.useShower = step == SpaStep::Rinse || step == SpaStep::Wash;
+    s.useBrush = step == SpaStep::Cream;
+    s.tapCucumber = step == SpaStep::SlicesOn || step == SpaStep::SlicesOff;
     s.applyCream = applyCream;
-    s.removeCucumber = removeCucumber;
-    s.cucumberPut = cucumberPut;
-    s.washFace = washFace;
+    s.removeCucumber = step == SpaStep::SlicesOff;
+    s.cucumberPut = step == SpaStep::Clock;
+    s.washFace = step == SpaStep::Wash || step == SpaStep::Strip || step == SpaStep::Next;
     s.startTimer = startTimer;
     s.pattiBool = pattiBool;
     s.a = a;
     s.timeCount = timeCount;
     s.minute = minute;
     s.z1 = z1;
-    s.previousPosition = previousPosition;
-    s.offset = offset;
+    s.previousPosition = hand.takenFrom;
+    s.offset = hand.grip;
     s.pimpleRemoverPosition = pimpleRemoverPosition;
     s.tweezerPosition = tweezerPosition;
     s.brushPosition = brushPosition;
@@ -147,8 +142,8 @@ SpaScript::Snapshot SpaScript::State() const {
 
 void SpaScript::Start() {
     stop = true;
-    complete = startTimer = washFace = useShower = applyCream = useSoap = removeCucumber = tapCucumber =
-        cucumberPut = false;
+    step = SpaStep::PopUp;
+    complete = startTimer = applyCream = false;
     z1 = minuteHand ? minuteHand->transform()->eulerZ() : 0;
     timeCount = 30;
     minute = maxMinute;
@@ -168,13 +163,8 @@ void SpaScript::Start() {
 }
 
 void SpaScript::PopUpOpen() {
-    intro.Open(*this, popUp, 0.8f, "spa: the instruction pop-up is missing; starting without it", [this] {
-        Then(MoveToY(pimpleRemover.Get(), -4.6f), [](SpaScript& t) {
-            SetAnimation(t.pimpleRemover.Get(), true);
-            if (t.pimpleRemover) t.pimpleRemoverPosition = t.pimpleRemover->transform()->position();
-            t.stop = false;
-        });
-    });
+    intro.Open(*this, popUp, 0.8f, "spa: the instruction pop-up is missing; starting without it",
+               [this] { StartCoroutine(FirstTool()); });
 }
 
 void SpaScript::PopUpClose() {
@@ -183,144 +173,143 @@ void SpaScript::PopUpClose() {
 
 // ---------------------------------------------------------------- hand-overs
 
-void SpaScript::PimplesDone() {
+// Each goes on as the tween it awaits completes (see Completed), in the frame a chain of
+// completion actions would.
+
+Routine SpaScript::FirstTool() {
+    step = SpaStep::Pimples;
+    co_await Completed(MoveToY(pimpleRemover.Get(), -4.6f));
+    SetAnimation(pimpleRemover.Get(), true);
+    if (pimpleRemover) pimpleRemoverPosition = pimpleRemover->transform()->position();
+    stop = false;
+}
+
+Routine SpaScript::PimplesDone() {
+    step = SpaStep::HandOver;
     Ref<GameObject> remover = pimpleRemover;
     pimpleRemover.Reset();
-    Then(MoveTo(remover.Get(), pimpleRemoverPosition), [remover](SpaScript& s) {
-        s.StepBurst();
-        SetLayer(remover.Get(), SortingLayer::DefaultLayer, false);
-        s.Then(s.MoveToY(remover.Get(), -8), [](SpaScript& t) {
-            t.Then(t.MoveToY(t.tweezer.Get(), -4.6f), [](SpaScript& u) {
-                if (u.tweezer) u.tweezerPosition = u.tweezer->transform()->position();
-                SetAnimation(u.tweezer.Get(), true);
-                u.useTweezer = true;
-                u.stop = false;
-            });
-        });
-    });
+    co_await Completed(MoveTo(remover.Get(), pimpleRemoverPosition));
+    StepBurst();
+    SetLayer(remover.Get(), SortingLayer::DefaultLayer, false);
+    co_await Completed(MoveToY(remover.Get(), -8));
+    co_await Completed(MoveToY(tweezer.Get(), -4.6f));
+    if (tweezer) tweezerPosition = tweezer->transform()->position();
+    SetAnimation(tweezer.Get(), true);
+    step = SpaStep::Hairs;
+    stop = false;
 }
 
-void SpaScript::HairsDone() {
-    useTweezer = false;
-    Then(MoveTo(tweezer.Get(), tweezerPosition), [](SpaScript& s) {
-        s.StepBurst();
-        SetLayer(s.tweezer.Get(), SortingLayer::DefaultLayer, false);
-        s.Then(s.MoveToY(s.tweezer.Get(), -8), [](SpaScript& t) {
-            t.Then(t.MoveToY(t.soap.Get(), -5.66f), [](SpaScript& u) {
-                if (u.soap && u.soap->transform()->childCount() > 0)
-                    u.soapObject = u.soap->transform()->GetChild(0)->gameObject();
-                SetAnimation(u.soapObject.Get(), true);
-                u.useSoap = true;
-                u.stop = false;
-            });
-        });
-    });
+Routine SpaScript::HairsDone() {
+    step = SpaStep::HandOver;
+    co_await Completed(MoveTo(tweezer.Get(), tweezerPosition));
+    StepBurst();
+    SetLayer(tweezer.Get(), SortingLayer::DefaultLayer, false);
+    co_await Completed(MoveToY(tweezer.Get(), -8));
+    co_await Completed(MoveToY(soap.Get(), -5.66f));
+    if (soap && soap->transform()->childCount() > 0)
+        soapObject = soap->transform()->GetChild(0)->gameObject();
+    SetAnimation(soapObject.Get(), true);
+    step = SpaStep::Lather;
+    stop = false;
 }
 
-void SpaScript::LatherDone() {
-    useSoap = false;
-    selectedItem.Reset();
+Routine SpaScript::LatherDone() {
+    step = SpaStep::HandOver;
+    hand.Drop();
     Ref<GameObject> bar = soapObject;
-    Then(MoveTo(bar.Get(), previousPosition), [bar](SpaScript& s) {
-        if (bar && s.soap) bar->transform()->SetParent(s.soap->transform());
-        s.StepBurst();
-        SetLayer(bar.Get(), SortingLayer::DefaultLayer, false);
-        float x = bar ? bar->transform()->position().x : 0;
-        s.Then(s.MoveTo(s.soap.Get(), {x, -8, 0}), [](SpaScript& t) {
-            t.soap.Reset();
-            t.Then(t.MoveToY(t.shower.Get(), -3.8f), [](SpaScript& u) {
-                for (const ObjectRef& d : u.tmpDirt)
-                    u.dirt.push_back(d);
-                for (const ObjectRef& f : u.tmpFoam)
-                    u.soapFoam.push_back(f);
-                SetAnimation(u.shower.Get(), true);
-                u.useShower = true;
-                u.stop = false;
-            });
-        });
-    });
+    co_await Completed(MoveTo(bar.Get(), hand.takenFrom));
+    if (bar && soap) bar->transform()->SetParent(soap->transform());
+    StepBurst();
+    SetLayer(bar.Get(), SortingLayer::DefaultLayer, false);
+    float x = bar ? bar->transform()->position().x : 0;
+    co_await Completed(MoveTo(soap.Get(), {x, -8, 0}));
+    soap.Reset();
+    co_await Completed(MoveToY(shower.Get(), -3.8f));
+    for (const ObjectRef& d : tmpDirt)
+        dirt.push_back(d);
+    for (const ObjectRef& f : tmpFoam)
+        soapFoam.push_back(f);
+    SetAnimation(shower.Get(), true);
+    step = SpaStep::Rinse;
+    stop = false;
 }
 
-void SpaScript::RinseDone() {
-    selectedItem.Reset();
+Routine SpaScript::RinseDone() {
+    step = SpaStep::HandOver;
+    hand.Drop();
     if (SoundManager::instance) SoundManager::instance->StopLoop();
     StopParticles(showerPS);
-    useShower = false;
-    Then(MoveToY(shower.Get(), -8.81f), [](SpaScript& s) {
-        s.StepBurst();
-        SetLayer(s.shower.Get(), SortingLayer::DefaultLayer, false);
-        s.Then(s.MoveToY(s.shower.Get(), -8.81f), [](SpaScript& t) {
-            t.Then(t.MoveToY(t.faceCreamButton.Get(), -4.09f), [](SpaScript& u) {
-                if (u.faceCreamButton)
-                    for (Transform* child : u.faceCreamButton->transform()->Children())
-                        if (child->gameObject()->CompareTag("cream"))
-                            u.tmpFaceCream.push_back(child->gameObject());
-                if (u.brush) u.brushPosition = u.brush->transform()->position();
-                SetAnimation(u.brush.Get(), true);
-                u.useBrush = true;
-                u.stop = false;
-            });
-        });
-    });
+    co_await Completed(MoveToY(shower.Get(), -8.81f));
+    StepBurst();
+    SetLayer(shower.Get(), SortingLayer::DefaultLayer, false);
+    co_await Completed(MoveToY(shower.Get(), -8.81f));
+    co_await Completed(MoveToY(faceCreamButton.Get(), -4.09f));
+    if (faceCreamButton)
+        for (Transform* child : faceCreamButton->transform()->Children())
+            if (child->gameObject()->CompareTag("cream")) tmpFaceCream.push_back(child->gameObject());
+    if (brush) brushPosition = brush->transform()->position();
+    SetAnimation(brush.Get(), true);
+    step = SpaStep::Cream;
+    stop = false;
 }
 
-void SpaScript::CreamDone() {
-    useBrush = applyCream = false;
+Routine SpaScript::CreamDone() {
+    step = SpaStep::HandOver;
+    applyCream = false;
     StepBurst();
-    selectedItem.Reset();
-    Then(MoveTo(brush.Get(), brushPosition), [](SpaScript& s) {
-        s.Then(s.MoveToY(s.faceCreamButton.Get(), -8), [](SpaScript& t) {
-            t.faceCreamButton.Reset();
-            t.Then(t.MoveToY(t.cucumber.Get(), -5.6f), [](SpaScript& u) {
-                if (u.cucumber)
-                    for (Transform* child : u.cucumber->transform()->Children()) {
-                        u.tmpCucumber.push_back(child->gameObject());
-                        u.backUpCucumber.push_back(child->gameObject());
-                        SetAnimation(child->gameObject(), true);
-                    }
-                for (const ObjectRef& slice : u.tmpCucumber)
-                    if (slice) slice->transform()->SetParent(nullptr);
-                u.tapCucumber = true;
-                u.stop = false;
-            });
-        });
-    });
+    hand.Drop();
+    co_await Completed(MoveTo(brush.Get(), brushPosition));
+    co_await Completed(MoveToY(faceCreamButton.Get(), -8));
+    faceCreamButton.Reset();
+    co_await Completed(MoveToY(cucumber.Get(), -5.6f));
+    if (cucumber)
+        for (Transform* child : cucumber->transform()->Children()) {
+            tmpCucumber.push_back(child->gameObject());
+            backUpCucumber.push_back(child->gameObject());
+            SetAnimation(child->gameObject(), true);
+        }
+    for (const ObjectRef& slice : tmpCucumber)
+        if (slice) slice->transform()->SetParent(nullptr);
+    step = SpaStep::SlicesOn;
+    stop = false;
 }
 
 void SpaScript::SlicesPlaced() {
-    Then(MoveToY(cucumber.Get(), -8), [](SpaScript& s) {
-        s.tapCucumber = false;
-        s.cucumberPut = true;
-        for (const ObjectRef& slice : s.backUpCucumber)
-            s.tmpCucumber.push_back(slice);
-        s.Invoke("NextItem", 1);
-    });
+    StartCoroutine(PutCucumberAway());
+}
+
+Routine SpaScript::PutCucumberAway() {
+    co_await Completed(MoveToY(cucumber.Get(), -8));
+    step = SpaStep::Clock;
+    for (const ObjectRef& slice : backUpCucumber)
+        tmpCucumber.push_back(slice);
+    Invoke("NextItem", 1);
 }
 
 void SpaScript::SlicesRemoved() {
-    tapCucumber = removeCucumber = false;
+    step = SpaStep::HandOver;
     StepBurst();
-    Then(MoveToY(shower.Get(), -3), [](SpaScript& s) {
-        SetAnimation(s.shower.Get(), true);
-        s.washFace = true;
-        s.useShower = true;
-        s.stop = false;
-    });
+    StartCoroutine(BringShowerBack());
 }
 
-void SpaScript::WashDone() {
+Routine SpaScript::BringShowerBack() {
+    co_await Completed(MoveToY(shower.Get(), -3));
+    SetAnimation(shower.Get(), true);
+    step = SpaStep::Wash;
+    stop = false;
+}
+
+Routine SpaScript::WashDone() {
+    step = SpaStep::Strip;
     StepBurst();
     StopParticles(showerPS);
     if (SoundManager::instance) SoundManager::instance->StopLoop();
-    useShower = false;
-    selectedItem.Reset();
-    Then(MoveTo(shower.Get(), previousPosition), [](SpaScript& s) {
-        SetLayer(s.shower.Get(), SortingLayer::DefaultLayer, false);
-        s.Then(s.MoveToY(s.shower.Get(), -8.81f), [](SpaScript& t) {
-            t.TaskComplete();
-            t.StartCoroutine(t.FinishScene());
-        });
-    });
+    hand.Drop();
+    co_await Completed(MoveTo(shower.Get(), hand.takenFrom));
+    SetLayer(shower.Get(), SortingLayer::DefaultLayer, false);
+    co_await Completed(MoveToY(shower.Get(), -8.81f));
+    TaskComplete();
+    StartCoroutine(FinishScene());
 }
 
 Routine SpaScript::FinishScene() {
