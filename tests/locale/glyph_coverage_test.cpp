@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/art/SdlFonts.h"
 #include "tests/locale/ShippedCatalogues.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <map>
 
 #include "engine/ui/Canvas.h"
-#include "platform/sdl/SdlArtCache.h"
-#include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlTextureCache.h"
-#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/art/SdlArtCache.h"
+#include "platform/sdl/art/SdlFonts.h"
+#include "platform/sdl/compositor/SdlTextureCache.h"
+#include "platform/sdl/device/SdlPlatform.h"
+#include "platform/sdl/device/SdlVideo.h"
 #include "tests/locale/GameTexts.h"
 #include "tests/locale/ShippedCatalogues.h"
 

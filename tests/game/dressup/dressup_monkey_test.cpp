@@ -157,23 +157,34 @@ TEST_CASE("twenty thousand random presses, drags and releases keep the dress-up 
 
     // A player takes over from wherever the visit is (a new one if that one is on its way
     // out): closes what is open, visits categories through their buttons until the tick
-    // comes, and finishes.
+    // comes, and finishes. The album and the panels hold the scene, its way out too, so they
+    // are closed first.
+    auto closeAll = [&] {
+        for (int i = 0; i < 4 && PhotoAlbum::IsOpen(); ++i) {
+            f.Seconds(0.3f);
+            f.TapOn(f.Object(GameObject::Find("AlbumDeleteNo") ? "AlbumDeleteNo" : "AlbumBack"));
+        }
+        REQUIRE_FALSE(PhotoAlbum::IsOpen());
+        if (f.Shown("VideoAdPopUp")) f.TapOn(f.Object("VideoNoButton"));
+        for (const char* ok : {"NotAvailableOkButton", "NoInternetOkButton", "CrossButton"})
+            if (f.Shown(ok)) f.TapOn(f.Object(ok));
+    };
+    if (f.e.ActiveSceneName() == LoadingScene::SceneName(kDressUp)) closeAll();
     if (f.e.ActiveSceneName() == LoadingScene::SceneName(kDressUp) && s->leavingFor() >= 0)
         REQUIRE(f.Until([&] { return f.e.ActiveSceneName() == LoadingScene::kSceneName; }, 8));
     if (f.e.ActiveSceneName() == LoadingScene::kSceneName) s = visit();
-    if (f.Shown("VideoAdPopUp")) f.TapOn(f.Object("VideoNoButton"));
-    for (int i = 0; i < 4 && PhotoAlbum::IsOpen(); ++i) {
-        f.Seconds(0.3f);
-        f.TapOn(f.Object(GameObject::Find("AlbumDeleteNo") ? "AlbumDeleteNo" : "AlbumBack"));
-    }
-    for (const char* ok : {"NotAvailableOkButton", "NoInternetOkButton", "CrossButton"})
-        if (f.Shown(ok)) f.TapOn(f.Object(ok));
+    closeAll();
     REQUIRE_FALSE(GameManager::gamePaused);
     f.Seconds(2);
     for (int c = 0; c < 12 && !Pressable(f.Object("TickButton")); ++c) {
-        const bool visited = c < int(s->allContentSelected.size()) && s->allContentSelected[std::size_t(c)];
-        if (c == DressUpScript::kBackgroundCategory || visited) continue;
-        f.OpenThroughButton(c);
+        if (c == DressUpScript::kBackgroundCategory) continue;
+        auto visited = [&] {
+            return c < int(s->allContentSelected.size()) && s->allContentSelected[std::size_t(c)];
+        };
+        // A switch the monkey started may still be on its way to this category, whose button
+        // then stays frozen: it counts as visited once it is open.
+        REQUIRE(f.Until([&] { return visited() || Pressable(f.CategoryButton(c)); }, 8));
+        if (!visited()) f.OpenThroughButton(c);
     }
     REQUIRE(f.Until([&] { return Pressable(f.Object("TickButton")); }, 2));
     f.TapOn(f.Object("TickButton"));

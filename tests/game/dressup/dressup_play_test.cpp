@@ -175,6 +175,77 @@ TEST_CASE("while a category switch runs, the tick and the items of the panel tha
     CHECK(LoadingScene::TargetSceneNumber() == 1);
 }
 
+// Whether a finger on the middle of `go` lands on it: shown, and inside the screen.
+bool UnderFinger(GameObject* go) {
+    const Vector2 at = DressUpFixture::RectOf(go).center();
+    return go->activeInHierarchy() && at.x > 0 && at.x < 1920 && at.y > 0 && at.y < 1080;
+}
+
+TEST_CASE("a locked item's video offer takes no press while its panel slides out or in, and does once the "
+          "panel is open") {
+    DressUpFixture f;
+    DressUpScript* s = f.Live();
+    f.OpenThroughButton(0);
+    GameObject* offer = f.Object("DressUpItem0_5");
+    // A finger on the gown's offer all through a switch away from the dresses and one back to them:
+    // an offer taken then would unlock the gown in the middle of the switch, where its press
+    // would be counted against the other category.
+    int landed = 0;
+    for (int c : {1, 0}) {
+        CAPTURE(c);
+        f.ScrollCategoriesTo(c);
+        f.TapOn(f.CategoryButton(c));
+        auto open = [&] {
+            return s->openCategory() == c &&
+                   s->dressUpContent.at(0)->GetComponent<Selectable>()->IsInteractable();
+        };
+        for (int frame = 0; frame < 360 && !open(); frame += 8) {
+            landed += UnderFinger(offer);
+            f.TapOn(offer);
+            CHECK_FALSE(f.Shown("VideoAdPopUp"));
+            f.Frame(6);
+        }
+        REQUIRE(open());
+    }
+    CHECK(landed > 3);
+    CHECK_FALSE(GameManager::gamePaused);
+    f.TapOn(offer);
+    CHECK(f.Shown("VideoAdPopUp"));
+    CHECK(Errors(f.log) == 0);
+}
+
+TEST_CASE("once the tick or an exit is pressed the lists take no press, so no video offer pauses the way "
+          "out or the next scene") {
+    struct Case {
+        const char* exit;
+        int target;
+    };
+    for (const Case& c : {Case{"TickButton", 1}, Case{"HomeButton", 0}, Case{"ReplayButton", 4}}) {
+        CAPTURE(std::string(c.exit));
+        DressUpFixture f;
+        f.Live();
+        for (int category : {1, 2, 3, 0}) // the dresses last, so the gown's offer is in view
+            f.OpenThroughButton(category);
+        REQUIRE(f.Until([&] { return f.Interactable("TickButton"); }, 2));
+        GameObject* offer = f.Object("DressUpItem0_5");
+        REQUIRE(UnderFinger(offer));
+        f.Tap(c.exit);
+        int landed = 0;
+        for (int frame = 0; frame < 600 && f.e.ActiveSceneName() == LoadingScene::SceneName(kDressUp);
+             frame += 2) {
+            landed += UnderFinger(offer);
+            f.TapOn(offer);
+            if (f.e.ActiveSceneName() == LoadingScene::SceneName(kDressUp))
+                CHECK_FALSE(f.Shown("VideoAdPopUp"));
+        }
+        CHECK(landed > 3);
+        REQUIRE(f.e.ActiveSceneName() == LoadingScene::kSceneName);
+        CHECK(LoadingScene::TargetSceneNumber() == c.target);
+        CHECK_FALSE(GameManager::gamePaused);
+        CHECK(Time::timeScale() == 1);
+    }
+}
+
 TEST_CASE(
     "a photo taken during the finish brings no exit button back, and the finish leaves for the activity "
     "selection") {
