@@ -4,6 +4,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "engine/tween/Tweens.h"
+#include "game/activity/ActivityParts.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
 #include "game/core/LeaveScene.h"
@@ -19,9 +20,6 @@ using namespace engine;
 using dressup::Freeze;
 
 namespace {
-void PlayEffect(const AudioClipPtr& clip) {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
-}
 void Play(const Ref<ParticleSystem>& ps) {
     if (ps) ps->Play();
 }
@@ -38,19 +36,16 @@ void DressUpScript::TickButtonPressed() {
     // way out races it (the replay control is the one the scene names to hide).
     for (GameObject* exit : {reloadBtn.Get(), homeButton.Get()})
         if (exit) ShrinkAway(exit);
-    for (Ref<GameObject>& button : content)
-        Freeze(button.Get());
+    FreezeLists();
     if (dressUp && boy) Tweens::Move(boy->transform(), {3.25f, 0.53f, 0}, 1);
     Invoke("Delay", dressUp ? 5.f : 2.f);
-    for (Ref<GameObject>& item : dressUpContent)
-        Freeze(item.Get());
     if (taskCompletePS) {
         if (body) taskCompletePS->transform()->SetPosition(body->transform()->position());
         taskCompletePS->Play();
     }
-    PlayEffect(taskCompleteSound);
+    activity::PlayOnce(taskCompleteSound);
     ShrinkAway(tickButton.Get());
-    PlayEffect(zoomSound);
+    activity::PlayOnce(zoomSound);
     Camera* camera = Camera::main();
     if (!camera) throw EngineException("the dress-up has no main camera");
     Tweens::OrthoSize(camera, 9, GameManager::gameSpeed);
@@ -77,6 +72,13 @@ Routine DressUpScript::GoToNextScene(int number) {
     return LeaveScene(number);
 }
 
+void DressUpScript::FreezeLists() {
+    for (Ref<GameObject>& button : content)
+        Freeze(button.Get());
+    for (Ref<GameObject>& item : dressUpContent)
+        Freeze(item.Get());
+}
+
 void DressUpScript::ShrinkAway(GameObject* button) {
     Freeze(button);
     Ref<GameObject> b(button);
@@ -89,6 +91,7 @@ void DressUpScript::FinalButtonPressed(int sceneNumber) {
     if (leavingTo >= 0) return;
     leavingTo = sceneNumber;
     HoldTick();
+    FreezeLists();
     if (GameManager::instance) GameManager::instance->ShowAdsOnScene();
     if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
     // The lock hides its buttons at once; these two come back, frozen, to shrink away.
@@ -123,7 +126,7 @@ Routine DressUpScript::NextScene() {
 }
 
 void DressUpScript::TaskComplete() {
-    PlayEffect(endSound);
+    activity::PlayOnce(endSound);
     Play(endPS);
     if (!GameManager::disableVibration) Application::Vibrate();
 }

@@ -1,4 +1,5 @@
 #include "game/dressup/DressUpScript.h"
+#include "game/activity/ActivityParts.h"
 
 #include <string>
 
@@ -51,19 +52,14 @@ bool InScene(const char* name) {
     return SceneManager::GetActiveSceneName() == name;
 }
 
-void PlayEffect(const AudioClipPtr& clip) {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
-}
 } // namespace
 
 void DressUpScript::OnEnable() {
-    loadedReport = Engine::Get().sceneLoaded.Connect([](const std::string& sceneName) {
-        AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GameScene, sceneName);
-    });
+    loadedReport.Start();
 }
 
 void DressUpScript::OnDisable() {
-    loadedReport.Disconnect();
+    loadedReport.Stop();
 }
 
 void DressUpScript::Start() {
@@ -91,7 +87,7 @@ void DressUpScript::CustomizeGirl() {
 void DressUpScript::PopUpOpen() {
     popUp->SetActive(true);
     Child(popUp.Get(), 0)->SetActive(true);
-    PlayEffect(popSound);
+    activity::PlayOnce(popSound);
     popUpShown = true;
     Ref<DressUpScript> self(this);
     Tweens::Scale(Child(popUp.Get(), 1)->transform(), 1.f, GameManager::gameSpeed).OnComplete([self] {
@@ -144,7 +140,7 @@ Routine DressUpScript::StartNewScrolling() {
         Child(selectionScrollObject.Get(), 2)->SetActive(true);
         bar->interactable = true;
         for (Transform* button : CategoryButtons()->transform()->Children()) {
-            SetLive(button->gameObject());
+            if (leavingTo < 0) SetLive(button->gameObject());
             content.push_back(button->gameObject());
             contentScrolled.push_back(false);
             allContentSelected.push_back(false);
@@ -176,7 +172,7 @@ void DressUpScript::ContentPressed(int index) {
         Freeze(item->gameObject());
         dressUpContent.push_back(item->gameObject());
     }
-    PlayEffect(zoomSound);
+    activity::PlayOnce(zoomSound);
     Ref<DressUpScript> self(this);
     MoveCamera(8, {0.8f, 0.8f, -10}, [self, index] {
         if (self) self->SwitchPanel(index);
@@ -209,7 +205,7 @@ void DressUpScript::SwitchPanel(int index) {
 }
 
 void DressUpScript::ZoomToCategory(int index) {
-    PlayEffect(zoomSound);
+    activity::PlayOnce(zoomSound);
     const Vector3 focus = At(cameraPosition, index, "cameraPosition")->transform()->position();
     Ref<DressUpScript> self(this);
     MoveCamera(At(orthoSize, index, "orthoSize"), {focus.x, focus.y, -10}, [self, index] {
@@ -218,6 +214,10 @@ void DressUpScript::ZoomToCategory(int index) {
 }
 
 void DressUpScript::ActivatePanel(int index) {
+    if (leavingTo >= 0) {
+        currentIndex = index; // the lists stay frozen: the visit is on its way out
+        return;
+    }
     GameObject* panel = Panel(index);
     if (!Flag(contentScrolled, index, "contentScrolled")) {
         Flag(contentScrolled, index, "contentScrolled") = true;
@@ -266,6 +266,7 @@ Routine DressUpScript::StartScrolling() {
 }
 
 void DressUpScript::ActivateButtons() {
+    if (leavingTo >= 0) return;
     GameObject* panel = Panel(currentIndex);
     const bool backgroundPanel = panel->name == "BackgroundContent";
     const int count = panel->transform()->childCount();
@@ -313,13 +314,16 @@ void DressUpScript::ApplyLockRule(GameObject* item) {
         SetLive(item);
         return;
     }
-    const int stored = StoredSettings::GetInt(Child(item, 0)->name, 0);
+    GameObject* offer = Child(item, 0);
+    const int stored = StoredSettings::GetInt(offer->name, 0);
     if (stored == 0) {
         Freeze(item);
         dressup::SetPressable(item, true);
     } else if (stored == 1) {
         SetLive(item);
     }
+    // Its video offer goes live with the panel until the item is unlocked.
+    if (stored != 1) dressup::SetPressable(offer, true);
 }
 
 void DressUpScript::OtherCategoriesLive(int except, bool live) {

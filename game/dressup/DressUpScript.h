@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
+#include "game/activity/SceneLoadReport.h"
 
 namespace game {
 
@@ -118,6 +119,9 @@ class DressUpScript : public engine::Behaviour {
     void MarkChosen(engine::GameObject* item);
     // Frozen, then shrunk to nothing and hidden.
     void ShrinkAway(engine::GameObject* button);
+    // The category and item buttons take no press: the visit is on its way out. A switch
+    // that ends after this leaves them so.
+    void FreezeLists();
 
     // Child-number lookups of the scene layout; each throws when the layout lacks the child.
     engine::GameObject* CategoryButtons() const;
@@ -151,7 +155,7 @@ class DressUpScript : public engine::Behaviour {
     bool popUpShown = false;
     bool tickShown = false; // grown in by the fourth visited category
     int leavingTo = -1;     // the scene the tick (1) or an exit button sends the visit to, once pressed
-    engine::Connection loadedReport;
+    activity::SceneLoadReport loadedReport;
 };
 
 } // namespace game

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/device/SdlVideo.h"
 #include "tests/e2e/E2eSupport.h"
 
 extern char** environ;
