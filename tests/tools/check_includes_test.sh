@@ -43,6 +43,11 @@ expect fail "include cycle between folders: engine/a engine/b engine/c" \
 expect fail "engine must not include game" "$(tree upward 'engine/ui/U.cpp="game/core/GameManager.h"')"
 expect fail "platform must not include app" "$(tree sideways 'platform/sdl/S.cpp="app/GameApp.h"')"
 expect fail "includes SDL" "$(tree sdl 'engine/render/R.cpp=<SDL.h>')"
+# The platform's sides depend one way: the browser's on the SDL ones, the SDL ones on the desktop's.
+expect fail "include cycle between folders: platform/sdl platform/web" \
+    "$(tree web 'platform/web/W.h="platform/sdl/S.h"' 'platform/sdl/S.cpp="platform/web/N.h"')"
+expect fail "include cycle between folders: platform/desktop platform/sdl" \
+    "$(tree desktop 'platform/sdl/S.cpp="platform/desktop/F.h"' 'platform/desktop/F.cpp="platform/sdl/S.h"')"
 # The one knot still known passes, and is listed.
 expect pass "known back edge, to be removed: game/services -> game/core" \
     "$(tree knot 'game/core/L.cpp="game/services/M.h"' 'game/services/M.cpp="game/core/C.h"')"
