@@ -78,7 +78,11 @@ bool GameApp::Start(std::string& error) {
     textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
     art = std::make_unique<platform::SdlArtCache>(video.Renderer());
     fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
-    renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
+    // A headless run waits for the workers between frames; a window or a paced script never does.
+    renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts,
+                                                       options.headless && !options.paced
+                                                           ? platform::SdlDeferral::Run::Deterministic
+                                                           : platform::SdlDeferral::Run::Live);
     renderer->drawEveryFrame = !options.headless || options.profileFrames || options.paced;
     if (!options.headless) events = std::make_unique<platform::SdlEvents>(video);
 
@@ -214,7 +218,7 @@ void GameApp::StepFrame() {
     // A headless run steps frames far faster than real time, where the worker threads would
     // have had a frame's time between frames: it waits for them here, so every run draws the
     // same pictures.
-    if (options.headless) {
+    if (renderer->Deferral().WaitsBetweenFrames()) {
         renderer->FinishPending();
         WorkerPool::FinishAllPending();
     }

@@ -175,10 +175,19 @@ int Round(float v) {
 }
 } // namespace
 
-SdlRenderer::SdlRenderer(SdlVideo& v, SdlTextureCache& t, SdlArtCache& a, SdlFonts& f)
-    : video(v), textures(t), art(a), fonts(f), frame(v),
+SdlRenderer::SdlRenderer(SdlVideo& v, SdlTextureCache& t, SdlArtCache& a, SdlFonts& f, SdlDeferral::Run run)
+    : video(v), textures(t), art(a), fonts(f), deferral(run), frame(v),
       paintsOwnPixels(SdlImage::KeepsPixels(v.Renderer())) {
+    art.Follow(deferral);
+    fonts.Follow(deferral);
+    textures.Follow(deferral);
     frame.Prepare();
+}
+
+SdlRenderer::~SdlRenderer() {
+    art.Unfollow(deferral);
+    fonts.Unfollow(deferral);
+    textures.Unfollow(deferral);
 }
 
 std::uint64_t SdlRenderer::Uploads() const {
@@ -290,12 +299,6 @@ float SdlRenderer::Cover(const std::vector<GUI::DrawCommand>& commands, int widt
     return 1 - through;
 }
 
-void SdlRenderer::SetDeferral(bool on) {
-    art.SetDeferral(on);
-    fonts.SetDeferral(on);
-    textures.SetDeferral(on);
-}
-
 void SdlRenderer::FinishPending() {
     art.FinishPending();
     fonts.FinishPending();
@@ -308,7 +311,8 @@ std::size_t SdlRenderer::Pending() const {
 void SdlRenderer::DrawFrame(bool complete) {
     if (paintsOwnPixels) SdlPaintPool::Shared().WakeUp();
     completeFrame = complete;
-    art.SetLive(!complete);
+    const SdlDeferral::FrameScope drawing(deferral,
+                                          complete ? SdlDeferral::Frame::Kept : SdlDeferral::Frame::Live);
     if (framesDrawn % kSweepEvery == 0) textures.Sweep();
     Engine* engine = Engine::Current();
     const void* scene = engine ? &engine->ActiveScene() : nullptr;
@@ -328,11 +332,12 @@ void SdlRenderer::DrawFrame(bool complete) {
     std::vector<GUI::DrawCommand> gui = GUI::SortedCommands();
     // Under a fade the scene's art and text come in as the workers make them; above it, never.
     underFade = !complete && Cover(gui, target.width, target.height) >= kDeferUnderCover;
-    SetDeferral(underFade);
-    if (cam) BuildWorld(list, *cam, target);
-    Canvas::ForceUpdateCanvases();
-    BuildUI(list, target, false);
-    SetDeferral(false);
+    {
+        const SdlDeferral::HiddenScope fade(deferral, underFade);
+        if (cam) BuildWorld(list, *cam, target);
+        Canvas::ForceUpdateCanvases();
+        BuildUI(list, target, false);
+    }
     BuildGuiCommands(list, gui);
     std::vector<GUI::DrawCommand> extra;
     for (auto& o : overlays)
@@ -342,9 +347,10 @@ void SdlRenderer::DrawFrame(bool complete) {
     if (starting) {
         // What the new scene shows later goes to the workers after what it shows now, and
         // what neither it nor the scene before it draws goes.
-        SetDeferral(true);
-        if (cam) Prewarm(*cam, target);
-        SetDeferral(false);
+        if (cam) {
+            const SdlDeferral::HiddenScope later(deferral, true);
+            Prewarm(*cam, target);
+        }
         art.DropOtherScenes();
         fonts.DropOtherScenes();
         textures.Sweep();
@@ -352,7 +358,6 @@ void SdlRenderer::DrawFrame(bool complete) {
     }
     list.DropHidden();
     commandsDrawn = list.Commands().size();
-    art.SetLive(false);
     frame.Paint(list);
     ++framesDrawn;
 }
@@ -499,9 +504,11 @@ void SdlRenderer::BuildUI(SdlDrawList& out, Target target, bool overlayLayers) {
         const SdlDrawList::Mark start = out.End();
         auto deferrals = [&] { return art.Deferrals() + fonts.Deferrals() + textures.Deferrals(); };
         const std::uint64_t before = deferrals();
-        SetDeferral(overlayLayers ? opening : underFade);
-        for (Graphic* g : layer->GraphicsInDrawOrder())
-            Guarded("drawing UI", [&] { BuildGraphic(out, *g, target); });
+        {
+            const SdlDeferral::HiddenScope layerScope(deferral, overlayLayers ? opening : underFade);
+            for (Graphic* g : layer->GraphicsInDrawOrder())
+                Guarded("drawing UI", [&] { BuildGraphic(out, *g, target); });
+        }
         if (opening && deferrals() != before)
             out.Rewind(start);
         else if (overlayLayers)
@@ -553,7 +560,8 @@ float CanvasScale(const Text& t) {
 } // namespace
 
 const TextLayout& SdlRenderer::LayoutOf(const Text& t) {
-    fonts.SetDeferral(false); // outside a frame: fitted now, never left to the worker
+    // Outside a frame: fitted now, never left to the worker.
+    const SdlDeferral::FrameScope outside(deferral, SdlDeferral::Frame::None);
     return *fonts.Fit(t.shownText(), t.FitRequest(CanvasScale(t)));
 }
 
@@ -623,12 +631,13 @@ bool SdlRenderer::RenderCamera(const Camera& camera, Texture2D& target) {
     // of the frames on screen are left as they are.
     art.BeginFrame();
     art.SetTarget(w, h);
-    art.SetOneOff(true);
     cameraList.Reset(w, h);
     const SDL_Color bg = ToSdl(camera.backgroundColor);
     if (bg.a == 255) cameraList.Fill({0, 0, w, h}, bg);
-    BuildWorld(cameraList, camera, {w, h});
-    art.SetOneOff(false);
+    {
+        const SdlDeferral::FrameScope photo(deferral, SdlDeferral::Frame::Photo);
+        BuildWorld(cameraList, camera, {w, h});
+    }
     std::vector<std::uint8_t> rows;
     const bool ok =
         bg.a == 255 && PaintOwn(cameraList, w, h, rows) ? true : PaintWithSdl(cameraList, bg, w, h, rows);
