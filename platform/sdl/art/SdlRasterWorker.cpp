@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/runtime/ThreadPriority.h"
 #include "engine/runtime/UsableCores.h"
 #include "platform/sdl/art/SdlArtBounds.h"
 #include "platform/sdl/art/SdlSvgRaster.h"
 #include "platform/sdl/art/SdlSvgSizer.h"
 #include "platform/sdl/device/SdlTextFile.h"
 #include "platform/sdl/jobs/SdlInlineWork.h"
-#include "platform/sdl/jobs/ThreadPriority.h"
 
 namespace platform {
 
@@ -226,7 +226,7 @@ SdlRasterWorker::Output SdlRasterWorker::Make(const Job& job) const {
 }
 
 void SdlRasterWorker::Run() {
-    ThreadPriority::Background();
+    engine::ThreadPriority::Background();
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
         wake.wait(lock, [&] { return stopping || !queue.empty() || !trash.empty(); });
