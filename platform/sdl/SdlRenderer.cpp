@@ -176,18 +176,12 @@ int Round(float v) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SdlVideo& v, SdlTextureCache& t, SdlArtCache& a, SdlFonts& f, SdlDeferral::Run run)
-    : video(v), textures(t), art(a), fonts(f), deferral(run), frame(v),
+    : video(v), textures(t), art(a), fonts(f), deferral(std::make_shared<SdlDeferral>(run)), frame(v),
       paintsOwnPixels(SdlImage::KeepsPixels(v.Renderer())) {
     art.Follow(deferral);
     fonts.Follow(deferral);
     textures.Follow(deferral);
     frame.Prepare();
-}
-
-SdlRenderer::~SdlRenderer() {
-    art.Unfollow(deferral);
-    fonts.Unfollow(deferral);
-    textures.Unfollow(deferral);
 }
 
 std::uint64_t SdlRenderer::Uploads() const {
@@ -311,7 +305,7 @@ std::size_t SdlRenderer::Pending() const {
 void SdlRenderer::DrawFrame(bool complete) {
     if (paintsOwnPixels) SdlPaintPool::Shared().WakeUp();
     completeFrame = complete;
-    const SdlDeferral::FrameScope drawing(deferral,
+    const SdlDeferral::FrameScope drawing(*deferral,
                                           complete ? SdlDeferral::Frame::Kept : SdlDeferral::Frame::Live);
     if (framesDrawn % kSweepEvery == 0) textures.Sweep();
     Engine* engine = Engine::Current();
@@ -333,7 +327,7 @@ void SdlRenderer::DrawFrame(bool complete) {
     // Under a fade the scene's art and text come in as the workers make them; above it, never.
     underFade = !complete && Cover(gui, target.width, target.height) >= kDeferUnderCover;
     {
-        const SdlDeferral::HiddenScope fade(deferral, underFade);
+        const SdlDeferral::HiddenScope fade(*deferral, underFade);
         if (cam) BuildWorld(list, *cam, target);
         Canvas::ForceUpdateCanvases();
         BuildUI(list, target, false);
@@ -348,7 +342,7 @@ void SdlRenderer::DrawFrame(bool complete) {
         // What the new scene shows later goes to the workers after what it shows now, and
         // what neither it nor the scene before it draws goes.
         if (cam) {
-            const SdlDeferral::HiddenScope later(deferral, true);
+            const SdlDeferral::HiddenScope later(*deferral, true);
             Prewarm(*cam, target);
         }
         art.DropOtherScenes();
@@ -505,7 +499,7 @@ void SdlRenderer::BuildUI(SdlDrawList& out, Target target, bool overlayLayers) {
         auto deferrals = [&] { return art.Deferrals() + fonts.Deferrals() + textures.Deferrals(); };
         const std::uint64_t before = deferrals();
         {
-            const SdlDeferral::HiddenScope layerScope(deferral, overlayLayers ? opening : underFade);
+            const SdlDeferral::HiddenScope layerScope(*deferral, overlayLayers ? opening : underFade);
             for (Graphic* g : layer->GraphicsInDrawOrder())
                 Guarded("drawing UI", [&] { BuildGraphic(out, *g, target); });
         }
@@ -561,7 +555,7 @@ float CanvasScale(const Text& t) {
 
 const TextLayout& SdlRenderer::LayoutOf(const Text& t) {
     // Outside a frame: fitted now, never left to the worker.
-    const SdlDeferral::FrameScope outside(deferral, SdlDeferral::Frame::None);
+    const SdlDeferral::FrameScope outside(*deferral, SdlDeferral::Frame::None);
     return *fonts.Fit(t.shownText(), t.FitRequest(CanvasScale(t)));
 }
 
@@ -635,7 +629,7 @@ bool SdlRenderer::RenderCamera(const Camera& camera, Texture2D& target) {
     const SDL_Color bg = ToSdl(camera.backgroundColor);
     if (bg.a == 255) cameraList.Fill({0, 0, w, h}, bg);
     {
-        const SdlDeferral::FrameScope photo(deferral, SdlDeferral::Frame::Photo);
+        const SdlDeferral::FrameScope photo(*deferral, SdlDeferral::Frame::Photo);
         BuildWorld(cameraList, camera, {w, h});
     }
     std::vector<std::uint8_t> rows;

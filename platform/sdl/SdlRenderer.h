@@ -45,10 +45,9 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     // The caches follow the renderer's deferral policy, whose mode is `run`.
     SdlRenderer(SdlVideo& video, SdlTextureCache& textures, SdlArtCache& art, SdlFonts& fonts,
                 SdlDeferral::Run run = SdlDeferral::Run::Deterministic);
-    ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
-    const SdlDeferral& Deferral() const { return deferral; }
+    const SdlDeferral& Deferral() const { return *deferral; }
 
     // Windowed runs draw and present every frame; headless runs draw only when a picture is
     // asked for (DrawFrame), which gives the same pixels for far less work.
@@ -130,7 +129,7 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     SdlTextureCache& textures;
     SdlArtCache& art;
     SdlFonts& fonts;
-    SdlDeferral deferral;
+    std::shared_ptr<SdlDeferral> deferral; // the caches hold it too
     std::vector<Overlay> overlays;
     std::vector<engine::RenderEntry> entries;
     std::vector<SDL_Vertex> vertexScratch, partScratch;

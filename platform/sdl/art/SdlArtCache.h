@@ -47,10 +47,7 @@ class SdlArtCache {
     // screen) what is not made yet is drawn from a size at hand where there is one; in a photo
     // (an off-screen camera's) the sizes at hand serve, scaled, and only a drawing with nothing
     // of it at hand is made.
-    void Follow(const SdlDeferral& policy) { deferral = &policy; }
-    void Unfollow(const SdlDeferral& policy) {
-        if (deferral == &policy) deferral = &SdlDeferral::Never();
-    }
+    void Follow(std::shared_ptr<const SdlDeferral> policy) { deferral = std::move(policy); }
     // Waits for every drawing asked of the workers for a frame and takes them in.
     void FinishPending();
     std::size_t Pending() const { return pending.size(); }
@@ -152,7 +149,7 @@ class SdlArtCache {
     std::uint64_t frame = 0, scene = 0;
     int targetWidth = 0, targetHeight = 0;
     bool sceneStart = false;
-    const SdlDeferral* deferral = &SdlDeferral::Never();
+    std::shared_ptr<const SdlDeferral> deferral = SdlDeferral::Never();
     std::set<Key> preparing; // asked for at a scene's start
     std::uint64_t deferrals = 0;
     std::set<Key> pending; // asked of the worker for a frame, not taken in yet

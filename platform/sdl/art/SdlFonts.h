@@ -54,10 +54,7 @@ class SdlFonts : public engine::TextMeasurer {
     void DropOtherScenes();
     // While the policy leaves out (the renderer gathers what a nearly opaque fade hides), a
     // line not made yet is started on the worker and Line gives null.
-    void Follow(const SdlDeferral& policy) { deferral = &policy; }
-    void Unfollow(const SdlDeferral& policy) {
-        if (deferral == &policy) deferral = &SdlDeferral::Never();
-    }
+    void Follow(std::shared_ptr<const SdlDeferral> policy) { deferral = std::move(policy); }
     // Waits for every line the worker is making and takes them in.
     void FinishPending();
     std::size_t Pending() const { return pending.size() + pendingFits.size(); }
@@ -94,7 +91,7 @@ class SdlFonts : public engine::TextMeasurer {
     std::map<FitKey, std::uint32_t> pendingFits; // with the colour of their lines
     std::unique_ptr<SdlTextWorker> worker;
     std::set<LineKey> pending;
-    const SdlDeferral* deferral = &SdlDeferral::Never();
+    std::shared_ptr<const SdlDeferral> deferral = SdlDeferral::Never();
     std::uint64_t deferrals = 0;
     bool keepPixels;
     std::uint64_t useClock = 0, frameStart = 0;

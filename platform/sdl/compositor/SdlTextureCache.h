@@ -25,10 +25,7 @@ class SdlTextureCache {
     // pixels; the other new textures are left out of it (Get gives null) and copied in the frames after, so
     // a scene with many canvases spreads their copies over its fade-in. Changed textures that
     // have a copy are always copied again.
-    void Follow(const SdlDeferral& policy) { deferral = &policy; }
-    void Unfollow(const SdlDeferral& policy) {
-        if (deferral == &policy) deferral = &SdlDeferral::Never();
-    }
+    void Follow(std::shared_ptr<const SdlDeferral> policy) { deferral = std::move(policy); }
     void BeginFrame() { copiedThisFrame = 0; }
     static constexpr long long kDeferredPixelsPerFrame = 1 << 19;
     // How many times a texture was left out because its first copy had to wait.
@@ -52,7 +49,7 @@ class SdlTextureCache {
     bool keepPixels;
     std::unordered_map<const engine::Texture2D*, Entry> entries;
     std::uint64_t uploads = 0;
-    const SdlDeferral* deferral = &SdlDeferral::Never();
+    std::shared_ptr<const SdlDeferral> deferral = SdlDeferral::Never();
     long long copiedThisFrame = 0;
     std::uint64_t deferrals = 0;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 namespace platform {
 
@@ -70,8 +71,8 @@ class SdlDeferral {
     };
 
     // What a cache follows until a renderer hands it its own: nothing is ever left out.
-    static const SdlDeferral& Never() {
-        static const SdlDeferral never;
+    static std::shared_ptr<const SdlDeferral> Never() {
+        static const auto never = std::make_shared<const SdlDeferral>();
         return never;
     }
 
