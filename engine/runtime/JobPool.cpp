@@ -37,14 +37,17 @@ JobPool::Lane::~Lane() {
 }
 
 void JobPool::Lane::Post(std::function<void()> job) {
+    bool runnable;
     {
         std::lock_guard<std::mutex> lock(pool.mutex);
+        runnable = running < limit;
         pool.queue.push_back({this, std::move(job)});
         // Another thread when none is idle, up to the pool's size.
         if (pool.idle == 0 && pool.threads.size() < pool.maxThreads)
             pool.threads.emplace_back([p = &pool] { p->Run(); });
     }
-    pool.wake.notify_one();
+    // A job behind its lane's limit waits for one of the lane's own to end.
+    if (runnable) pool.wake.notify_one();
 }
 
 void JobPool::Lane::Close() {
@@ -81,8 +84,8 @@ void JobPool::Run() {
         lock.lock();
         --job.lane->running;
         laneDone.notify_all();
-        // A job of this lane may have waited for the room this one leaves.
-        wake.notify_one();
+        // A job of this lane that waited for the room this one leaves is this thread's next: no
+        // other thread is woken for it (on two cores that wake-up costs the frame).
     }
 }
 
