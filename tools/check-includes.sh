@@ -12,12 +12,8 @@ cd "$root"
 
 # The knots still known, kept visible here until they are taken apart. Each edge is left out of
 # the cycle search and listed on every run:
-#  - game/services reaches back into game/core (its configuration) and game/menus (the grown-up
-#    gate), which both use services;
-#  - game/album reaches into game/dressup (the photo camera) and game/menus (the grown-up gate,
-#    the particle overlay), which both show the album.
-known_back_edges=("game/services game/core" "game/services game/menus" "game/album game/dressup"
-    "game/album game/menus")
+#  none at present.
+known_back_edges=()
 
 edges=$(mktemp)
 trap 'rm -f "$edges"' EXIT

@@ -48,8 +48,10 @@ expect fail "include cycle between folders: platform/sdl platform/web" \
     "$(tree web 'platform/web/W.h="platform/sdl/S.h"' 'platform/sdl/S.cpp="platform/web/N.h"')"
 expect fail "include cycle between folders: platform/desktop platform/sdl" \
     "$(tree desktop 'platform/sdl/S.cpp="platform/desktop/F.h"' 'platform/desktop/F.cpp="platform/sdl/S.h"')"
-# The one knot still known passes, and is listed.
-expect pass "known back edge, to be removed: game/services -> game/core" \
-    "$(tree knot 'game/core/L.cpp="game/services/M.h"' 'game/services/M.cpp="game/core/C.h"')"
+# Knots taken apart are cycles again.
+expect fail "include cycle between folders: game/core game/services" \
+    "$(tree untied 'game/core/L.cpp="game/services/M.h"' 'game/services/M.cpp="game/core/C.h"')"
+expect fail "include cycle between folders: game/album game/dressup" \
+    "$(tree untied-album 'game/dressup/D.cpp="game/album/A.h"' 'game/album/A.cpp="game/dressup/C.h"')"
 
 exit $((failures > 0))
