@@ -4,6 +4,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "engine/tween/Tweens.h"
+#include "game/activity/ActivityParts.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
 #include "game/core/LeaveScene.h"
@@ -19,9 +20,6 @@ using namespace engine;
 using dressup::Freeze;
 
 namespace {
-void PlayEffect(const AudioClipPtr& clip) {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
-}
 void Play(const Ref<ParticleSystem>& ps) {
     if (ps) ps->Play();
 }
@@ -45,9 +43,9 @@ void DressUpScript::TickButtonPressed() {
         if (body) taskCompletePS->transform()->SetPosition(body->transform()->position());
         taskCompletePS->Play();
     }
-    PlayEffect(taskCompleteSound);
+    activity::PlayOnce(taskCompleteSound);
     ShrinkAway(tickButton.Get());
-    PlayEffect(zoomSound);
+    activity::PlayOnce(zoomSound);
     Camera* camera = Camera::main();
     if (!camera) throw EngineException("the dress-up has no main camera");
     Tweens::OrthoSize(camera, 9, GameManager::gameSpeed);
@@ -128,7 +126,7 @@ Routine DressUpScript::NextScene() {
 }
 
 void DressUpScript::TaskComplete() {
-    PlayEffect(endSound);
+    activity::PlayOnce(endSound);
     Play(endPS);
     if (!GameManager::disableVibration) Application::Vibrate();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "game/activity/ActivityParts.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/dressup/ControlState.h"
@@ -17,9 +18,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-void PlayEffect(const AudioClipPtr& clip) {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
-}
 
 void Show(const Ref<GameObject>& go, bool shown) {
     if (!go) throw EngineException("a dress-up item is missing from the scene");
@@ -85,7 +83,7 @@ void DressUpScript::ShirtButtonPressed(int index) {
     SimpleSwap(shirts, index);
     shirtIndex = index;
     Sparkle(FocusOfOpen());
-    PlayEffect(completeSound);
+    activity::PlayOnce(completeSound);
     PreviousOfOpen() = index;
 }
 
@@ -94,7 +92,7 @@ void DressUpScript::HairButtonPressed(int index) {
     Show(At(defaultHairObject, 0, "defaultHairObject"), false);
     SimpleSwap(hairs, index);
     Sparkle(FocusOfOpen());
-    PlayEffect(completeSound);
+    activity::PlayOnce(completeSound);
     PreviousOfOpen() = index;
 }
 
@@ -103,7 +101,7 @@ void DressUpScript::ShoesButtonPressed(int index) {
     Show(At(defaultShoesObject, 0, "defaultShoesObject"), false);
     SimpleSwap(shoes, index);
     Sparkle(FocusOfOpen());
-    PlayEffect(completeSound);
+    activity::PlayOnce(completeSound);
     PreviousOfOpen() = index;
 }
 
@@ -111,7 +109,7 @@ void DressUpScript::PurseButtonPressed(int index) {
     SwapButtons(index);
     SimpleSwap(purse, index);
     Sparkle(At(purse, index, "purse")->transform()->position());
-    PlayEffect(completeSound);
+    activity::PlayOnce(completeSound);
     PreviousOfOpen() = index;
 }
 
@@ -119,7 +117,7 @@ void DressUpScript::HatButtonPressed(int index) {
     SwapButtons(index);
     SimpleSwap(hat, index);
     Sparkle(At(hat, index, "hat")->transform()->position());
-    PlayEffect(completeSound);
+    activity::PlayOnce(completeSound);
     PreviousOfOpen() = index;
 }
 
@@ -130,7 +128,7 @@ void DressUpScript::ShowFaceItem(const Ref<GameObject>& display, const std::vect
     sr->SetEnabled(true);
     sr->sprite = At(sprites, index, "face item sprites");
     Sparkle(lens->transform()->position());
-    PlayEffect(completeSound);
+    activity::PlayOnce(completeSound);
     PreviousOfOpen() = index;
 }
 
@@ -186,7 +184,7 @@ void DressUpScript::DressButtonPressed(int index) {
     }
     Log::Message(NameOf(chosen) + "iNDEX ");
     Sparkle(chosen->transform()->position());
-    PlayEffect(dressSound);
+    activity::PlayOnce(dressSound);
     PreviousOfOpen() = index;
     dressIndex = index;
 }
@@ -208,7 +206,7 @@ void DressUpScript::SkirtButtonPressed(int index) {
     }
     Log::Message(NameOf(chosen) + "iNDEX ");
     Sparkle(chosen->transform()->position());
-    PlayEffect(dressSound);
+    activity::PlayOnce(dressSound);
     PreviousOfOpen() = index;
     skirtIndex = index;
 }
@@ -219,7 +217,7 @@ void DressUpScript::BackgroundButtonPressed() {
         return;
     }
     bgPressed = true;
-    PlayEffect(zoomSound);
+    activity::PlayOnce(zoomSound);
     MoveCamera(7.5f, {0.8f, 0.8f, -10});
     Tweens::MoveX(girl->transform(), 0.78f, 1);
     if (!firstTime) {
@@ -253,7 +251,7 @@ void DressUpScript::ApplyNextBackground() {
     Show(At(background, PreviousOfOpen(), "background"), false);
     Show(At(background, bgIndex, "background"), true);
     Sparkle({0, 0, 0});
-    PlayEffect(completeSound);
+    activity::PlayOnce(completeSound);
     PreviousOfOpen() = bgIndex;
     bgIndex = bgIndex + 1 == kBackgroundCount ? 0 : bgIndex + 1;
     if (currentIndex < 0 || currentIndex >= int(itemSelected.size()))

@@ -1,4 +1,5 @@
 #include "game/dressup/DressUpScript.h"
+#include "game/activity/ActivityParts.h"
 
 #include <string>
 
@@ -51,19 +52,14 @@ bool InScene(const char* name) {
     return SceneManager::GetActiveSceneName() == name;
 }
 
-void PlayEffect(const AudioClipPtr& clip) {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
-}
 } // namespace
 
 void DressUpScript::OnEnable() {
-    loadedReport = Engine::Get().sceneLoaded.Connect([](const std::string& sceneName) {
-        AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GameScene, sceneName);
-    });
+    loadedReport.Start();
 }
 
 void DressUpScript::OnDisable() {
-    loadedReport.Disconnect();
+    loadedReport.Stop();
 }
 
 void DressUpScript::Start() {
@@ -91,7 +87,7 @@ void DressUpScript::CustomizeGirl() {
 void DressUpScript::PopUpOpen() {
     popUp->SetActive(true);
     Child(popUp.Get(), 0)->SetActive(true);
-    PlayEffect(popSound);
+    activity::PlayOnce(popSound);
     popUpShown = true;
     Ref<DressUpScript> self(this);
     Tweens::Scale(Child(popUp.Get(), 1)->transform(), 1.f, GameManager::gameSpeed).OnComplete([self] {
@@ -176,7 +172,7 @@ void DressUpScript::ContentPressed(int index) {
         Freeze(item->gameObject());
         dressUpContent.push_back(item->gameObject());
     }
-    PlayEffect(zoomSound);
+    activity::PlayOnce(zoomSound);
     Ref<DressUpScript> self(this);
     MoveCamera(8, {0.8f, 0.8f, -10}, [self, index] {
         if (self) self->SwitchPanel(index);
@@ -209,7 +205,7 @@ void DressUpScript::SwitchPanel(int index) {
 }
 
 void DressUpScript::ZoomToCategory(int index) {
-    PlayEffect(zoomSound);
+    activity::PlayOnce(zoomSound);
     const Vector3 focus = At(cameraPosition, index, "cameraPosition")->transform()->position();
     Ref<DressUpScript> self(this);
     MoveCamera(At(orthoSize, index, "orthoSize"), {focus.x, focus.y, -10}, [self, index] {

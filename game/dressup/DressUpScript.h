@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
+#include "game/activity/SceneLoadReport.h"
 
 namespace game {
 
@@ -154,7 +155,7 @@ class DressUpScript : public engine::Behaviour {
     bool popUpShown = false;
     bool tickShown = false; // grown in by the fourth visited category
     int leavingTo = -1;     // the scene the tick (1) or an exit button sends the visit to, once pressed
-    engine::Connection loadedReport;
+    activity::SceneLoadReport loadedReport;
 };
 
 } // namespace game

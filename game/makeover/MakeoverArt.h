@@ -1,13 +1,13 @@
 #pragma once
-// The makeover places its drawings, colliders and animations with the spa's helpers: the same
-// art rules (100 pixels a unit, a rest scale that keeps the art's own size) hold in both.
-#include "game/spa/SpaArt.h"
+// The makeover places its drawings, colliders and animations with the activities' art helpers:
+// 100 pixels a unit, and a rest scale that keeps the art's own size.
+#include "game/activity/ActivityArt.h"
 
 namespace game::makeover {
-using spa::Animate;
-using spa::ArtSprite;
-using spa::Box;
-using spa::ColliderChild;
-using spa::Glow;
-using spa::Place;
+using activity::Animate;
+using activity::ArtSprite;
+using activity::Box;
+using activity::ColliderChild;
+using activity::Glow;
+using activity::Place;
 } // namespace game::makeover

@@ -13,17 +13,19 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
+#include "game/activity/ActivityParts.h"
+#include "game/activity/WhileAlive.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenFader.h"
 #include "game/core/SoundManager.h"
 #include "game/masking/MaskingHandler.h"
 #include "game/masking/MyMasking.h"
-#include "game/services/AnalyticsReport.h"
 
 namespace game {
 
 using namespace engine;
+using namespace activity;
 using ImageMasking::MaskingHandler;
 using ImageMasking::MyMasking;
 
@@ -72,13 +74,11 @@ bool MakeoverScript::CallMethod(std::string_view name, const int* arg) {
 }
 
 void MakeoverScript::OnEnable() {
-    loadedReport = Engine::Get().sceneLoaded.Connect([](const std::string& sceneName) {
-        AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GameScene, sceneName);
-    });
+    loadedReport.Start();
 }
 
 void MakeoverScript::OnDisable() {
-    loadedReport.Disconnect();
+    loadedReport.Stop();
 }
 
 // ---------------------------------------------------------------- small pieces
@@ -111,36 +111,6 @@ SpritePtr MakeoverScript::SpriteAt(const SpriteList& list, int index, const char
 void MakeoverScript::SetSprite(GameObject* go, const SpritePtr& sprite) {
     if (!go) return;
     if (auto* sr = go->GetComponent<SpriteRenderer>()) sr->sprite = sprite;
-}
-
-void MakeoverScript::SetAnimation(GameObject* go, bool on) {
-    if (!go) return;
-    if (auto* anim = go->GetComponent<Animator>()) anim->SetEnabled(on);
-}
-
-void MakeoverScript::SetInteractable(GameObject* go, bool on) {
-    if (!go) return;
-    if (auto* button = go->GetComponent<Selectable>()) button->interactable = on;
-}
-
-Collider2D* MakeoverScript::ColliderOf(GameObject* go) {
-    return go ? go->GetComponent<Collider2D>() : nullptr;
-}
-
-bool MakeoverScript::Touches(GameObject* tip, GameObject* region) {
-    Collider2D* a = ColliderOf(tip);
-    Collider2D* b = ColliderOf(region);
-    return a && b && a->bounds().Intersects(b->bounds());
-}
-
-void MakeoverScript::Show(GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-void MakeoverScript::SetLayer(GameObject* go, SortingLayer layer, bool includeHidden) {
-    if (!go) return;
-    for (SpriteRenderer* sr : go->GetComponentsInChildren<SpriteRenderer>(includeHidden))
-        sr->sortingLayer = layer;
 }
 
 GameObject* MakeoverScript::PickerButton(GameObject* picker, int index) {
@@ -194,22 +164,6 @@ Image* MakeoverScript::StarImage(int index) const {
     return s ? s->GetComponent<Image>() : nullptr;
 }
 
-void MakeoverScript::PlayOnce(const AudioClipPtr& clip) {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
-}
-
-void MakeoverScript::Burst(const Ref<ParticleSystem>& ps, GameObject* at) {
-    if (!ps) return;
-    if (at) {
-        Vector3 p = at->transform()->position();
-        p.z = ps->transform()->position().z;
-        ps->transform()->SetPosition(p);
-    }
-    // A burst that is still fading out would otherwise swallow the next one.
-    ps->Stop();
-    ps->Play();
-}
-
 void MakeoverScript::StarStep(bool applied) {
     if (applied) return;
     Image* img = StarImage(selectedIndex);
@@ -248,15 +202,11 @@ void MakeoverScript::LightStarWithCheck() {
 }
 
 Tween MakeoverScript::Then(Tween tween, std::function<void(MakeoverScript&)> next) {
-    Ref<MakeoverScript> self(this);
-    return tween.OnComplete([self, next] {
-        if (self) next(*self.Get());
-    });
+    return activity::Then(this, tween, std::move(next));
 }
 
 Tween MakeoverScript::Timer(float duration) {
-    return Tweens::To(
-        Ref<Object>(this), [] { return 0.f; }, [](float) {}, 0.f, duration);
+    return activity::Timer(this, duration);
 }
 
 MakeoverScript::Snapshot MakeoverScript::State() const {
@@ -341,43 +291,18 @@ void MakeoverScript::CustomizeGirl() {
 }
 
 void MakeoverScript::PopUpOpen() {
-    if (!popUp || popUp->transform()->childCount() < 2) {
-        Log::Warning("makeover: the intro pop-up is missing; starting without it");
-        popUpClosing = false;
-        PopUpClose();
-        return;
-    }
-    popUpClosing = false;
-    popUp->SetActive(true);
-    popUp->transform()->GetChild(0)->gameObject()->SetActive(true);
-    // The scene fades in on game time, so the freeze waits until the fade is through.
-    const float delay = std::max(0.f, ScreenFader::FadeInSecondsLeft() - GameManager::gameSpeed);
-    Then(Tweens::Scale(popUp->transform()->GetChild(1), 1.f, GameManager::gameSpeed).SetDelay(delay),
-         [](MakeoverScript&) { Time::SetTimeScale(0); });
-}
-
-void MakeoverScript::PopUpClose() {
-    if (popUpClosing) return;
-    popUpClosing = true;
-    Time::SetTimeScale(1);
-    auto rest = [](MakeoverScript& s) {
-        if (s.popUp) {
-            if (s.popUp->transform()->childCount() > 0)
-                s.popUp->transform()->GetChild(0)->gameObject()->SetActive(false);
-            s.popUp->SetActive(false);
-        }
-        if (EnableDisableItems::instance) EnableDisableItems::instance->EnableInteractiveItems();
-        Show(s.selectionScrollObject.Get(), true);
-        Show(s.starBar.Get(), true);
-        if (s.starBar) {
-            Transform* t = s.starBar->transform();
+    intro.Open(*this, popUp, 1.f, "makeover: the intro pop-up is missing; starting without it", [this] {
+        Show(selectionScrollObject.Get(), true);
+        Show(starBar.Get(), true);
+        if (starBar) {
+            Transform* t = starBar->transform();
             Vector3 p = t->localPosition();
             Tweens::LocalMove(t, {p.x - 250, p.y, 0}, GameManager::gameSpeed);
         }
-        if (!s.selectionScrollObject) return;
-        Transform* menu = s.selectionScrollObject->transform();
+        if (!selectionScrollObject) return;
+        Transform* menu = selectionScrollObject->transform();
         Vector3 p = menu->localPosition();
-        s.Then(Tweens::LocalMove(menu, {p.x + 250, p.y, 0}, GameManager::gameSpeed), [](MakeoverScript& t) {
+        Then(Tweens::LocalMove(menu, {p.x + 250, p.y, 0}, GameManager::gameSpeed), [](MakeoverScript& t) {
             GameObject* items = PickerButton(t.selectionScrollObject.Get(), 0);
             if (items) {
                 for (Transform* child : items->transform()->parent()->Children()) {
@@ -391,14 +316,11 @@ void MakeoverScript::PopUpClose() {
             }
             t.StartCoroutine(t.StartScrolling());
         });
-    };
-    if (popUp && popUp->transform()->childCount() > 1) {
-        // A close during the scale-in must not let that tween stop time after the pop-up is gone.
-        Tweens::Kill(popUp->transform()->GetChild(1));
-        Then(Tweens::Scale(popUp->transform()->GetChild(1), 0.f, GameManager::gameSpeed), rest);
-    } else {
-        rest(*this);
-    }
+    });
+}
+
+void MakeoverScript::PopUpClose() {
+    intro.Close();
 }
 
 // ---------------------------------------------------------------- the item menu

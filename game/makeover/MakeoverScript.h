@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
-#include "engine/core/Signal.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -13,6 +12,8 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/activity/IntroPopUp.h"
+#include "game/activity/SceneLoadReport.h"
 
 namespace engine {
 class Collider2D;
@@ -174,12 +175,6 @@ class MakeoverScript : public engine::Behaviour {
     static engine::GameObject* Entry(const ObjectList& list, int index, const char* what);
     static engine::SpritePtr SpriteAt(const SpriteList& list, int index, const char* what);
     static void SetSprite(engine::GameObject* go, const engine::SpritePtr& sprite);
-    static void SetAnimation(engine::GameObject* go, bool on);
-    static void SetInteractable(engine::GameObject* go, bool on);
-    static engine::Collider2D* ColliderOf(engine::GameObject* go);
-    static bool Touches(engine::GameObject* tip, engine::GameObject* region);
-    static void Show(engine::GameObject* go, bool shown);
-    static void SetLayer(engine::GameObject* go, engine::SortingLayer layer, bool includeHidden);
     // Picker button i: the button on child i of the picker's child 0 -> 0 -> 0.
     static engine::GameObject* PickerButton(engine::GameObject* picker, int index);
 
@@ -197,8 +192,6 @@ class MakeoverScript : public engine::Behaviour {
     void DimStar(engine::GameObject* picker);
     void LightStarWithCheck();
     engine::Image* StarImage(int index) const;
-    void PlayOnce(const engine::AudioClipPtr& clip);
-    void Burst(const engine::Ref<engine::ParticleSystem>& ps, engine::GameObject* at);
 
     engine::Tween Then(engine::Tween tween, std::function<void(MakeoverScript&)> next);
     engine::Tween Timer(float duration);
@@ -241,8 +234,8 @@ class MakeoverScript : public engine::Behaviour {
     bool blushApplied = false;
 
     std::vector<engine::Color> starUnlit; // each star's colour at the start: how "not done" looks
-    bool popUpClosing = false;            // one close per pop-up, however often the button is pressed
-    engine::Connection loadedReport;
+    activity::IntroPopUp intro;
+    activity::SceneLoadReport loadedReport;
 };
 
 } // namespace game

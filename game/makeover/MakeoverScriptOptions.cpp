@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "game/activity/ActivityParts.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
 #include "game/core/LeaveScene.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 using namespace engine;
+using namespace activity;
 
 namespace {
 bool IsWhite(const Color& c) {

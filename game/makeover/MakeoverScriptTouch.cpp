@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "game/activity/ActivityParts.h"
 #include "game/core/GameManager.h"
 #include "game/core/PointerPhases.h"
 #include "game/core/SoundManager.h"
@@ -15,18 +16,10 @@
 namespace game {
 
 using namespace engine;
+using namespace activity;
 using ImageMasking::MyMasking;
 
 namespace {
-Vector3 ScreenToWorld(Vector3 screen) {
-    Camera* cam = Camera::main();
-    return cam ? cam->ScreenToWorldPoint(screen) : screen;
-}
-
-Vector3 Flat(Vector3 p) {
-    return {p.x, p.y, 0};
-}
-
 constexpr float kEyeLineThreshold = 82;
 constexpr float kEyeMakeThreshold = 40;
 constexpr float kEyeBrowThreshold = 35;
@@ -55,7 +48,7 @@ bool MakeoverScript::Lists(const GameObject* go) const {
 
 void MakeoverScript::OnTouchBegin() {
     Vector2 p = Input::mousePosition();
-    location = Flat(ScreenToWorld({p.x, p.y, 0}));
+    location = Flat(ScreenToWorld(p));
     if (stop) return;
     for (std::size_t k = 0; k < objectsToDrag.size(); ++k) {
         GameObject* t = objectsToDrag[k].Get();
@@ -106,7 +99,7 @@ void MakeoverScript::OnTouchBegin() {
             sr->sortingLayer = SortingLayer::DragLayer;
         previousPosition = t->transform()->position();
         lastPosition = previousPosition;
-        offset = t->transform()->position() - ScreenToWorld({p.x, p.y, 0});
+        offset = t->transform()->position() - ScreenToWorld(p);
         return;
     }
 }
@@ -118,7 +111,7 @@ void MakeoverScript::OnTouchMoved() {
     if (!tool) return;
     Vector2 p = Input::mousePosition();
     curScreenPoint = {p.x, p.y, 0};
-    location = Flat(ScreenToWorld(curScreenPoint) + offset);
+    location = Flat(ScreenToWorld(p) + offset);
     tool->transform()->SetPosition(location);
     const Vector3 now = tool->transform()->position();
     if (Vector3::Distance(now, lastPosition) != 0 && Lists(tool)) RunRule(tool);

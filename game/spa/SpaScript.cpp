@@ -11,16 +11,19 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "game/activity/ActivityParts.h"
+#include "game/activity/Completed.h"
+#include "game/activity/WhileAlive.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/ScreenFader.h"
 #include "game/core/SoundManager.h"
-#include "game/services/AnalyticsReport.h"
 
 namespace game {
 
 using namespace engine;
+using namespace activity;
 
 namespace {
 const MethodTable<SpaScript> kMethods{
@@ -47,72 +50,14 @@ bool SpaScript::CallMethod(std::string_view name, const int* arg) {
 }
 
 void SpaScript::OnEnable() {
-    loadedReport = Engine::Get().sceneLoaded.Connect([](const std::string& sceneName) {
-        AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GameScene, sceneName);
-    });
+    loadedReport.Start();
 }
 
 void SpaScript::OnDisable() {
-    loadedReport.Disconnect();
+    loadedReport.Stop();
 }
 
 // ---------------------------------------------------------------- small pieces
-
-Animator* SpaScript::AnimationOf(GameObject* go) {
-    return go ? go->GetComponent<Animator>() : nullptr;
-}
-
-void SpaScript::SetAnimation(GameObject* go, bool on) {
-    if (Animator* anim = AnimationOf(go)) anim->SetEnabled(on);
-}
-
-Collider2D* SpaScript::ColliderOf(GameObject* go) {
-    return go ? go->GetComponent<Collider2D>() : nullptr;
-}
-
-Collider2D* SpaScript::ChildCollider(GameObject* go, int child) {
-    if (!go || child >= go->transform()->childCount()) return nullptr;
-    return ColliderOf(go->transform()->GetChild(child)->gameObject());
-}
-
-bool SpaScript::Overlap(Collider2D* x, Collider2D* y) {
-    return x && y && x->bounds().Intersects(y->bounds());
-}
-
-bool SpaScript::Contains(GameObject* go, Vector3 point) {
-    Collider2D* c = ColliderOf(go);
-    return c && c->bounds().Contains({point.x, point.y});
-}
-
-void SpaScript::SetLayer(GameObject* go, SortingLayer layer, bool includeHidden) {
-    if (!go) return;
-    for (SpriteRenderer* sr : go->GetComponentsInChildren<SpriteRenderer>(includeHidden))
-        sr->sortingLayer = layer;
-}
-
-void SpaScript::Show(const ObjectRef& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-void SpaScript::SetColor(GameObject* go, Color c) {
-    if (!go) return;
-    if (auto* target = go->GetComponent<ColorTarget>()) target->SetColor(c);
-}
-
-void SpaScript::PlayOnce(const AudioClipPtr& clip) {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
-}
-
-void SpaScript::Play(const Ref<ParticleSystem>& ps) {
-    if (!ps) return;
-    // A burst that is still fading out would otherwise swallow the next one.
-    ps->Stop();
-    ps->Play();
-}
-
-void SpaScript::StopParticles(const Ref<ParticleSystem>& ps) {
-    if (ps) ps->Stop();
-}
 
 void SpaScript::StepBurst() {
     if (taskCompletePS && face) {
@@ -120,24 +65,17 @@ void SpaScript::StepBurst() {
         at.z = taskCompletePS->transform()->position().z;
         taskCompletePS->transform()->SetPosition(at);
     }
-    Play(taskCompletePS);
+    Burst(taskCompletePS);
     PlayOnce(taskCompleteSound);
 }
 
 void SpaScript::HitBurst(Vector3 where) {
-    if (completePS) {
-        where.z = completePS->transform()->position().z;
-        completePS->transform()->SetPosition(where);
-    }
-    Play(completePS);
+    BurstAt(completePS, where);
     PlayOnce(completeSound);
 }
 
 Tween SpaScript::Then(Tween tween, std::function<void(SpaScript&)> next) {
-    Ref<SpaScript> self(this);
-    return tween.OnComplete([self, next] {
-        if (self) next(*self.Get());
-    });
+    return activity::Then(this, tween, std::move(next));
 }
 
 Tween SpaScript::MoveTo(GameObject* go, Vector3 to, float duration) {
@@ -149,19 +87,12 @@ Tween SpaScript::MoveTo(GameObject* go, Vector3 to, float duration) {
 Tween SpaScript::Timer(float duration) {
     // The sequence must not stall on a scene that lacks a piece: wait as long as the step would.
     Log::Warning("spa: an object of the sequence is missing; going on without it");
-    return Tweens::To(
-        Ref<Object>(this), [] { return 0.f; }, [](float) {}, 0.f, duration);
+    return activity::Timer(this, duration);
 }
 
 Tween SpaScript::MoveToY(GameObject* go, float y, float duration) {
     float x = go ? go->transform()->position().x : 0;
     return MoveTo(go, {x, y, 0}, duration);
-}
-
-bool SpaScript::Lists(const ObjectList& list, const GameObject* go) {
-    for (const ObjectRef& r : list)
-        if (go && r.Get() == go) return true;
-    return false;
 }
 
 void SpaScript::RemoveAt(ObjectList& list, std::size_t i) {
@@ -178,26 +109,26 @@ void SpaScript::Remove(ObjectList& list, const GameObject* go) {
 
 SpaScript::Snapshot SpaScript::State() const {
     Snapshot s;
-    s.selectedItem = selectedItem.Get();
+    s.selectedItem = hand.Held();
     s.soapObject = soapObject.Get();
     s.stop = stop;
-    s.useTweezer = useTweezer;
-    s.useSoap = useSoap;
-    s.useShower = useShower;
-    s.useBrush = useBrush;
-    s.tapCucumber = tapCucumber;
+    s.useTweezer = step == SpaStep::Hairs;
+    s.useSoap = step == SpaStep::Lather;
+    s.useShower = step == SpaStep::Rinse || step == SpaStep::Wash;
+    s.useBrush = step == SpaStep::Cream;
+    s.tapCucumber = step == SpaStep::SlicesOn || step == SpaStep::SlicesOff;
     s.applyCream = applyCream;
-    s.removeCucumber = removeCucumber;
-    s.cucumberPut = cucumberPut;
-    s.washFace = washFace;
+    s.removeCucumber = step == SpaStep::SlicesOff;
+    s.cucumberPut = step == SpaStep::Clock;
+    s.washFace = step == SpaStep::Wash || step == SpaStep::Strip || step == SpaStep::Next;
     s.startTimer = startTimer;
     s.pattiBool = pattiBool;
     s.a = a;
     s.timeCount = timeCount;
     s.minute = minute;
     s.z1 = z1;
-    s.previousPosition = previousPosition;
-    s.offset = offset;
+    s.previousPosition = hand.takenFrom;
+    s.offset = hand.grip;
     s.pimpleRemoverPosition = pimpleRemoverPosition;
     s.tweezerPosition = tweezerPosition;
     s.brushPosition = brushPosition;
@@ -211,8 +142,8 @@ SpaScript::Snapshot SpaScript::State() const {
 
 void SpaScript::Start() {
     stop = true;
-    complete = startTimer = washFace = useShower = applyCream = useSoap = removeCucumber = tapCucumber =
-        cucumberPut = false;
+    step = SpaStep::PopUp;
+    complete = startTimer = applyCream = false;
     z1 = minuteHand ? minuteHand->transform()->eulerZ() : 0;
     timeCount = 30;
     minute = maxMinute;
@@ -232,189 +163,153 @@ void SpaScript::Start() {
 }
 
 void SpaScript::PopUpOpen() {
-    if (!popUp || popUp->transform()->childCount() < 2) {
-        // Without the pop-up there is nothing to wait for: the first step goes live at once.
-        Log::Warning("spa: the instruction pop-up is missing; starting without it");
-        popUpClosing = false;
-        PopUpClose();
-        return;
-    }
-    popUpClosing = false;
-    popUp->SetActive(true);
-    popUp->transform()->GetChild(0)->gameObject()->SetActive(true);
-    // The scene fades in on game time, so the freeze waits until the fade is through; the
-    // panel still ends its scale-in exactly when time stops.
-    const float delay = std::max(0.f, ScreenFader::FadeInSecondsLeft() - GameManager::gameSpeed);
-    Then(Tweens::Scale(popUp->transform()->GetChild(1), 0.8f, GameManager::gameSpeed).SetDelay(delay),
-         [](SpaScript&) { Time::SetTimeScale(0); });
+    intro.Open(*this, popUp, 0.8f, "spa: the instruction pop-up is missing; starting without it",
+               [this] { StartCoroutine(FirstTool()); });
 }
 
 void SpaScript::PopUpClose() {
-    if (popUpClosing) return;
-    popUpClosing = true;
-    Time::SetTimeScale(1);
-    auto rest = [](SpaScript& s) {
-        if (s.popUp) {
-            if (s.popUp->transform()->childCount() > 0)
-                s.popUp->transform()->GetChild(0)->gameObject()->SetActive(false);
-            s.popUp->SetActive(false);
-        }
-        if (EnableDisableItems::instance) EnableDisableItems::instance->EnableInteractiveItems();
-        s.Then(s.MoveToY(s.pimpleRemover.Get(), -4.6f), [](SpaScript& t) {
-            SetAnimation(t.pimpleRemover.Get(), true);
-            if (t.pimpleRemover) t.pimpleRemoverPosition = t.pimpleRemover->transform()->position();
-            t.stop = false;
-        });
-    };
-    if (popUp && popUp->transform()->childCount() > 1) {
-        // A close during the scale-in must not let that tween stop time after the pop-up is gone.
-        Tweens::Kill(popUp->transform()->GetChild(1));
-        Then(Tweens::Scale(popUp->transform()->GetChild(1), 0.f, GameManager::gameSpeed), rest);
-    } else {
-        rest(*this);
-    }
+    intro.Close();
 }
 
 // ---------------------------------------------------------------- hand-overs
 
-void SpaScript::PimplesDone() {
+// Each goes on as the tween it awaits completes (see Completed), in the frame a chain of
+// completion actions would.
+
+Routine SpaScript::FirstTool() {
+    step = SpaStep::Pimples;
+    co_await Completed(MoveToY(pimpleRemover.Get(), -4.6f));
+    SetAnimation(pimpleRemover.Get(), true);
+    if (pimpleRemover) pimpleRemoverPosition = pimpleRemover->transform()->position();
+    stop = false;
+}
+
+Routine SpaScript::PimplesDone() {
+    step = SpaStep::HandOver;
     Ref<GameObject> remover = pimpleRemover;
     pimpleRemover.Reset();
-    Then(MoveTo(remover.Get(), pimpleRemoverPosition), [remover](SpaScript& s) {
-        s.StepBurst();
-        SetLayer(remover.Get(), SortingLayer::DefaultLayer, false);
-        s.Then(s.MoveToY(remover.Get(), -8), [](SpaScript& t) {
-            t.Then(t.MoveToY(t.tweezer.Get(), -4.6f), [](SpaScript& u) {
-                if (u.tweezer) u.tweezerPosition = u.tweezer->transform()->position();
-                SetAnimation(u.tweezer.Get(), true);
-                u.useTweezer = true;
-                u.stop = false;
-            });
-        });
-    });
+    co_await Completed(MoveTo(remover.Get(), pimpleRemoverPosition));
+    StepBurst();
+    SetLayer(remover.Get(), SortingLayer::DefaultLayer, false);
+    co_await Completed(MoveToY(remover.Get(), -8));
+    co_await Completed(MoveToY(tweezer.Get(), -4.6f));
+    if (tweezer) tweezerPosition = tweezer->transform()->position();
+    SetAnimation(tweezer.Get(), true);
+    step = SpaStep::Hairs;
+    stop = false;
 }
 
-void SpaScript::HairsDone() {
-    useTweezer = false;
-    Then(MoveTo(tweezer.Get(), tweezerPosition), [](SpaScript& s) {
-        s.StepBurst();
-        SetLayer(s.tweezer.Get(), SortingLayer::DefaultLayer, false);
-        s.Then(s.MoveToY(s.tweezer.Get(), -8), [](SpaScript& t) {
-            t.Then(t.MoveToY(t.soap.Get(), -5.66f), [](SpaScript& u) {
-                if (u.soap && u.soap->transform()->childCount() > 0)
-                    u.soapObject = u.soap->transform()->GetChild(0)->gameObject();
-                SetAnimation(u.soapObject.Get(), true);
-                u.useSoap = true;
-                u.stop = false;
-            });
-        });
-    });
+Routine SpaScript::HairsDone() {
+    step = SpaStep::HandOver;
+    co_await Completed(MoveTo(tweezer.Get(), tweezerPosition));
+    StepBurst();
+    SetLayer(tweezer.Get(), SortingLayer::DefaultLayer, false);
+    co_await Completed(MoveToY(tweezer.Get(), -8));
+    co_await Completed(MoveToY(soap.Get(), -5.66f));
+    if (soap && soap->transform()->childCount() > 0)
+        soapObject = soap->transform()->GetChild(0)->gameObject();
+    SetAnimation(soapObject.Get(), true);
+    step = SpaStep::Lather;
+    stop = false;
 }
 
-void SpaScript::LatherDone() {
-    useSoap = false;
-    selectedItem.Reset();
+Routine SpaScript::LatherDone() {
+    step = SpaStep::HandOver;
+    hand.Drop();
     Ref<GameObject> bar = soapObject;
-    Then(MoveTo(bar.Get(), previousPosition), [bar](SpaScript& s) {
-        if (bar && s.soap) bar->transform()->SetParent(s.soap->transform());
-        s.StepBurst();
-        SetLayer(bar.Get(), SortingLayer::DefaultLayer, false);
-        float x = bar ? bar->transform()->position().x : 0;
-        s.Then(s.MoveTo(s.soap.Get(), {x, -8, 0}), [](SpaScript& t) {
-            t.soap.Reset();
-            t.Then(t.MoveToY(t.shower.Get(), -3.8f), [](SpaScript& u) {
-                for (const ObjectRef& d : u.tmpDirt)
-                    u.dirt.push_back(d);
-                for (const ObjectRef& f : u.tmpFoam)
-                    u.soapFoam.push_back(f);
-                SetAnimation(u.shower.Get(), true);
-                u.useShower = true;
-                u.stop = false;
-            });
-        });
-    });
+    co_await Completed(MoveTo(bar.Get(), hand.takenFrom));
+    if (bar && soap) bar->transform()->SetParent(soap->transform());
+    StepBurst();
+    SetLayer(bar.Get(), SortingLayer::DefaultLayer, false);
+    float x = bar ? bar->transform()->position().x : 0;
+    co_await Completed(MoveTo(soap.Get(), {x, -8, 0}));
+    soap.Reset();
+    co_await Completed(MoveToY(shower.Get(), -3.8f));
+    for (const ObjectRef& d : tmpDirt)
+        dirt.push_back(d);
+    for (const ObjectRef& f : tmpFoam)
+        soapFoam.push_back(f);
+    SetAnimation(shower.Get(), true);
+    step = SpaStep::Rinse;
+    stop = false;
 }
 
-void SpaScript::RinseDone() {
-    selectedItem.Reset();
+Routine SpaScript::RinseDone() {
+    step = SpaStep::HandOver;
+    hand.Drop();
     if (SoundManager::instance) SoundManager::instance->StopLoop();
     StopParticles(showerPS);
-    useShower = false;
-    Then(MoveToY(shower.Get(), -8.81f), [](SpaScript& s) {
-        s.StepBurst();
-        SetLayer(s.shower.Get(), SortingLayer::DefaultLayer, false);
-        s.Then(s.MoveToY(s.shower.Get(), -8.81f), [](SpaScript& t) {
-            t.Then(t.MoveToY(t.faceCreamButton.Get(), -4.09f), [](SpaScript& u) {
-                if (u.faceCreamButton)
-                    for (Transform* child : u.faceCreamButton->transform()->Children())
-                        if (child->gameObject()->CompareTag("cream"))
-                            u.tmpFaceCream.push_back(child->gameObject());
-                if (u.brush) u.brushPosition = u.brush->transform()->position();
-                SetAnimation(u.brush.Get(), true);
-                u.useBrush = true;
-                u.stop = false;
-            });
-        });
-    });
+    co_await Completed(MoveToY(shower.Get(), -8.81f));
+    StepBurst();
+    SetLayer(shower.Get(), SortingLayer::DefaultLayer, false);
+    co_await Completed(MoveToY(shower.Get(), -8.81f));
+    co_await Completed(MoveToY(faceCreamButton.Get(), -4.09f));
+    if (faceCreamButton)
+        for (Transform* child : faceCreamButton->transform()->Children())
+            if (child->gameObject()->CompareTag("cream")) tmpFaceCream.push_back(child->gameObject());
+    if (brush) brushPosition = brush->transform()->position();
+    SetAnimation(brush.Get(), true);
+    step = SpaStep::Cream;
+    stop = false;
 }
 
-void SpaScript::CreamDone() {
-    useBrush = applyCream = false;
+Routine SpaScript::CreamDone() {
+    step = SpaStep::HandOver;
+    applyCream = false;
     StepBurst();
-    selectedItem.Reset();
-    Then(MoveTo(brush.Get(), brushPosition), [](SpaScript& s) {
-        s.Then(s.MoveToY(s.faceCreamButton.Get(), -8), [](SpaScript& t) {
-            t.faceCreamButton.Reset();
-            t.Then(t.MoveToY(t.cucumber.Get(), -5.6f), [](SpaScript& u) {
-                if (u.cucumber)
-                    for (Transform* child : u.cucumber->transform()->Children()) {
-                        u.tmpCucumber.push_back(child->gameObject());
-                        u.backUpCucumber.push_back(child->gameObject());
-                        SetAnimation(child->gameObject(), true);
-                    }
-                for (const ObjectRef& slice : u.tmpCucumber)
-                    if (slice) slice->transform()->SetParent(nullptr);
-                u.tapCucumber = true;
-                u.stop = false;
-            });
-        });
-    });
+    hand.Drop();
+    co_await Completed(MoveTo(brush.Get(), brushPosition));
+    co_await Completed(MoveToY(faceCreamButton.Get(), -8));
+    faceCreamButton.Reset();
+    co_await Completed(MoveToY(cucumber.Get(), -5.6f));
+    if (cucumber)
+        for (Transform* child : cucumber->transform()->Children()) {
+            tmpCucumber.push_back(child->gameObject());
+            backUpCucumber.push_back(child->gameObject());
+            SetAnimation(child->gameObject(), true);
+        }
+    for (const ObjectRef& slice : tmpCucumber)
+        if (slice) slice->transform()->SetParent(nullptr);
+    step = SpaStep::SlicesOn;
+    stop = false;
 }
 
 void SpaScript::SlicesPlaced() {
-    Then(MoveToY(cucumber.Get(), -8), [](SpaScript& s) {
-        s.tapCucumber = false;
-        s.cucumberPut = true;
-        for (const ObjectRef& slice : s.backUpCucumber)
-            s.tmpCucumber.push_back(slice);
-        s.Invoke("NextItem", 1);
-    });
+    StartCoroutine(PutCucumberAway());
+}
+
+Routine SpaScript::PutCucumberAway() {
+    co_await Completed(MoveToY(cucumber.Get(), -8));
+    step = SpaStep::Clock;
+    for (const ObjectRef& slice : backUpCucumber)
+        tmpCucumber.push_back(slice);
+    Invoke("NextItem", 1);
 }
 
 void SpaScript::SlicesRemoved() {
-    tapCucumber = removeCucumber = false;
+    step = SpaStep::HandOver;
     StepBurst();
-    Then(MoveToY(shower.Get(), -3), [](SpaScript& s) {
-        SetAnimation(s.shower.Get(), true);
-        s.washFace = true;
-        s.useShower = true;
-        s.stop = false;
-    });
+    StartCoroutine(BringShowerBack());
 }
 
-void SpaScript::WashDone() {
+Routine SpaScript::BringShowerBack() {
+    co_await Completed(MoveToY(shower.Get(), -3));
+    SetAnimation(shower.Get(), true);
+    step = SpaStep::Wash;
+    stop = false;
+}
+
+Routine SpaScript::WashDone() {
+    step = SpaStep::Strip;
     StepBurst();
     StopParticles(showerPS);
     if (SoundManager::instance) SoundManager::instance->StopLoop();
-    useShower = false;
-    selectedItem.Reset();
-    Then(MoveTo(shower.Get(), previousPosition), [](SpaScript& s) {
-        SetLayer(s.shower.Get(), SortingLayer::DefaultLayer, false);
-        s.Then(s.MoveToY(s.shower.Get(), -8.81f), [](SpaScript& t) {
-            t.TaskComplete();
-            t.StartCoroutine(t.FinishScene());
-        });
-    });
+    hand.Drop();
+    co_await Completed(MoveTo(shower.Get(), hand.takenFrom));
+    SetLayer(shower.Get(), SortingLayer::DefaultLayer, false);
+    co_await Completed(MoveToY(shower.Get(), -8.81f));
+    TaskComplete();
+    StartCoroutine(FinishScene());
 }
 
 Routine SpaScript::FinishScene() {
@@ -425,7 +320,7 @@ Routine SpaScript::FinishScene() {
 
 void SpaScript::TaskComplete() {
     PlayOnce(endSound);
-    Play(endPS);
+    Burst(endPS);
     if (!GameManager::disableVibration) Application::Vibrate();
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
-#include "engine/core/Signal.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -13,6 +12,9 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/activity/DragHand.h"
+#include "game/activity/IntroPopUp.h"
+#include "game/activity/SceneLoadReport.h"
 
 namespace engine {
 class Animator;
@@ -22,10 +24,29 @@ class Tween;
 
 namespace game {
 
+// The spa's steps in the order they are played. Between two steps a hand-over takes the last
+// tool away and brings the next one in.
+enum class SpaStep {
+    HandOver = -1,
+    PopUp,     // the instruction pop-up
+    Pimples,   // the pimple remover on every pimple
+    Hairs,     // the tweezer plucks the stray hairs
+    Lather,    // the soap bar on every dirt patch
+    Rinse,     // the shower washes the lather off
+    Cream,     // the brush takes a cream from a pot and spreads it
+    SlicesOn,  // the cucumber slices onto the eyes
+    Clock,     // the face-pack clock runs (or is skipped)
+    SlicesOff, // the slices are tapped away
+    Wash,      // the shower washes the cream off
+    Strip,     // the nose strip goes on and counts down
+    Next,      // the next button leaves the spa
+};
+
 // The spa: a fixed sequence of face-cleaning steps on the chosen girl, one tool at a time.
 // It sits on the main camera object. Each frame it reads the pointer, picks the live tool,
-// drags it and applies that tool's rule to the targets it touches; when a step's last target
-// is done a scripted hand-over takes the tool away and brings in the next one. The clock of the
+// drags it and applies that tool's rule to the targets it touches (one row of the tool rules per
+// step); when a step's last target is done its hand-over takes the tool away and brings in the
+// next one. The clock of the
 // face-pack wait and the countdown of the nose strip are timed sequences of the same object.
 class SpaScript : public engine::Behaviour {
   public:
@@ -109,6 +130,7 @@ class SpaScript : public engine::Behaviour {
     void PopUpOpen();
     void TaskComplete();
     void NextItem();
+    SpaStep Step() const { return step; }
     engine::Routine FinishScene();
     engine::Routine GoToNextScene(int number);
 
@@ -124,7 +146,8 @@ class SpaScript : public engine::Behaviour {
 
     bool CallMethod(std::string_view name, const int* arg) override;
 
-    // A read-only view of the run-time state for tests, the driver and the finishing bot.
+    // A read-only view of the run-time state for tests, the driver and the finishing bot; the
+    // tool flags are read off the step.
     struct Snapshot {
         engine::GameObject* selectedItem = nullptr;
         engine::GameObject* soapObject = nullptr;
@@ -143,23 +166,9 @@ class SpaScript : public engine::Behaviour {
     const ObjectList& CreamPots() const { return tmpFaceCream; }
 
   private:
-    // Tools and their parts.
-    static engine::Animator* AnimationOf(engine::GameObject* go);
-    static void SetAnimation(engine::GameObject* go, bool on);
-    static engine::Collider2D* ColliderOf(engine::GameObject* go);
-    static engine::Collider2D* ChildCollider(engine::GameObject* go, int child);
-    static bool Overlap(engine::Collider2D* x, engine::Collider2D* y);
-    static bool Contains(engine::GameObject* go, engine::Vector3 point);
-    static void SetLayer(engine::GameObject* go, engine::SortingLayer layer, bool includeHidden);
-    static void Show(const ObjectRef& go, bool shown);
-    static void SetColor(engine::GameObject* go, engine::Color c);
-
     // Feedback.
-    void PlayOnce(const engine::AudioClipPtr& clip);
     void StepBurst();
     void HitBurst(engine::Vector3 where);
-    static void Play(const engine::Ref<engine::ParticleSystem>& ps);
-    static void StopParticles(const engine::Ref<engine::ParticleSystem>& ps);
 
     // Tweens whose completion comes back to this behaviour only while it still exists.
     engine::Tween Then(engine::Tween tween, std::function<void(SpaScript&)> next);
@@ -168,14 +177,30 @@ class SpaScript : public engine::Behaviour {
     // A tween that only takes time, for a step whose object the scene lacks.
     engine::Tween Timer(float duration);
 
-    // Picks (OnTouchBegin rows).
-    void Pick(engine::GameObject* tool, bool allChildren,
-              const std::function<void(engine::GameObject&)>& extras);
+    // What each step's tool is and does: picked where it lies (with what the pick shows), and
+    // the rule it applies to the targets it touches while dragged. The slices have no single
+    // tool: any slice left is picked (placed, or tapped off).
+    struct ToolRule {
+        SpaStep step;
+        ObjectRef SpaScript::*tool;
+        bool raiseHidden; // the pick raises the tool's hidden parts too
+        void (SpaScript::*onPick)(engine::GameObject& tool);
+        void (SpaScript::*rule)(engine::GameObject* tool);
+    };
+    static const ToolRule kToolRules[];
+    static const ToolRule* RuleOf(SpaStep step);
+
+    // Picks.
+    void Pick(engine::GameObject* tool, bool raiseHidden, void (SpaScript::*onPick)(engine::GameObject&));
+    void PickRemover(engine::GameObject& tool);
+    void PickTweezer(engine::GameObject& tool);
+    void PickSoap(engine::GameObject& tool);
+    void PickShower(engine::GameObject& tool);
+    void PickBrush(engine::GameObject& tool);
+    void PickStrip(engine::GameObject& tool);
     void PickSlice(engine::GameObject* slice);
-    void RemoveSlice(engine::GameObject* slice);
 
     // Target rules (OnTouchMoved).
-    void RunRule(engine::GameObject* tool);
     void PimpleRule(engine::GameObject* tool);
     void HairRule(engine::GameObject* tool);
     void CreamRule(engine::GameObject* tool);
@@ -184,38 +209,51 @@ class SpaScript : public engine::Behaviour {
     void RinseRule(engine::GameObject* tool);
     void WashRule(engine::GameObject* tool);
     void StripRule(engine::GameObject* tool);
-    static bool Lists(const ObjectList& list, const engine::GameObject* go);
     static void RemoveAt(ObjectList& list, std::size_t i);
     static void Remove(ObjectList& list, const engine::GameObject* go);
 
+    // What a rule sets going once it hits (the tool taken over).
+    engine::Routine Squeeze(ObjectRef pimple, ObjectRef remover);
+    engine::Routine Pluck(ObjectRef hair, ObjectRef tweezers, bool left);
+    engine::Routine DipBrush(ObjectRef brush, engine::Vector3 pot, int cream);
+    engine::Routine PlaceSlice(ObjectRef slice, ObjectRef area, engine::Vector3 spot);
+    engine::Routine TakeSliceOff(ObjectRef slice);
+    engine::Routine PutStripOn(ObjectRef strip);
+    // Goes on to the step after a slice: the next slice, or `done` once there are none.
+    void SliceDone(void (SpaScript::*done)());
+
     // Hand-overs between the steps.
-    void PimplesDone();
-    void HairsDone();
-    void LatherDone();
-    void RinseDone();
-    void CreamDone();
+    engine::Routine FirstTool();
+    engine::Routine PimplesDone();
+    engine::Routine HairsDone();
+    engine::Routine LatherDone();
+    engine::Routine RinseDone();
+    engine::Routine CreamDone();
     void SlicesPlaced();
+    engine::Routine PutCucumberAway();
     void SlicesRemoved();
-    void WashDone();
+    engine::Routine BringShowerBack();
+    engine::Routine WashDone();
     void SlicesRemovable();
 
     // The clock.
     void SetClockLabel(const std::string& text);
-    void FadeClockLabel(float alpha, std::function<void(SpaScript&)> then = nullptr);
+    engine::Tween FadeClockLabel(float alpha);
+    engine::Routine ClockIn();
+    engine::Routine ShowSkip();
+    engine::Routine Skip();
     void ClockGone();
     engine::Routine ClockEnd();
     void TurnMinuteHand();
+    engine::Routine ShowNext();
 
     // Run-time state.
-    ObjectRef selectedItem;
+    SpaStep step = SpaStep::PopUp;
+    activity::DragHand hand;
     ObjectRef soapObject;
-    bool stop = false;
-    bool useTweezer = false, useSoap = false, useShower = false, useBrush = false, tapCucumber = false;
-    bool applyCream = false;
-    bool removeCucumber = false;
-    bool cucumberPut = false;
-    bool washFace = false;
-    bool startTimer = false;
+    bool stop = false;       // the hand is busy (a tool held or a rule's animation running)
+    bool applyCream = false; // the brush has its cream: the face, not a pot, is the target
+    bool startTimer = false; // the face-pack clock is ticking
     bool complete = false;
     bool pattiBool = false;
     int a = 0;
@@ -223,16 +261,14 @@ class SpaScript : public engine::Behaviour {
     int timeCount = 0, minute = 0;
     float z1 = 0;
     engine::Vector3 pimpleRemoverPosition, tweezerPosition, brushPosition;
-    engine::Vector3 previousPosition;
-    engine::Vector3 offset;
-    engine::Vector3 location, curScreenPoint, lastPosition;
+    engine::Vector3 location, lastPosition;
     ObjectList tmpDirt, tmpFoam;
     ObjectList tmpFaceCream;
     ObjectList tmpCucumber;
     ObjectList backUpCucumber;
 
-    bool popUpClosing = false; // one close per pop-up, however often the button is pressed
-    engine::Connection loadedReport;
+    activity::IntroPopUp intro;
+    activity::SceneLoadReport loadedReport;
 };
 
 } // namespace game

@@ -7,12 +7,15 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "game/activity/ActivityParts.h"
+#include "game/activity/Completed.h"
 #include "game/core/GameManager.h"
 #include "game/spa/SpaScript.h"
 
 namespace game {
 
 using namespace engine;
+using namespace activity;
 
 namespace {
 std::string Label(int minute, const char* separator, int seconds) {
@@ -20,8 +23,7 @@ std::string Label(int minute, const char* separator, int seconds) {
 }
 
 void SetInteractable(const Ref<GameObject>& button, bool on) {
-    if (!button) return;
-    if (auto* s = button->GetComponent<Selectable>()) s->interactable = on;
+    activity::SetInteractable(button.Get(), on);
 }
 } // namespace
 
@@ -30,10 +32,9 @@ void SpaScript::SetClockLabel(const std::string& text) {
     if (auto* label = timer->GetComponent<Text>()) label->text = text;
 }
 
-void SpaScript::FadeClockLabel(float alpha, std::function<void(SpaScript&)> then) {
+Tween SpaScript::FadeClockLabel(float alpha) {
     auto* label = timer ? timer->GetComponent<Text>() : nullptr;
-    Tween fade = label ? Tweens::Fade(label, alpha, GameManager::gameSpeed) : Timer(GameManager::gameSpeed);
-    if (then) Then(fade, std::move(then));
+    return label ? Tweens::Fade(label, alpha, GameManager::gameSpeed) : Timer(GameManager::gameSpeed);
 }
 
 void SpaScript::NextItem() {
@@ -42,10 +43,14 @@ void SpaScript::NextItem() {
         Log::Warning("spa: the clock cannot start at " + std::to_string(minute) + " minutes; starting at 0");
         minute = 0;
     }
-    Then(MoveToY(clock.Get(), -4.2f), [](SpaScript& s) {
-        s.SetClockLabel(Label(s.minute, ":", s.timeCount));
-        s.FadeClockLabel(1, [](SpaScript& t) { t.StartCoroutine(t.InitiateTimer()); });
-    });
+    StartCoroutine(ClockIn());
+}
+
+Routine SpaScript::ClockIn() {
+    co_await Completed(MoveToY(clock.Get(), -4.2f));
+    SetClockLabel(Label(minute, ":", timeCount));
+    co_await Completed(FadeClockLabel(1));
+    StartCoroutine(InitiateTimer());
 }
 
 Routine SpaScript::InitiateTimer() {
@@ -64,12 +69,7 @@ Routine SpaScript::StartTimer() {
     PlayOnce(tickSound);
     if (timeCount >= 10) {
         SetClockLabel(Label(minute, ":", timeCount));
-        if (timeCount == 20 && skipButton) {
-            skipButton->SetActive(true);
-            Ref<GameObject> skip = skipButton;
-            Then(Tweens::Scale(skipButton->transform(), 1.f, GameManager::gameSpeed),
-                 [skip](SpaScript&) { SetInteractable(skip, true); });
-        }
+        if (timeCount == 20 && skipButton) StartCoroutine(ShowSkip());
     }
     if (timeCount <= 9) {
         SetClockLabel(Label(minute, ":0", timeCount));
@@ -83,6 +83,13 @@ Routine SpaScript::StartTimer() {
         }
     }
     StartCoroutine(StartTimer());
+}
+
+Routine SpaScript::ShowSkip() {
+    ObjectRef skip = skipButton;
+    skip->SetActive(true);
+    co_await Completed(Tweens::Scale(skip->transform(), 1.f, GameManager::gameSpeed));
+    SetInteractable(skip, true);
 }
 
 Routine SpaScript::ClockEnd() {
@@ -100,34 +107,35 @@ Routine SpaScript::ClockEnd() {
     co_await Wait(1.5f);
     if ((anim = AnimationOf(clock.Get()))) anim->Rebind();
     FadeClockLabel(0);
-    Then(MoveToY(clock.Get(), 8), [](SpaScript& s) { s.ClockGone(); });
+    co_await Completed(MoveToY(clock.Get(), 8));
+    ClockGone();
 }
 
 void SpaScript::SkipButtonPressed() {
     StopAllCoroutines();
     startTimer = false;
     SetInteractable(skipButton, false);
-    Ref<GameObject> skip = skipButton;
-    Tween grow =
-        skip ? Tweens::Scale(skip->transform(), 1.f, GameManager::gameSpeed) : Timer(GameManager::gameSpeed);
-    Then(grow, [skip](SpaScript& s) {
-        Show(skip, false);
-        s.FadeClockLabel(0);
-        s.Then(s.MoveToY(s.clock.Get(), 8), [](SpaScript& t) {
-            t.StepBurst();
-            t.ClockGone();
-        });
-    });
+    StartCoroutine(Skip());
+}
+
+Routine SpaScript::Skip() {
+    ObjectRef skip = skipButton;
+    co_await Completed(skip ? Tweens::Scale(skip->transform(), 1.f, GameManager::gameSpeed)
+                            : Timer(GameManager::gameSpeed));
+    Show(skip, false);
+    FadeClockLabel(0);
+    co_await Completed(MoveToY(clock.Get(), 8));
+    StepBurst();
+    ClockGone();
 }
 
 void SpaScript::ClockGone() {
-    if (!cucumberPut) return;
+    if (step != SpaStep::Clock) return;
     SlicesRemovable();
 }
 
 void SpaScript::SlicesRemovable() {
-    cucumberPut = false;
-    removeCucumber = tapCucumber = true;
+    step = SpaStep::SlicesOff;
     for (const ObjectRef& slice : tmpCucumber) {
         SetAnimation(slice.Get(), true);
         if (Animator* anim = AnimationOf(slice.Get())) anim->Play("itemNewAnimation");
@@ -160,13 +168,15 @@ Routine SpaScript::DelayPattiTimer() {
     Show(patti, false);
     Show(nextButton, true);
     Show(blackHead, false);
-    if (nextButton) {
-        Ref<GameObject> next = nextButton;
-        Then(Tweens::Scale(nextButton->transform(), 1.f, GameManager::gameSpeed), [next](SpaScript&) {
-            SetAnimation(next.Get(), true);
-            SetInteractable(next, true);
-        });
-    }
+    step = SpaStep::Next;
+    if (nextButton) StartCoroutine(ShowNext());
+}
+
+Routine SpaScript::ShowNext() {
+    ObjectRef next = nextButton;
+    co_await Completed(Tweens::Scale(next->transform(), 1.f, GameManager::gameSpeed));
+    SetAnimation(next.Get(), true);
+    SetInteractable(next, true);
 }
 
 } // namespace game

@@ -6,6 +6,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/activity/ActivityParts.h"
+#include "game/activity/Completed.h"
 #include "game/core/GameManager.h"
 #include "game/core/PointerPhases.h"
 #include "game/core/SoundManager.h"
@@ -14,21 +16,9 @@
 namespace game {
 
 using namespace engine;
+using namespace activity;
 
 namespace {
-Vector3 ScreenToWorld(Vector3 screen) {
-    Camera* cam = Camera::main();
-    return cam ? cam->ScreenToWorldPoint(screen) : screen;
-}
-
-Vector3 Flat(Vector3 p) {
-    return {p.x, p.y, 0};
-}
-
-void Click() {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(SoundManager::instance->buttonClick);
-}
-
 void Upright(GameObject& tool) {
     tool.transform()->SetLocalScale({1, 1, 1});
     tool.transform()->SetEulerZ(0);
@@ -53,94 +43,110 @@ Vector3 PositionOf(GameObject* go) {
 }
 } // namespace
 
+// ---------------------------------------------------------------- the tool rules, in step order
+
+const SpaScript::ToolRule SpaScript::kToolRules[] = {
+    {SpaStep::Pimples, &SpaScript::pimpleRemover, false, &SpaScript::PickRemover, &SpaScript::PimpleRule},
+    {SpaStep::Hairs, &SpaScript::tweezer, true, &SpaScript::PickTweezer, &SpaScript::HairRule},
+    {SpaStep::Lather, &SpaScript::soapObject, true, &SpaScript::PickSoap, &SpaScript::LatherRule},
+    {SpaStep::Rinse, &SpaScript::shower, true, &SpaScript::PickShower, &SpaScript::RinseRule},
+    {SpaStep::Cream, &SpaScript::brush, true, &SpaScript::PickBrush, &SpaScript::CreamRule},
+    {SpaStep::SlicesOn, nullptr, false, nullptr, &SpaScript::SliceRule},
+    {SpaStep::SlicesOff, nullptr, false, nullptr, nullptr},
+    {SpaStep::Wash, &SpaScript::shower, true, &SpaScript::PickShower, &SpaScript::WashRule},
+    {SpaStep::Strip, &SpaScript::patti, true, &SpaScript::PickStrip, &SpaScript::StripRule},
+};
+
+const SpaScript::ToolRule* SpaScript::RuleOf(SpaStep step) {
+    for (const ToolRule& row : kToolRules)
+        if (row.step == step) return &row;
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- frame dispatch
 
 void SpaScript::Update() {
     if (GameManager::gamePaused) return;
-    DispatchPointer(*this, bool(selectedItem));
+    DispatchPointer(*this, bool(hand));
     TurnMinuteHand();
 }
 
 // ---------------------------------------------------------------- picks
 
-void SpaScript::Pick(GameObject* tool, bool allChildren, const std::function<void(GameObject&)>& extras) {
-    stop = true;
-    selectedItem = tool;
-    SetAnimation(tool, false);
-    if (extras) extras(*tool);
-    SetLayer(tool, SortingLayer::DragLayer, allChildren);
-    previousPosition = tool->transform()->position();
-    Vector2 p = Input::mousePosition();
-    offset = tool->transform()->position() - ScreenToWorld({p.x, p.y, 0});
-}
-
 void SpaScript::OnTouchBegin() {
-    Vector2 p = Input::mousePosition();
-    location = Flat(ScreenToWorld({p.x, p.y, 0}));
+    location = Flat(ScreenToWorld(Input::mousePosition()));
     if (stop) return;
-
-    if (pimpleRemover && Contains(pimpleRemover.Get(), location))
-        Pick(pimpleRemover.Get(), false, [this](GameObject& tool) {
-            tool.transform()->SetEulerZ(0);
-            Click();
-            for (const ObjectRef& pimple : pimples) {
-                SetAnimation(pimple.Get(), true);
-                SetColor(pimple.Get(), Color::white());
-            }
-            Show(pimpleRemoverIndicator, true);
-        });
-    if (tweezer && useTweezer && Contains(tweezer.Get(), location))
-        Pick(tweezer.Get(), true, [this](GameObject& tool) {
-            Upright(tool);
-            Click();
-            for (const ObjectRef& hint : eyeHairIndicator)
-                Show(hint, true);
-        });
-    if (brush && useBrush && Contains(brush.Get(), location))
-        Pick(brush.Get(), true, [this](GameObject& tool) {
-            Upright(tool);
-            Click();
-            if (applyCream) {
-                Show(brushIndicator, true);
-            } else {
-                for (const ObjectRef& hint : bowlIndicator)
-                    Show(hint, true);
-            }
-        });
-    if (!tmpCucumber.empty() && tapCucumber)
+    const ToolRule* row = RuleOf(step);
+    if (!row) return;
+    if (!row->tool) {
         for (const ObjectRef& slice : tmpCucumber)
             if (slice && Contains(slice.Get(), location)) {
                 stop = true;
-                if (removeCucumber)
-                    RemoveSlice(slice.Get());
+                if (step == SpaStep::SlicesOff)
+                    StartCoroutine(TakeSliceOff(slice));
                 else
                     PickSlice(slice.Get());
                 break;
             }
-    if (soapObject && useSoap && Contains(soapObject.Get(), location))
-        Pick(soapObject.Get(), true, [this](GameObject& tool) {
-            Upright(tool);
-            Click();
-            Show(soapIndicator, true);
-        });
-    if (shower && useShower && Contains(shower.Get(), location))
-        Pick(shower.Get(), true, [this](GameObject& tool) {
-            Upright(tool);
-            if (SoundManager::instance) SoundManager::instance->PlayLoop(showerSound);
-            Play(showerPS);
-            Show(showerIndicator, true);
-        });
-    if (patti && Contains(patti.Get(), location))
-        Pick(patti.Get(), true, [this](GameObject& tool) {
-            Log::Message("inside patti");
-            Upright(tool);
-            Click();
-            Show(perfumeIndicator, true);
-        });
+        return;
+    }
+    GameObject* tool = (this->*row->tool).Get();
+    if (tool && Contains(tool, location)) Pick(tool, row->raiseHidden, row->onPick);
+}
+
+void SpaScript::Pick(GameObject* tool, bool raiseHidden, void (SpaScript::*onPick)(GameObject&)) {
+    stop = true;
+    SetAnimation(tool, false);
+    (this->*onPick)(*tool);
+    hand.Take(tool, raiseHidden);
+}
+
+void SpaScript::PickRemover(GameObject& tool) {
+    tool.transform()->SetEulerZ(0);
+    Click();
+    for (const ObjectRef& pimple : pimples) {
+        SetAnimation(pimple.Get(), true);
+        SetColor(pimple.Get(), Color::white());
+    }
+    Show(pimpleRemoverIndicator, true);
+}
+
+void SpaScript::PickTweezer(GameObject& tool) {
+    Upright(tool);
+    Click();
+    ShowHints(eyeHairIndicator, true);
+}
+
+void SpaScript::PickSoap(GameObject& tool) {
+    Upright(tool);
+    Click();
+    Show(soapIndicator, true);
+}
+
+void SpaScript::PickShower(GameObject& tool) {
+    Upright(tool);
+    if (SoundManager::instance) SoundManager::instance->PlayLoop(showerSound);
+    Burst(showerPS);
+    Show(showerIndicator, true);
+}
+
+void SpaScript::PickBrush(GameObject& tool) {
+    Upright(tool);
+    Click();
+    if (applyCream)
+        Show(brushIndicator, true);
+    else
+        ShowHints(bowlIndicator, true);
+}
+
+void SpaScript::PickStrip(GameObject& tool) {
+    Log::Message("inside patti");
+    Upright(tool);
+    Click();
+    Show(perfumeIndicator, true);
 }
 
 void SpaScript::PickSlice(GameObject* slice) {
-    selectedItem = slice;
     for (const ObjectRef& s : tmpCucumber) {
         SetAnimation(s.Get(), false);
         if (s) s->transform()->SetEulerZ(0);
@@ -148,43 +154,37 @@ void SpaScript::PickSlice(GameObject* slice) {
     Click();
     for (const ObjectRef& area : cucumberArea)
         SetAnimation(area.Get(), true);
-    SetLayer(slice, SortingLayer::DragLayer, false);
-    previousPosition = slice->transform()->position();
-    Vector2 p = Input::mousePosition();
-    offset = slice->transform()->position() - ScreenToWorld({p.x, p.y, 0});
+    hand.Take(slice, false);
 }
 
-void SpaScript::RemoveSlice(GameObject* slice) {
+Routine SpaScript::TakeSliceOff(ObjectRef slice) {
     Click();
     for (const ObjectRef& s : tmpCucumber) {
         SetAnimation(s.Get(), false);
         SetColor(s.Get(), Color::white());
         if (s) s->transform()->SetLocalScale({0.6f, 0.6f, 1});
     }
-    SetLayer(slice, SortingLayer::DragLayer, false);
-    Ref<GameObject> gone(slice);
+    SetLayer(slice.Get(), SortingLayer::DragLayer, false);
     Vector3 away{slice->transform()->position().x, -8, 0};
-    Then(Tweens::Jump(slice->transform(), away, 0.7f, 1, GameManager::gameSpeed), [gone](SpaScript& s) {
-        SetLayer(gone.Get(), SortingLayer::DefaultLayer, false);
-        Remove(s.tmpCucumber, gone.Get());
-        if (!s.tmpCucumber.empty()) {
-            for (const ObjectRef& rest : s.tmpCucumber)
-                SetAnimation(rest.Get(), true);
-            s.stop = false;
-        } else {
-            s.SlicesRemoved();
-        }
-    });
+    co_await Completed(Tweens::Jump(slice->transform(), away, 0.7f, 1, GameManager::gameSpeed));
+    SetLayer(slice.Get(), SortingLayer::DefaultLayer, false);
+    Remove(tmpCucumber, slice.Get());
+    SliceDone(&SpaScript::SlicesRemoved);
+}
+
+void SpaScript::SliceDone(void (SpaScript::*done)()) {
+    if (tmpCucumber.empty()) return (this->*done)();
+    for (const ObjectRef& rest : tmpCucumber)
+        SetAnimation(rest.Get(), true);
+    stop = false;
 }
 
 // ---------------------------------------------------------------- drag
 
 void SpaScript::OnTouchMoved() {
-    GameObject* tool = selectedItem.Get();
+    GameObject* tool = hand.Held();
     if (!tool) return;
-    Vector2 p = Input::mousePosition();
-    curScreenPoint = {p.x, p.y, 0};
-    location = Flat(ScreenToWorld(curScreenPoint) + offset);
+    location = hand.Aim();
 
     Vector3 before = tool->transform()->position();
     if (a == 0) {
@@ -202,27 +202,11 @@ void SpaScript::OnTouchMoved() {
         lastPosition = now;
         return;
     }
-    RunRule(tool);
-}
-
-void SpaScript::RunRule(GameObject* tool) {
-    const std::string& name = tool->name;
-    if (name == "pimpleRemover")
-        PimpleRule(tool);
-    else if (name == "tweezer")
-        HairRule(tool);
-    else if (name == "brush")
-        CreamRule(tool);
-    else if (Lists(tmpCucumber, tool))
-        SliceRule(tool);
-    else if (name == "soap")
-        LatherRule(tool);
-    else if (name == "shower")
-        washFace ? WashRule(tool) : RinseRule(tool);
-    else if (name == "patti")
-        StripRule(tool);
+    const ToolRule* row = RuleOf(step);
+    if (row && row->rule)
+        (this->*row->rule)(tool);
     else
-        lastPosition = tool->transform()->position();
+        lastPosition = now;
 }
 
 // ---------------------------------------------------------------- rules that act at once
@@ -237,7 +221,7 @@ void SpaScript::PimpleRule(GameObject* tool) {
         }
     if (hit == pimples.size()) return;
 
-    selectedItem.Reset();
+    hand.Drop();
     for (const ObjectRef& pimple : pimples) {
         SetAnimation(pimple.Get(), false);
         SetColor(pimple.Get(), Color::white());
@@ -247,29 +231,22 @@ void SpaScript::PimpleRule(GameObject* tool) {
     if (pimpleRemoverIndicator)
         if (auto* own = pimpleRemoverIndicator->GetComponent<SpriteRenderer>()) own->SetEnabled(false);
     PlayOnce(placementSound);
+    StartCoroutine(Squeeze(pimples[hit], ObjectRef(tool)));
+}
 
-    Ref<GameObject> pimple = pimples[hit];
-    Ref<GameObject> remover(tool);
-    Then(MoveTo(tool, Flat(PositionOf(pimple.Get()))), [pimple, remover](SpaScript& s) {
-        float shrink = GameManager::gameSpeed + 0.5f;
-        Tween t = pimple ? Tweens::Scale(pimple->transform(), 0.f, shrink) : s.Timer(shrink);
-        s.Then(t, [pimple, remover](SpaScript& u) {
-            if (u.completePS && pimple) {
-                Vector3 at = pimple->transform()->position();
-                at.z = u.completePS->transform()->position().z;
-                u.completePS->transform()->SetPosition(at);
-            }
-            Play(u.completePS);
-            u.PlayOnce(u.pimpleRemoveSound);
-            Remove(u.pimples, pimple.Get());
-            if (!u.pimples.empty()) {
-                SetAnimation(remover.Get(), true);
-                u.stop = false;
-            } else {
-                u.PimplesDone();
-            }
-        });
-    });
+Routine SpaScript::Squeeze(ObjectRef pimple, ObjectRef remover) {
+    co_await Completed(MoveTo(remover.Get(), Flat(PositionOf(pimple.Get()))));
+    const float shrink = GameManager::gameSpeed + 0.5f;
+    co_await Completed(pimple ? Tweens::Scale(pimple->transform(), 0.f, shrink) : Timer(shrink));
+    Burst(completePS, pimple.Get());
+    PlayOnce(pimpleRemoveSound);
+    Remove(pimples, pimple.Get());
+    if (pimples.empty()) {
+        StartCoroutine(PimplesDone());
+        co_return;
+    }
+    SetAnimation(remover.Get(), true);
+    stop = false;
 }
 
 void SpaScript::HairRule(GameObject* tool) {
@@ -282,67 +259,62 @@ void SpaScript::HairRule(GameObject* tool) {
         }
     if (hit == hairArea.size()) return;
 
-    selectedItem.Reset();
-    for (const ObjectRef& hint : eyeHairIndicator)
-        Show(hint, false);
-    Ref<GameObject> hair = hairArea[hit];
-    Ref<GameObject> tw(tool);
+    hand.Drop();
+    ShowHints(eyeHairIndicator, false);
+    ObjectRef hair = hairArea[hit];
     const bool left = hair->CompareTag("leftHair");
     if (!left && !hair->CompareTag("rightHair"))
         Log::Warning("spa: hair " + hair->name +
                      " is tagged neither leftHair nor rightHair; plucking it from the right");
     if (left) tool->transform()->SetLocalScale({-1, 1, 1});
+    SetLayer(hair.Get(), SortingLayer::DragLayer, false);
+    PlayOnce(placementSound);
+    StartCoroutine(Pluck(hair, ObjectRef(tool), left));
+}
+
+Routine SpaScript::Pluck(ObjectRef hair, ObjectRef tweezers, bool left) {
     const float side = left ? 1.6f : -1.6f;
     // The grip turns the tip by +-4 degrees as seen on screen; under the mirrored tweezer a local
     // turn shows the other way round, so the jaw closes on both sides.
     const float grip = left ? -4.f : 4.f;
-    SetLayer(hair.Get(), SortingLayer::DragLayer, false);
-    PlayOnce(placementSound);
+    auto turn = [this, tweezers](float onScreen) -> Tween {
+        Transform* tip = tweezers && tweezers->transform()->childCount() > 1
+                             ? tweezers->transform()->GetChild(1)
+                             : nullptr;
+        if (!tip) return Timer(GameManager::gameSpeed);
+        Vector3 ls = tweezers->transform()->lossyScale();
+        return Tweens::LocalRotateZ(tip, ls.x * ls.y < 0 ? -onScreen : onScreen, GameManager::gameSpeed);
+    };
+
     Vector3 h = hair->transform()->position();
-
-    auto tipOf = [](const Ref<GameObject>& t) -> Transform* {
-        return t && t->transform()->childCount() > 1 ? t->transform()->GetChild(1) : nullptr;
-    };
-    auto turn = [tipOf](SpaScript& s, const Ref<GameObject>& t, float onScreen) -> Tween {
-        Transform* tip = tipOf(t);
-        if (!tip) return s.Timer(GameManager::gameSpeed);
-        Vector3 ls = t->transform()->lossyScale();
-        float local = ls.x * ls.y < 0 ? -onScreen : onScreen;
-        return Tweens::LocalRotateZ(tip, local, GameManager::gameSpeed);
-    };
-
-    Then(MoveTo(tool, {h.x + side, h.y - 0.4f, 0}), [=](SpaScript& s) {
-        s.Then(turn(s, tw, grip), [=](SpaScript& s2) {
-            Vector3 at = PositionOf(hair.Get());
-            if (hair && tw) {
-                hair->transform()->SetParent(tw->transform());
-                if (auto* sr = hair->GetComponent<SpriteRenderer>())
-                    sr->maskInteraction = SpriteMaskInteraction::None;
-            }
-            s2.PlayOnce(s2.hairPluckSound);
-            s2.Then(s2.MoveTo(tw.Get(), {at.x + side, at.y - 1, 0}), [=](SpaScript& s3) {
-                s3.Then(turn(s3, tw, 0), [=](SpaScript& s4) {
-                    if (hair) {
-                        hair->SetActive(false);
-                        hair->transform()->SetParent(nullptr);
-                        s4.HitBurst(hair->transform()->position());
-                    }
-                    for (std::size_t i = 0; i < s4.hairArea.size(); ++i)
-                        if (s4.hairArea[i] == hair) {
-                            RemoveAt(s4.hairArea, i);
-                            RemoveAt(s4.eyeHairIndicator, i);
-                            break;
-                        }
-                    if (!s4.hairArea.empty()) {
-                        SetAnimation(tw.Get(), true);
-                        s4.stop = false;
-                    } else {
-                        s4.HairsDone();
-                    }
-                });
-            });
-        });
-    });
+    co_await Completed(MoveTo(tweezers.Get(), {h.x + side, h.y - 0.4f, 0}));
+    co_await Completed(turn(grip));
+    Vector3 at = PositionOf(hair.Get());
+    if (hair && tweezers) {
+        hair->transform()->SetParent(tweezers->transform());
+        if (auto* sr = hair->GetComponent<SpriteRenderer>())
+            sr->maskInteraction = SpriteMaskInteraction::None;
+    }
+    PlayOnce(hairPluckSound);
+    co_await Completed(MoveTo(tweezers.Get(), {at.x + side, at.y - 1, 0}));
+    co_await Completed(turn(0));
+    if (hair) {
+        hair->SetActive(false);
+        hair->transform()->SetParent(nullptr);
+        HitBurst(hair->transform()->position());
+    }
+    for (std::size_t i = 0; i < hairArea.size(); ++i)
+        if (hairArea[i] == hair) {
+            RemoveAt(hairArea, i);
+            RemoveAt(eyeHairIndicator, i);
+            break;
+        }
+    if (hairArea.empty()) {
+        StartCoroutine(HairsDone());
+        co_return;
+    }
+    SetAnimation(tweezers.Get(), true);
+    stop = false;
 }
 
 void SpaScript::CreamRule(GameObject* tool) {
@@ -356,7 +328,7 @@ void SpaScript::CreamRule(GameObject* tool) {
         float alpha = cream->color.a + 0.09f;
         if (alpha >= 1) {
             cream->color.a = 1;
-            CreamDone();
+            StartCoroutine(CreamDone());
         } else {
             cream->color.a = alpha;
         }
@@ -371,46 +343,40 @@ void SpaScript::CreamRule(GameObject* tool) {
         }
     if (hit == tmpFaceCream.size()) return;
 
-    selectedItem.Reset();
-    for (const ObjectRef& hint : bowlIndicator)
-        Show(hint, false);
+    hand.Drop();
+    ShowHints(bowlIndicator, false);
     GameObject* pot = tmpFaceCream[hit].Get();
     Vector3 P = pot->transform()->childCount() > 0 ? pot->transform()->GetChild(0)->position()
                                                    : pot->transform()->position();
-    Ref<GameObject> b(tool);
-    const int index = int(hit);
+    Tweens::RotateZ(tool->transform(), 98, GameManager::gameSpeed);
+    StartCoroutine(DipBrush(ObjectRef(tool), P, int(hit)));
+}
+
+Routine SpaScript::DipBrush(ObjectRef b, Vector3 P, int cream) {
     const float d = GameManager::gameSpeed;
-    Tweens::RotateZ(tool->transform(), 98, d);
-    Then(MoveTo(tool, {P.x + 0.35f, P.y + 0.9f, 0}), [=](SpaScript& s) {
-        SetLayer(b.Get(), SortingLayer::DefaultLayer, false);
-        s.Then(s.MoveTo(b.Get(), {P.x + 0.5f, P.y + 1.5f, 0}), [=](SpaScript& s2) {
-            if (b && b->transform()->childCount() > 0)
-                if (auto* tipDisplay =
-                        b->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()) {
-                    tipDisplay->SetEnabled(true);
-                    if (index < int(s2.brushSprite.size()))
-                        tipDisplay->sprite = s2.brushSprite[std::size_t(index)];
-                    else
-                        Log::Warning("spa: no brush sprite for cream pot " + std::to_string(index));
-                }
-            s2.Then(s2.MoveTo(b.Get(), {P.x + 0.5f, P.y + 2, 0}), [=](SpaScript& s3) {
-                Tween back = b ? Tweens::RotateZ(b->transform(), 0, d) : s3.Timer(d);
-                s3.Then(back, [=](SpaScript& s4) {
-                    s4.applyCream = true;
-                    if (s4.faceCream)
-                        if (auto* cream = s4.faceCream->GetComponent<SpriteRenderer>()) {
-                            if (index < int(s4.faceCreamSprite.size()))
-                                cream->sprite = s4.faceCreamSprite[std::size_t(index)];
-                            else
-                                Log::Warning("spa: no face cream sprite for cream pot " +
-                                             std::to_string(index));
-                        }
-                    SetAnimation(b.Get(), true);
-                    s4.stop = false;
-                });
-            });
-        });
-    });
+    co_await Completed(MoveTo(b.Get(), {P.x + 0.35f, P.y + 0.9f, 0}));
+    SetLayer(b.Get(), SortingLayer::DefaultLayer, false);
+    co_await Completed(MoveTo(b.Get(), {P.x + 0.5f, P.y + 1.5f, 0}));
+    if (b && b->transform()->childCount() > 0)
+        if (auto* tipDisplay = b->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()) {
+            tipDisplay->SetEnabled(true);
+            if (cream < int(brushSprite.size()))
+                tipDisplay->sprite = brushSprite[std::size_t(cream)];
+            else
+                Log::Warning("spa: no brush sprite for cream pot " + std::to_string(cream));
+        }
+    co_await Completed(MoveTo(b.Get(), {P.x + 0.5f, P.y + 2, 0}));
+    co_await Completed(b ? Tweens::RotateZ(b->transform(), 0, d) : Timer(d));
+    applyCream = true;
+    if (faceCream)
+        if (auto* shown = faceCream->GetComponent<SpriteRenderer>()) {
+            if (cream < int(faceCreamSprite.size()))
+                shown->sprite = faceCreamSprite[std::size_t(cream)];
+            else
+                Log::Warning("spa: no face cream sprite for cream pot " + std::to_string(cream));
+        }
+    SetAnimation(b.Get(), true);
+    stop = false;
 }
 
 void SpaScript::SliceRule(GameObject* slice) {
@@ -423,42 +389,38 @@ void SpaScript::SliceRule(GameObject* slice) {
         }
     if (hit == cucumberArea.size()) return;
 
-    selectedItem.Reset();
+    hand.Drop();
     for (const ObjectRef& area : cucumberArea) {
         SetAnimation(area.Get(), false);
         SetColor(area.Get(), {1, 1, 1, 0});
     }
     PlayOnce(placementSound);
-    Ref<GameObject> s(slice);
-    Ref<GameObject> area = cucumberArea[hit];
-    Vector3 spot = Flat(PositionOf(area.Get()));
-    Then(Tweens::Jump(slice->transform(), spot, 0.7f, 1, GameManager::gameSpeed),
-         [s, area, spot](SpaScript& spa) {
-             SetLayer(s.Get(), SortingLayer::DefaultLayer, false);
-             spa.HitBurst(spot);
-             Remove(spa.tmpCucumber, s.Get());
-             Remove(spa.cucumberArea, area.Get());
-             if (!spa.tmpCucumber.empty()) {
-                 for (const ObjectRef& rest : spa.tmpCucumber)
-                     SetAnimation(rest.Get(), true);
-                 spa.stop = false;
-             } else {
-                 spa.SlicesPlaced();
-             }
-         });
+    ObjectRef area = cucumberArea[hit];
+    StartCoroutine(PlaceSlice(ObjectRef(slice), area, Flat(PositionOf(area.Get()))));
+}
+
+Routine SpaScript::PlaceSlice(ObjectRef slice, ObjectRef area, Vector3 spot) {
+    co_await Completed(Tweens::Jump(slice->transform(), spot, 0.7f, 1, GameManager::gameSpeed));
+    SetLayer(slice.Get(), SortingLayer::DefaultLayer, false);
+    HitBurst(spot);
+    Remove(tmpCucumber, slice.Get());
+    Remove(cucumberArea, area.Get());
+    SliceDone(&SpaScript::SlicesPlaced);
 }
 
 void SpaScript::StripRule(GameObject* tool) {
     if (!face || !Overlap(ColliderOf(tool), ChildCollider(face.Get(), 0))) return;
-    selectedItem.Reset();
+    hand.Drop();
     Show(perfumeIndicator, false);
     Tweens::Scale(tool->transform(), 0.7f, 1);
-    Then(Tweens::Jump(tool->transform(), {0.15f, -0.39f, 0}, 0.7f, 1, GameManager::gameSpeed),
-         [](SpaScript& s) {
-             Show(s.pattiObj, true);
-             s.pattiBool = true;
-             s.StartCoroutine(s.DelayPattiTimer());
-         });
+    StartCoroutine(PutStripOn(ObjectRef(tool)));
+}
+
+Routine SpaScript::PutStripOn(ObjectRef strip) {
+    co_await Completed(Tweens::Jump(strip->transform(), {0.15f, -0.39f, 0}, 0.7f, 1, GameManager::gameSpeed));
+    Show(pattiObj, true);
+    pattiBool = true;
+    StartCoroutine(DelayPattiTimer());
 }
 
 // ---------------------------------------------------------------- rules that act gradually
@@ -481,7 +443,7 @@ void SpaScript::LatherRule(GameObject* bar) {
         RemoveAt(dirt, i);
         RemoveAt(soapFoam, i);
         if (dirt.empty()) {
-            LatherDone();
+            StartCoroutine(LatherDone());
             return;
         }
     }
@@ -517,7 +479,7 @@ void SpaScript::RinseRule(GameObject* tool) {
         Show(circle, false);
     RemoveAt(dirt, hit);
     RemoveAt(soapFoam, hit);
-    if (dirt.empty()) RinseDone();
+    if (dirt.empty()) StartCoroutine(RinseDone());
 }
 
 void SpaScript::WashRule(GameObject* tool) {
@@ -529,7 +491,7 @@ void SpaScript::WashRule(GameObject* tool) {
     float alpha = cream->color.a - 0.01f;
     if (alpha <= 0) {
         cream->color.a = 0;
-        WashDone();
+        StartCoroutine(WashDone());
     } else {
         cream->color.a = alpha;
     }
@@ -538,9 +500,8 @@ void SpaScript::WashRule(GameObject* tool) {
 // ---------------------------------------------------------------- release
 
 void SpaScript::OnTouchEnded() {
-    GameObject* tool = selectedItem.Get();
+    GameObject* tool = hand.PutBack();
     if (!tool) return;
-    tool->transform()->SetPosition(previousPosition);
     SetAnimation(tool, true);
     for (const ObjectRef& area : cucumberArea) {
         SetAnimation(area.Get(), false);
@@ -548,18 +509,14 @@ void SpaScript::OnTouchEnded() {
     }
     for (const ObjectRef& slice : tmpCucumber)
         SetAnimation(slice.Get(), true);
-    for (const ObjectRef& hint : eyeHairIndicator)
-        Show(hint, false);
-    for (const ObjectRef& hint : bowlIndicator)
-        Show(hint, false);
+    ShowHints(eyeHairIndicator, false);
+    ShowHints(bowlIndicator, false);
     Show(pimpleRemoverIndicator, false);
     Show(brushIndicator, false);
     Show(showerIndicator, false);
     Show(soapIndicator, false);
     StopParticles(showerPS);
-    SetLayer(tool, SortingLayer::DefaultLayer, true);
     if (SoundManager::instance) SoundManager::instance->StopLoop();
-    selectedItem.Reset();
     stop = false;
 }
 

@@ -6,24 +6,11 @@
 #include "engine/ui/Selectable.h"
 #include "tests/game/spa/SpaFixture.h"
 
-// The spa's step as its flags tell it: 0 the instruction pop-up, 1 pimples, 2 hairs, 3 lather,
-// 4 rinse, 5 cream, 6 slices on, 7 the clock, 8 slices off, 9 wash, 10 strip, 11 the next
-// button and the exit; -1 during a hand-over, when no step's flag is set.
-inline int SpaStep(game::SpaScript& spa) {
-    game::SpaScript::Snapshot s = spa.State();
-    if (spa.popUp && spa.popUp->activeSelf()) return 0;
-    if (spa.pimpleRemover) return 1;
-    if (s.useTweezer) return 2;
-    if (s.useSoap) return 3;
-    if (s.useShower && !s.washFace) return 4;
-    if (s.useBrush) return 5;
-    if (s.tapCucumber && !s.removeCucumber) return 6;
-    if (s.cucumberPut || s.startTimer) return 7;
-    if (s.removeCucumber) return 8;
-    if (s.useShower && s.washFace) return 9;
-    if (s.washFace) return spa.patti && spa.patti->activeSelf() ? 10 : 11; // the strip is gone at the end
-
-    return -1;
+// The spa's step as a number: 0 the instruction pop-up, 1 pimples, 2 hairs, 3 lather, 4 rinse,
+// 5 cream, 6 slices on, 7 the clock, 8 slices off, 9 wash, 10 strip, 11 the next button and the
+// exit; -1 during a hand-over.
+inline int StepNumber(game::SpaScript& spa) {
+    return int(spa.Step());
 }
 
 inline engine::GameObject* Child(engine::GameObject* go, int index) {
@@ -36,7 +23,7 @@ inline float AlphaOf(const engine::Ref<engine::GameObject>& go) {
     return sr ? sr->color.a : -1;
 }
 
-// Plays the spa from wherever it stands, reading the live step from the spa's flags: each tool
+// Plays the spa from wherever it stands, reading the live step off the spa: each tool
 // is taken where it lies and its working part brought onto the step's next target, rubbed there
 // for the gradual rules, then let go.
 class SpaBot {
@@ -56,7 +43,7 @@ class SpaBot {
                 f.Frame();
             return;
         }
-        const int step = SpaStep(spa);
+        const int step = StepNumber(spa);
         if (step == 0) {
             if (SpaFixture::Interactable("PopUpCloseButton") &&
                 SpaFixture::ScreenRectOf("PopUpCloseButton").width > 1)
@@ -112,7 +99,7 @@ class SpaBot {
         const int start = engine::Time::frameCount();
         while (engine::Time::frameCount() - start < maxFrames) {
             if (f.e.ActiveSceneName() != "3. Spa Scene") return wanted > 11;
-            if (SpaStep(f.Spa()) == wanted) return true;
+            if (StepNumber(f.Spa()) == wanted) return true;
             Act();
         }
         return false;
@@ -138,7 +125,7 @@ class SpaBot {
         return [&list, first] { return First(list) == first; };
     }
     std::function<bool()> SameStep(int step) {
-        return [this, step] { return SpaStep(f.Spa()) == step; };
+        return [this, step] { return StepNumber(f.Spa()) == step; };
     }
 
     // Takes `tool` where it lies, brings its working part onto `target` and, for a gradual rule,

@@ -25,7 +25,7 @@ std::vector<std::string> ClockLabels(SpaFixture& f, SpaBot& bot) {
     SpaScript& spa = f.Spa();
     REQUIRE(bot.PlayUntil(7));
     std::vector<std::string> labels;
-    for (int i = 0; i < 60 * 60 && SpaStep(spa) == 7; ++i) {
+    for (int i = 0; i < 60 * 60 && StepNumber(spa) == 7; ++i) {
         f.Frame();
         if (!Label(spa).empty() && (labels.empty() || labels.back() != Label(spa)))
             labels.push_back(Label(spa));
@@ -71,7 +71,7 @@ TEST_CASE("the skip button comes at the 20-second mark, cannot be pressed while 
         SpaBot bot(f);
         SpaScript& spa = f.Spa();
         REQUIRE(bot.PlayUntil(7));
-        while (spa.State().timeCount > 20 && SpaStep(spa) == 7)
+        while (spa.State().timeCount > 20 && StepNumber(spa) == 7)
             f.Frame();
         REQUIRE(spa.State().timeCount == 20);
         CHECK(SpaFixture::Active("SkipButton"));
@@ -112,7 +112,7 @@ TEST_CASE(
         SpaBot bot(f);
         SpaScript& spa = f.Spa();
         REQUIRE(bot.PlayUntil(10));
-        while (!spa.State().pattiBool && SpaStep(spa) == 10)
+        while (!spa.State().pattiBool && StepNumber(spa) == 10)
             bot.Act();
         REQUIRE(spa.State().pattiBool);
         CHECK(spa.pattiObj->activeSelf());
@@ -199,7 +199,7 @@ TEST_CASE("the settings panel stops the clock, its hand and the strip countdown 
     CHECK(spa.minuteHand->transform()->eulerZ() != hand);
 
     REQUIRE(bot.PlayUntil(10));
-    while (!spa.State().pattiBool && SpaStep(spa) == 10)
+    while (!spa.State().pattiBool && StepNumber(spa) == 10)
         bot.Act();
     f.Seconds(1.5f);
     const std::string digits = spa.pattiText->text;

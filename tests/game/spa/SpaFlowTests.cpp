@@ -15,7 +15,7 @@ TEST_CASE("a bot plays the whole spa, every step in order, to the loading screen
     SpaBot bot(f);
     std::vector<int> seen;
     for (int frame = 0; frame < 60 * 240 && f.e.ActiveSceneName() == "3. Spa Scene"; ++frame) {
-        int step = SpaStep(f.Spa());
+        int step = StepNumber(f.Spa());
         if (step >= 0 && (seen.empty() || seen.back() != step)) seen.push_back(step);
         bot.Act();
     }

@@ -52,7 +52,7 @@ class Monkey {
     void Check() {
         SpaScript& spa = f.Spa();
         ++checks;
-        const int step = SpaStep(spa);
+        const int step = StepNumber(spa);
         if (step >= 0) {
             REQUIRE_MESSAGE(step >= lastStep, "step " << step << " after " << lastStep);
             REQUIRE_MESSAGE(step <= lastStep + 1, "step " << lastStep + 1 << " skipped, now " << step);
@@ -116,7 +116,7 @@ class Monkey {
     Vector2 LiveToolPoint() {
         SpaScript& spa = f.Spa();
         GameObject* part = nullptr;
-        switch (SpaStep(spa)) {
+        switch (StepNumber(spa)) {
         case 1:
             part = Child(spa.pimpleRemover.Get(), 0);
             break;

@@ -87,7 +87,7 @@ TEST_CASE("the instruction pop-up stops game time once the scene has faded in, u
     CHECK(spa.settingButton->activeSelf());
     CHECK(spa.pimpleRemover->transform()->position().y == doctest::Approx(-4.6f).epsilon(0.02)); // it bobs
     CHECK_FALSE(spa.State().stop);
-    CHECK(SpaStep(spa) == 1);
+    CHECK(StepNumber(spa) == 1);
 }
 
 TEST_CASE("a close pressed while the pop-up still grows never lets time stop afterwards") {

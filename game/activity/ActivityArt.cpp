@@ -1,4 +1,4 @@
-#include "game/spa/SpaArt.h"
+#include "game/activity/ActivityArt.h"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "game/core/SceneKit.h"
 
-namespace game::spa {
+namespace game::activity {
 
 using namespace engine;
 
@@ -63,4 +63,4 @@ void Animate(GameObject* go, const std::string& state, AnimationClip clip, bool 
     anim->SetEnabled(enabled);
 }
 
-} // namespace game::spa
+} // namespace game::activity
