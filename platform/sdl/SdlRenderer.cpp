@@ -176,9 +176,12 @@ int Round(float v) {
 }
 } // namespace
 
-SdlRenderer::SdlRenderer(SdlVideo& v, SdlTextureCache& t, SdlArtCache& a, SdlFonts& f)
-    : video(v), textures(t), art(a), fonts(f), frame(v),
+SdlRenderer::SdlRenderer(SdlVideo& v, SdlTextureCache& t, SdlArtCache& a, SdlFonts& f, SdlDeferral::Run run)
+    : video(v), textures(t), art(a), fonts(f), deferral(std::make_shared<SdlDeferral>(run)), frame(v),
       paintsOwnPixels(SdlImage::KeepsPixels(v.Renderer())) {
+    art.Follow(deferral);
+    fonts.Follow(deferral);
+    textures.Follow(deferral);
     frame.Prepare();
 }
 
@@ -291,12 +294,6 @@ float SdlRenderer::Cover(const std::vector<GUI::DrawCommand>& commands, int widt
     return 1 - through;
 }
 
-void SdlRenderer::SetDeferral(bool on) {
-    art.SetDeferral(on);
-    fonts.SetDeferral(on);
-    textures.SetDeferral(on);
-}
-
 void SdlRenderer::FinishPending() {
     art.FinishPending();
     fonts.FinishPending();
@@ -309,7 +306,8 @@ std::size_t SdlRenderer::Pending() const {
 void SdlRenderer::DrawFrame(bool complete) {
     if (paintsOwnPixels) SdlPaintPool::Shared().WakeUp();
     completeFrame = complete;
-    art.SetLive(!complete);
+    const SdlDeferral::FrameScope drawing(*deferral,
+                                          complete ? SdlDeferral::Frame::Kept : SdlDeferral::Frame::Live);
     if (framesDrawn % kSweepEvery == 0) textures.Sweep();
     Engine* engine = Engine::Current();
     const void* scene = engine ? &engine->ActiveScene() : nullptr;
@@ -335,11 +333,12 @@ void SdlRenderer::DrawFrame(bool complete) {
     SdlInlineWork::FrameDrawn(cover >= SdlInlineWork::kCovered);
     auto deferrals = [&] { return art.Deferrals() + fonts.Deferrals(); };
     const std::uint64_t deferredBefore = deferrals();
-    SetDeferral(underFade);
-    if (cam) BuildWorld(list, *cam, target);
-    Canvas::ForceUpdateCanvases();
-    BuildUI(list, target, false);
-    SetDeferral(false);
+    {
+        const SdlDeferral::HiddenScope fade(*deferral, underFade);
+        if (cam) BuildWorld(list, *cam, target);
+        Canvas::ForceUpdateCanvases();
+        BuildUI(list, target, false);
+    }
     leftOut = deferrals() != deferredBefore;
     BuildGuiCommands(list, gui);
     std::vector<GUI::DrawCommand> extra;
@@ -350,9 +349,10 @@ void SdlRenderer::DrawFrame(bool complete) {
     if (starting) {
         // What the new scene shows later goes to the workers after what it shows now, and
         // what neither it nor the scene before it draws goes.
-        SetDeferral(true);
-        if (cam) Prewarm(*cam, target);
-        SetDeferral(false);
+        if (cam) {
+            const SdlDeferral::HiddenScope later(*deferral, true);
+            Prewarm(*cam, target);
+        }
         art.DropOtherScenes();
         fonts.DropOtherScenes();
         textures.Sweep();
@@ -360,7 +360,6 @@ void SdlRenderer::DrawFrame(bool complete) {
     }
     list.DropHidden();
     commandsDrawn = list.Commands().size();
-    art.SetLive(false);
     frame.Paint(list);
     ++framesDrawn;
 }
@@ -507,9 +506,11 @@ void SdlRenderer::BuildUI(SdlDrawList& out, Target target, bool overlayLayers) {
         const SdlDrawList::Mark start = out.End();
         auto deferrals = [&] { return art.Deferrals() + fonts.Deferrals() + textures.Deferrals(); };
         const std::uint64_t before = deferrals();
-        SetDeferral(overlayLayers ? opening : underFade);
-        for (Graphic* g : layer->GraphicsInDrawOrder())
-            Guarded("drawing UI", [&] { BuildGraphic(out, *g, target); });
+        {
+            const SdlDeferral::HiddenScope layerScope(*deferral, overlayLayers ? opening : underFade);
+            for (Graphic* g : layer->GraphicsInDrawOrder())
+                Guarded("drawing UI", [&] { BuildGraphic(out, *g, target); });
+        }
         if (opening && deferrals() != before)
             out.Rewind(start);
         else if (overlayLayers)
@@ -561,7 +562,8 @@ float CanvasScale(const Text& t) {
 } // namespace
 
 const TextLayout& SdlRenderer::LayoutOf(const Text& t) {
-    fonts.SetDeferral(false); // outside a frame: fitted now, never left to the worker
+    // Outside a frame: fitted now, never left to the worker.
+    const SdlDeferral::FrameScope outside(*deferral, SdlDeferral::Frame::None);
     return *fonts.Fit(t.shownText(), t.FitRequest(CanvasScale(t)));
 }
 
@@ -631,12 +633,13 @@ bool SdlRenderer::RenderCamera(const Camera& camera, Texture2D& target) {
     // of the frames on screen are left as they are.
     art.BeginFrame();
     art.SetTarget(w, h);
-    art.SetOneOff(true);
     cameraList.Reset(w, h);
     const SDL_Color bg = ToSdl(camera.backgroundColor);
     if (bg.a == 255) cameraList.Fill({0, 0, w, h}, bg);
-    BuildWorld(cameraList, camera, {w, h});
-    art.SetOneOff(false);
+    {
+        const SdlDeferral::FrameScope photo(*deferral, SdlDeferral::Frame::Photo);
+        BuildWorld(cameraList, camera, {w, h});
+    }
     std::vector<std::uint8_t> rows;
     const bool ok =
         bg.a == 255 && PaintOwn(cameraList, w, h, rows) ? true : PaintWithSdl(cameraList, bg, w, h, rows);

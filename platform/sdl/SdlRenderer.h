@@ -12,6 +12,7 @@
 #include "engine/ui/TextFit.h"
 #include "platform/sdl/compositor/SdlDrawList.h"
 #include "platform/sdl/compositor/SdlRetainedFrame.h"
+#include "platform/sdl/jobs/SdlDeferral.h"
 
 struct SDL_Vertex;
 
@@ -41,7 +42,12 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     // ads): they draw after the OnGUI pass, above everything.
     static constexpr int kOverlayCanvasOrder = 30000;
 
-    SdlRenderer(SdlVideo& video, SdlTextureCache& textures, SdlArtCache& art, SdlFonts& fonts);
+    // The caches follow the renderer's deferral policy, whose mode is `run`.
+    SdlRenderer(SdlVideo& video, SdlTextureCache& textures, SdlArtCache& art, SdlFonts& fonts,
+                SdlDeferral::Run run = SdlDeferral::Run::Deterministic);
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+    const SdlDeferral& Deferral() const { return *deferral; }
 
     // Windowed runs draw and present every frame; headless runs draw only when a picture is
     // asked for (DrawFrame), which gives the same pixels for far less work.
@@ -93,7 +99,6 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     struct Target {
         int width, height;
     };
-    void SetDeferral(bool on);
     // An off-screen camera's list into RGBA rows, top to bottom: with our own painter when every
     // picture keeps its pixels and the background is opaque (false otherwise), or through SDL.
     bool PaintOwn(const SdlDrawList& commands, int width, int height, std::vector<std::uint8_t>& rgba);
@@ -126,6 +131,7 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     SdlTextureCache& textures;
     SdlArtCache& art;
     SdlFonts& fonts;
+    std::shared_ptr<SdlDeferral> deferral; // the caches hold it too
     std::vector<Overlay> overlays;
     std::vector<engine::RenderEntry> entries;
     std::vector<SDL_Vertex> vertexScratch, partScratch;

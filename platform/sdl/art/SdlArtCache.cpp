@@ -365,7 +365,8 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
     const SDL_FRect need = shows ? *shows : kWhole;
     const int w = PixelSize(neededWidth), h = PixelSize(neededHeight);
     const Key exact(path, subst, w, h, WindowFor(w, h, shows));
-    if (oneOff) {
+    const bool live = deferral->Live(), deferring = deferral->LeavesOut();
+    if (deferral->Photo()) {
         if (SdlImage* i = FindCovering(path, subst, w, h, need)) return i;
         if (SdlImage* near = Nearest(path, subst, w, h, 0.25f, 4.f, need)) return near;
         if (SdlImage* near = Nearest(path, subst, w, h, 0, 1e9f, need)) return near;
@@ -545,7 +546,7 @@ SdlImage* SdlArtCache::Shrunk(const Key& rest, SdlImage& image, float ratio) {
         if (!found && pending.count(key)) {
             // On the worker already: a frame for the screen draws the larger one, scaled,
             // rather than wait for it.
-            if (live && !worker.Done(key)) break;
+            if (deferral->Live() && !worker.Done(key)) break;
             found = Make(key, {}, true);
         }
         if (found) {
