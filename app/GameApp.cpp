@@ -216,8 +216,9 @@ void GameApp::StepFrame() {
 
 void GameApp::PacedFrame() {
     const auto start = Clock::now();
-    if (!pacing) lastFrame = start - std::chrono::duration_cast<Clock::duration>(
-                                         std::chrono::duration<double>(Time::fixedStep));
+    if (!pacing)
+        lastFrame = start - std::chrono::duration_cast<Clock::duration>(
+                                std::chrono::duration<double>(Time::fixedStep));
     pacing = true;
     RealTimeFrame();
     Hold(start);
@@ -239,7 +240,8 @@ void GameApp::RealTimeFrame() {
 }
 
 void GameApp::Hold(Clock::time_point start) {
-    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::fixedStep));
+    const auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::fixedStep));
     if (video.Vsync()) {
         // The present waits for the display; this only bounds a loop whose vsync does nothing.
         std::this_thread::sleep_until(start + step * 9 / 10);
@@ -271,6 +273,12 @@ void GameApp::Profile(const std::string& scene, Clock::time_point start) {
 
 bool GameApp::QuitRequested() {
     return quit || services->QuitRequested();
+}
+
+void GameApp::ActionStarts(const std::string& what) {
+    if (!options.profileFrames) return;
+    profile.Action(engine->ActiveSceneName(), what,
+                   std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count());
 }
 
 double GameApp::ElapsedSeconds() {

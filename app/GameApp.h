@@ -42,6 +42,7 @@ class GameApp : public platform::DriverHost {
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     bool QuitRequested() override;
     double ElapsedSeconds() override;
+    void ActionStarts(const std::string& what) override;
 
   private:
     bool Start(std::string& error);
