@@ -344,6 +344,41 @@ TEST_CASE("a drawing turning up in the middle of play is drawn from a near size 
     CHECK(cloneCommand().image->Width() == 49);
 }
 
+TEST_CASE("a drawing switched on where the same one in other colours was keeps that up until it is made") {
+    RendererFixture f;
+    SdlAssetLoader loader;
+    const std::string path = WriteArt("twotone.svg", kTwoTone);
+    auto room = [&](const char* name, ColourSubstitution colours, bool on) {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(loader.LoadTexture(path, colours));
+        go->transform()->SetLocalScale({20, 20, 1}); // 360x180 px, larger than the screen
+        go->SetActive(on);
+        return go;
+    };
+    GameObject* plain = room("plain", {}, true);
+    GameObject* blue = room("blue", {{"#ffdcc7", "#3366cc"}}, false);
+    GameObject* other = room("other", {{"#ffdcc7", "#22aa44"}}, false);
+    f.Draw();
+    f.Draw();
+    const auto made = f.art->Rasterisations();
+    // The rooms change: the frame shows the plain one while the blue one is made.
+    plain->SetActive(false);
+    blue->SetActive(true);
+    CHECK(f.PixelAfterDraw(160, 90) == 0xffdcc7);
+    CHECK(f.art->Rasterisations() == made);
+    CHECK(f.art->Pending() == 1);
+    CHECK(f.PixelAfterDraw(160, 90) == 0xffdcc7); // still being made: still the plain one
+    f.art->FinishPending();
+    CHECK(f.PixelAfterDraw(160, 90) == 0x3366cc);
+    CHECK(f.art->Rasterisations() == made + 1);
+    // A kept picture (a screenshot) waits for the real one.
+    blue->SetActive(false);
+    other->SetActive(true);
+    f.renderer->DrawFrame(true);
+    REQUIRE(f.video.ReadPixels(f.frame, f.frameWidth, f.frameHeight));
+    CHECK(f.Pixel(160, 90) == 0x22aa44);
+}
+
 TEST_CASE("how much a full-screen fade hides is the combined alpha of its opaque full-screen commands") {
     auto black = std::make_shared<Texture2D>(1, 1);
     black->SetPixel32(0, 0, PackRGBA(0, 0, 0, 255));
