@@ -327,13 +327,35 @@ void SdlRenderer::DrawFrame(bool complete) {
     list.Fill({0, 0, target.width, target.height}, bg);
     std::vector<GUI::DrawCommand> gui = GUI::SortedCommands();
     // Under a fade the scene's art and text come in as the workers make them; above it, never.
-    underFade = !complete && Cover(gui, target.width, target.height) >= kDeferUnderCover;
+    const float cover = complete ? 0.f : Cover(gui, target.width, target.height);
+    if (starting) {
+        coveredStart = cover >= kDeferUnderCover;
+        heldFrames = 0;
+    }
+    underFade = cover >= kDeferUnderCover;
+    // A scene that came in under the fade and whose art is not all made as the fade lifts stays
+    // under the fade's cover, its frames going on, rather than the frame waiting for the workers.
+    const bool mayHold = !complete && !underFade && coveredStart && heldFrames < kLongestHold;
+    underFade = underFade || mayHold;
+    auto deferrals = [&] { return art.Deferrals() + fonts.Deferrals() + textures.Deferrals(); };
+    const std::uint64_t deferredBefore = deferrals();
     SetDeferral(underFade);
     if (cam) BuildWorld(list, *cam, target);
     Canvas::ForceUpdateCanvases();
     BuildUI(list, target, false);
     SetDeferral(false);
     BuildGuiCommands(list, gui);
+    if (mayHold && deferrals() != deferredBefore) {
+        ++heldFrames;
+        heldCover = kDeferUnderCover;
+    } else {
+        if (mayHold) coveredStart = false; // all of it is there: the hold comes off
+        heldCover = std::max(0.f, heldCover - kDeferUnderCover / float(kHoldReleaseFrames));
+    }
+    // Black over the scene to make up the held cover with the game's own fade.
+    if (!complete && heldCover > cover)
+        list.Fill({0, 0, target.width, target.height},
+                  {0, 0, 0, std::uint8_t(std::lround(255.f * (1.f - (1.f - heldCover) / (1.f - cover))))});
     std::vector<GUI::DrawCommand> extra;
     for (auto& o : overlays)
         Guarded("overlay", [&] { o(extra); });

@@ -136,7 +136,13 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     const void* lastScene = nullptr;
     bool completeFrame = false;
     const bool paintsOwnPixels; // a software target, painted by SdlPaintPool
-    bool underFade = false;     // the world and the canvases under the OnGUI pass are nearly hidden
+    // A scene's start held under the fade's cover while its art is made (DrawFrame).
+    static constexpr int kLongestHold = 120;      // frames; then a frame waits for what it needs
+    static constexpr int kHoldReleaseFrames = 15; // the cover comes off at a fade's pace
+    bool coveredStart = false;                    // the scene came in under the fade, not whole yet
+    int heldFrames = 0;
+    float heldCover = 0;
+    bool underFade = false; // the world and the canvases under the OnGUI pass are nearly hidden
     std::vector<engine::Ref<engine::Canvas>> overlaysShown; // overlay canvases the last frame drew
 };
 

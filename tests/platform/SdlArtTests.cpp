@@ -451,6 +451,45 @@ TEST_CASE("a scene's art is made on the worker while a fade hides it, and in ful
     GUI::BeginFrame();
 }
 
+TEST_CASE("a scene that came in under a fade stays under its cover while its art is made, then comes out") {
+    RendererFixture f;
+    Camera::main()->backgroundColor = Color::white();
+    // Many shapes, so the worker is still making it a frame later.
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\" viewBox=\"0 0 100 50\">";
+    for (int i = 0; i < 20000; ++i)
+        svg += "<circle cx=\"" + std::to_string(i % 100) + "\" cy=\"" + std::to_string(i / 100 % 50) +
+               "\" r=\"3\" fill=\"#3366cc\"/>";
+    GameObject* go = GameObject::Create("art");
+    go->AddComponent<SpriteRenderer>()->sprite =
+        Sprite::Create(SdlAssetLoader().LoadTexture(WriteArt("busy.svg", svg + "</svg>"), {}));
+    go->transform()->SetLocalScale({4, 4, 1});
+    auto frame = [&](float fade) {
+        f.FadeOver(fade);
+        f.Draw();
+        return f.Pixel(10, 10) >> 16; // red of the background in a corner
+    };
+    CHECK(frame(1) == 0);
+    REQUIRE(f.art->Pending() == 1);
+    // The fade has lifted while the drawing is still being made: the frame does not wait for
+    // it, and the scene stays under the fade's cover.
+    CHECK(frame(0) == 0x33);
+    CHECK(f.art->Pending() == 1);
+    CHECK(f.renderer->LastFrame().Commands().size() == 2); // the background and the cover
+    // Made: drawn, and the cover comes off over a quarter of a second.
+    f.art->FinishPending();
+    const std::uint32_t first = frame(0);
+    CHECK(first > 0x33);
+    CHECK(first < 0xff);
+    CHECK(f.Pixel(160, 90) != f.Pixel(10, 10)); // the drawing is there
+    for (int i = 0; i < 15; ++i)
+        frame(0);
+    CHECK(f.Pixel(10, 10) == 0xffffff);
+    CHECK((f.Pixel(160, 90) >> 16) < 0x40); // the drawing's blue, uncovered
+    CHECK((f.Pixel(160, 90) & 0xff) > 0xc0);
+    GUI::BeginFrame();
+}
+
 TEST_CASE("under a fade new canvases are copied a few a frame; a changed one is copied at once") {
     RendererFixture f;
     f.FadeOver(0.96f);
