@@ -192,12 +192,20 @@ void SdlRenderer::FrameBegins() {
 void SdlRenderer::RenderFrame() {
     if (!drawEveryFrame) return;
     DrawFrame();
+    drawnUnpresented = true;
+    if (!presentLater) PresentDrawn();
+}
+
+bool SdlRenderer::PresentDrawn() {
+    if (!drawnUnpresented) return false;
+    drawnUnpresented = false;
     if (paintsOwnPixels)
         video.Present(frame.Changed());
     else
         video.Present();
     ++framesPresented;
     lastPresented = std::chrono::steady_clock::now();
+    return true;
 }
 
 SdlImage* SdlRenderer::ImageFor(const Texture2DPtr& texture, float screenW, float screenH, const void* user,

@@ -47,6 +47,13 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     // asked for (DrawFrame), which gives the same pixels for far less work.
     bool drawEveryFrame = true;
     void RenderFrame() override;
+    // Set where the loop paces itself (no vsync): RenderFrame only draws, and the frame goes up
+    // at PresentDrawn, which the loop calls at its moment on the timeline, as a display's
+    // refresh would take it: a frame that took longer to make than the one before then still
+    // comes a step after it.
+    bool presentLater = false;
+    // Presents the frame RenderFrame drew, if it has not gone up yet; true when one did.
+    bool PresentDrawn();
     // A frame begins (its update comes first): the painting helpers that have gone to sleep
     // are woken now, so they are up by the time it is painted (waking one can take
     // milliseconds on a virtual machine).
@@ -142,6 +149,7 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     bool coveredStart = false;                    // the scene came in under the fade, not whole yet
     int heldFrames = 0;
     float heldCover = 0;
+    bool drawnUnpresented = false;
     bool underFade = false; // the world and the canvases under the OnGUI pass are nearly hidden
     std::vector<engine::Ref<engine::Canvas>> overlaysShown; // overlay canvases the last frame drew
 };
