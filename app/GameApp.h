@@ -9,7 +9,7 @@
 #include "platform/driver/DriverHost.h"
 #include "platform/driver/FrameProfile.h"
 #include "platform/driver/StateDump.h"
-#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/device/SdlVideo.h"
 
 namespace engine {
 class RecordingAudioBackend;

@@ -24,15 +24,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "platform/sdl/SdlArtCache.h"
-#include "platform/sdl/SdlAssetLoader.h"
-#include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/SdlPaintPool.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlRendererPainter.h"
-#include "platform/sdl/SdlTextureCache.h"
-#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/art/SdlArtCache.h"
+#include "platform/sdl/art/SdlFonts.h"
+#include "platform/sdl/compositor/SdlRendererPainter.h"
+#include "platform/sdl/compositor/SdlTextureCache.h"
+#include "platform/sdl/device/SdlAssetLoader.h"
+#include "platform/sdl/device/SdlPlatform.h"
+#include "platform/sdl/device/SdlVideo.h"
+#include "platform/sdl/jobs/SdlPaintPool.h"
 
 namespace {
 using namespace engine;

@@ -3,8 +3,8 @@
 // synthesise per second of music (on the read-ahead worker, in the mixer's own chunks).
 #include "engine/audio/StreamBuffer.h"
 #include "engine/core/Log.h"
-#include "game/core/audio/ClipSynth.h"
-#include "game/core/audio/SoundBank.h"
+#include "game/audio/ClipSynth.h"
+#include "game/audio/SoundBank.h"
 
 #include <benchmark/benchmark.h>
 

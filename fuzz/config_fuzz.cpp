@@ -6,7 +6,7 @@
 
 #include "FuzzCheck.h"
 #include "engine/core/Log.h"
-#include "game/core/GameConfig.h"
+#include "game/services/GameConfig.h"
 
 using game::GameConfig;
 

@@ -12,15 +12,10 @@ cd "$root"
 
 # The knots still known, kept visible here until they are taken apart. Each edge is left out of
 # the cycle search and listed on every run:
-#  - game/services reaches back into game/core (its configuration) and game/menus (the grown-up
-#    gate), which both use services;
-#  - game/album reaches into game/dressup (the photo camera) and game/menus (the grown-up gate,
-#    the particle overlay), which both show the album;
 #  - in the browser build platform/sdl asks platform/web for reachability, while the web
 #    services are built on the SDL ones;
 #  - platform/desktop (the pictures folder) makes its folders with the SDL services, which use it.
-known_back_edges=("game/services game/core" "game/services game/menus" "game/album game/dressup"
-    "game/album game/menus" "platform/sdl platform/web" "platform/desktop platform/sdl")
+known_back_edges=("platform/sdl platform/web" "platform/desktop platform/sdl")
 
 edges=$(mktemp)
 trap 'rm -f "$edges"' EXIT

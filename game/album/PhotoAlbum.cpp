@@ -13,10 +13,10 @@
 #include "game/album/PhotoSign.h"
 #include "game/album/PhotoStore.h"
 #include "game/core/GameManager.h"
+#include "game/core/ParticleOverlay.h"
 #include "game/core/ScreenFader.h"
 #include "game/core/SoundManager.h"
-#include "game/menus/gate/ParentalGate.h"
-#include "game/menus/selection/ParticleOverlay.h"
+#include "game/gate/ParentalGate.h"
 
 namespace game {
 
@@ -254,8 +254,7 @@ void PhotoAlbum::KeepOnDevice() {
     if (current != View::Photo || list.empty()) return;
     const std::string path = list[std::size_t(index)].path;
     // The photo leaves the game: a grown-up says so first.
-    ParentalGate::Ask(
-        [path] { ShowSign(Application::SaveToDevice(path) ? Sign::Saved : Sign::NotKept); });
+    ParentalGate::Ask([path] { ShowSign(Application::SaveToDevice(path) ? Sign::Saved : Sign::NotKept); });
 }
 
 void PhotoAlbum::OnDamaged(const PhotoFile& photo) {

@@ -6,12 +6,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Scene.h"
 #include "game/album/CameraButtonCue.h"
+#include "game/album/CameraScript.h"
+#include "game/album/FollowView.h"
 #include "game/album/PhotoAlbumBuilder.h"
 #include "game/album/PhotoStore.h"
 #include "game/album/PrintTap.h"
 #include "game/core/SceneKit.h"
-#include "game/dressup/CameraScript.h"
-#include "game/dressup/FollowView.h"
 
 namespace game {
 
@@ -56,8 +56,8 @@ CameraScript* BuildActivityCamera(Scene& scene, Transform* ui, const PhotoCamera
     const Camera* main = Camera::main();
     mount->AddComponent<FollowView>()->referenceSize = (main ? main->orthographicSize : 5) * 1.45f;
     SpriteRenderer* frame =
-        kit::Sprite("PhotoFrame", "dressup/photo_frame.svg", mount->transform(), {0, 0, 0}, SortingLayer::DefaultLayer,
-                    999, {}, {0.5f, 1 - kWindowFromTop / kFramePixels.y});
+        kit::Sprite("PhotoFrame", "dressup/photo_frame.svg", mount->transform(), {0, 0, 0},
+                    SortingLayer::DefaultLayer, 999, {}, {0.5f, 1 - kWindowFromTop / kFramePixels.y});
     frame->gameObject()->SetActive(false);
     photo->frame = frame->gameObject();
 

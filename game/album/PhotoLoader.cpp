@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/object/Guarded.h"
 #include "game/album/PhotoPictures.h"
 #include "game/album/PhotoStore.h"
 
@@ -11,15 +13,13 @@ namespace game {
 
 using namespace engine;
 
-namespace {
 // What a worker hands back.
-struct Outcome {
+struct PhotoLoader::Outcome {
     Texture2DPtr texture;
     bool damaged = false;
     std::string error;
     std::string keptError;
 };
-} // namespace
 
 PhotoLoader::PhotoLoader(PhotoStore& store_, int threads)
     : store(store_), pool(std::make_unique<WorkerPool>(threads)) {}
@@ -68,26 +68,32 @@ void PhotoLoader::Start(const Request& request) {
             if (!outcome->damaged)
                 outcome->texture = PhotoPictures::ToTexture(std::move(picture), photo.name);
         },
-        [this, outcome, photo, kind, key, thumbPath, sent = generation] {
-            if (sent != generation) return; // cleared meanwhile
-            inFlight.erase(key);
-            std::error_code ec;
-            if (kind == Kind::Thumbnail && !std::filesystem::exists(photo.path, ec)) {
-                // Deleted while its thumbnail was being made: the thumbnail goes after it.
-                std::filesystem::remove(thumbPath, ec);
-                return;
-            }
-            if (outcome->damaged) {
-                store.MarkDamaged(photo, outcome->error);
-                if (onDamaged) onDamaged(photo);
-                return;
-            }
-            if (!outcome->keptError.empty())
-                Log::Warning("album: the thumbnail of " + photo.path + " is not kept (" + outcome->keptError +
-                             "); it is made again next time");
-            pictures[key] = {outcome->texture, kind, wish};
-            changed = true;
+        // Workers finish in whatever order they run; results are taken in by the order of their
+        // start, so a run that waits for the workers always sees the same album.
+        [this, arrival = Arrival{++started, generation, key, photo, kind, thumbPath, outcome}] {
+            arrived.push_back(arrival);
         });
+}
+
+void PhotoLoader::TakeIn(const Arrival& a) {
+    if (a.generation != generation) return; // cleared meanwhile
+    inFlight.erase(a.key);
+    std::error_code ec;
+    if (a.kind == Kind::Thumbnail && !std::filesystem::exists(a.photo.path, ec)) {
+        // Deleted while its thumbnail was being made: the thumbnail goes after it.
+        std::filesystem::remove(a.thumbPath, ec);
+        return;
+    }
+    if (a.outcome->damaged) {
+        store.MarkDamaged(a.photo, a.outcome->error);
+        if (onDamaged) onDamaged(a.photo);
+        return;
+    }
+    if (!a.outcome->keptError.empty())
+        Log::Warning("album: the thumbnail of " + a.photo.path + " is not kept (" + a.outcome->keptError +
+                     "); it is made again next time");
+    pictures[a.key] = {a.outcome->texture, a.kind, wish};
+    changed = true;
 }
 
 void PhotoLoader::LetGo() {
@@ -111,6 +117,10 @@ void PhotoLoader::LetGo() {
 
 bool PhotoLoader::Poll() {
     pool->Poll();
+    std::vector<Arrival> now = std::exchange(arrived, {});
+    std::sort(now.begin(), now.end(), [](const Arrival& a, const Arrival& b) { return a.order < b.order; });
+    for (const Arrival& a : now)
+        Guarded("album picture", [&] { TakeIn(a); });
     LetGo();
     for (const Request& r : wanted) {
         if (inFlight.size() >= kInFlight) break;

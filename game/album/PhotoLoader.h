@@ -62,16 +62,30 @@ class PhotoLoader {
         Kind kind;
         std::uint64_t lastWanted = 0;
     };
+    struct Outcome;
+    // A worker's result, taken in on the main thread in the order the work was started.
+    struct Arrival {
+        std::uint64_t order = 0;
+        std::uint64_t generation = 0;
+        std::string key;
+        PhotoFile photo;
+        Kind kind;
+        std::string thumbPath;
+        std::shared_ptr<Outcome> outcome;
+    };
     static std::string KeyOf(const PhotoFile& photo, Kind kind);
     void Start(const Request& request);
+    void TakeIn(const Arrival& arrival);
     void LetGo();
 
     PhotoStore& store;
     std::unordered_map<std::string, Held> pictures;
     std::set<std::string> inFlight;
     std::vector<Request> wanted;
+    std::vector<Arrival> arrived;
     std::uint64_t wish = 0;
     std::uint64_t generation = 0;
+    std::uint64_t started = 0;
     bool changed = false;
     // Last, so it goes first: no job's done can run into a loader that is half gone.
     std::unique_ptr<engine::WorkerPool> pool;

@@ -9,18 +9,15 @@
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneTable.h"
 #include "game/core/ScreenFader.h"
 #include "game/services/MobAdsNetwork.h"
 
 namespace game {
-namespace {
-const char* const kNames[LoadingScene::kSceneCount] = {
-    "1. Main Menu Scene", "2. Women Selection Scene", "3. Spa Scene", "MakeUp Scene",
-    "4.DressUp Scene",    "5.Women Color",            "CakeDecoration",
-};
-} // namespace
-
-const char* LoadingScene::SceneName(int n) { return n >= 0 && n < kSceneCount ? kNames[n] : ""; }
+const char* LoadingScene::SceneName(int n) {
+    const SceneEntry* scene = FindScene(n);
+    return scene ? scene->name : "";
+}
 
 void LoadingScene::LoadScene(int sceneNumber) {
     SceneNumber = sceneNumber;
@@ -72,9 +69,10 @@ void LoadingScene::goToNextScene() {
     if (!*name) {
         // No scene has this number (the more-games action asks for 10): rather than leave
         // the player on a loading screen that never ends, go back to the main menu.
-        engine::Log::Error("scene number " + std::to_string(SceneNumber) + " has no scene; loading the main menu");
-        SceneNumber = 0;
-        name = SceneName(0);
+        engine::Log::Error("scene number " + std::to_string(SceneNumber) +
+                           " has no scene; loading the main menu");
+        SceneNumber = kMainMenuScene;
+        name = SceneName(kMainMenuScene);
     }
     engine::SceneManager::LoadScene(name);
 }

@@ -12,9 +12,8 @@ namespace game {
 // number; the bar fills, a due interstitial shows half way, and the full bar loads the
 // target by name.
 class LoadingScene : public engine::Behaviour {
-public:
+  public:
     static constexpr const char* kSceneName = "LoadingScene";
-    static constexpr int kSceneCount = 7;
 
     float letterPause = 0.3f;
     engine::Ref<engine::Text> textComp;
@@ -26,7 +25,7 @@ public:
     // Stores the number and brings up the loading screen in place of the current scene.
     static void LoadScene(int sceneNumber);
     static int TargetSceneNumber() { return SceneNumber; }
-    // The scene name for numbers 0..6; empty for any other.
+    // The name of the scene with this number (SceneTable); empty for a number no scene has.
     static const char* SceneName(int sceneNumber);
 
     void Start() override;
@@ -37,7 +36,7 @@ public:
     bool CallMethod(std::string_view name, const int* arg) override;
     const std::string& objectiveText() const { return objective_text; }
 
-private:
+  private:
     static inline int SceneNumber = 0;
     std::string objective_text;
     std::string message;

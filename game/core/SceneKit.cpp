@@ -5,11 +5,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/EventSystem.h"
+#include "game/audio/SoundBank.h"
 #include "game/core/CoverScreen.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenFader.h"
 #include "game/core/SoundManager.h"
-#include "game/core/audio/SoundBank.h"
 
 namespace game::kit {
 

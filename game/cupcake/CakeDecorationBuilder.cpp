@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "game/album/CameraScript.h"
 #include "game/album/PhotoCameraBuilder.h"
 #include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
@@ -22,7 +23,6 @@
 #include "game/cupcake/CupcakeGuest.h"
 #include "game/cupcake/CupcakeLooks.h"
 #include "game/cupcake/CupcakeStepView.h"
-#include "game/dressup/CameraScript.h"
 #include "game/menus/settings/SettingScript.h"
 #include "game/menus/settings/SettingsPanelBuilder.h"
 

@@ -25,6 +25,10 @@ void SetLive(GameObject* button) {
 void Freeze(GameObject* button) {
     if (!button) return;
     SetPressable(button, false);
+    // Nor does what it carries: a locked item's video offer would unlock the item, and pause
+    // the game, in the middle of a switch or on the way out.
+    for (Transform* part : button->transform()->Children())
+        SetPressable(part->gameObject(), false);
     // The animator's pose goes first, so the rest size is not overwritten by its last frame.
     if (auto* a = button->GetComponent<Animator>()) {
         a->SetEnabled(false);

@@ -4,7 +4,8 @@
 namespace game::dressup {
 
 // The two looks of a list button: live (pressable, its animation running) and frozen
-// (no press, no animation, back at its rest size). Missing parts are skipped.
+// (no press, neither on it nor on a button it carries, no animation, back at its rest size).
+// Missing parts are skipped.
 void SetLive(engine::GameObject* button);
 void Freeze(engine::GameObject* button);
 void SetPressable(engine::GameObject* button, bool pressable);

@@ -9,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/album/CameraScript.h"
+#include "game/album/FollowView.h"
 #include "game/album/PhotoAlbumBuilder.h"
 #include "game/album/PhotoCameraBuilder.h"
 #include "game/core/BackgroundMusic.h"
@@ -16,11 +18,9 @@
 #include "game/core/EyeScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneKit.h"
-#include "game/dressup/CameraScript.h"
 #include "game/dressup/DressUpCatalogue.h"
 #include "game/dressup/DressUpLists.h"
 #include "game/dressup/DressUpScript.h"
-#include "game/dressup/FollowView.h"
 #include "game/dressup/GarmentFill.h"
 #include "game/menus/consent/AdsScript.h"
 #include "game/menus/rewarded/RewardedPopUps.h"
@@ -340,6 +340,9 @@ void BuildDressUpScene(Scene& scene) {
         if (pr) pr->TakeScreenShot();
     });
     photo->forClicking = cam;
+    photo->onPhotoEnd = [sr] {
+        if (sr) sr->TaskComplete();
+    };
     // The exits sit in the top-left corner above the category list: at 4:3 the top right of a
     // close view is her hair.
     Button* home = RoundButton(

@@ -38,12 +38,9 @@ void DressUpScript::TickButtonPressed() {
     // way out races it (the replay control is the one the scene names to hide).
     for (GameObject* exit : {reloadBtn.Get(), homeButton.Get()})
         if (exit) ShrinkAway(exit);
-    for (Ref<GameObject>& button : content)
-        Freeze(button.Get());
+    FreezeLists();
     if (dressUp && boy) Tweens::Move(boy->transform(), {3.25f, 0.53f, 0}, 1);
     Invoke("Delay", dressUp ? 5.f : 2.f);
-    for (Ref<GameObject>& item : dressUpContent)
-        Freeze(item.Get());
     if (taskCompletePS) {
         if (body) taskCompletePS->transform()->SetPosition(body->transform()->position());
         taskCompletePS->Play();
@@ -77,6 +74,13 @@ Routine DressUpScript::GoToNextScene(int number) {
     return LeaveScene(number);
 }
 
+void DressUpScript::FreezeLists() {
+    for (Ref<GameObject>& button : content)
+        Freeze(button.Get());
+    for (Ref<GameObject>& item : dressUpContent)
+        Freeze(item.Get());
+}
+
 void DressUpScript::ShrinkAway(GameObject* button) {
     Freeze(button);
     Ref<GameObject> b(button);
@@ -89,6 +93,7 @@ void DressUpScript::FinalButtonPressed(int sceneNumber) {
     if (leavingTo >= 0) return;
     leavingTo = sceneNumber;
     HoldTick();
+    FreezeLists();
     if (GameManager::instance) GameManager::instance->ShowAdsOnScene();
     if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
     // The lock hides its buttons at once; these two come back, frozen, to shrink away.

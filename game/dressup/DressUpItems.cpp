@@ -240,8 +240,8 @@ void DressUpScript::BackgroundButtonPressed() {
         self->Panel(self->currentIndex)->SetActive(false);
         self->currentIndex = kBackgroundCategory;
         // Every category is live again, the rooms control too: each further press of it shows
-        // the next room.
-        self->OtherCategoriesLive(-1, true);
+        // the next room (unless the visit is on its way out meanwhile).
+        if (self->leavingFor() < 0) self->OtherCategoriesLive(-1, true);
         self->MarkOpenCategory();
         self->ReleaseTick();
         self->ApplyNextBackground();

@@ -144,7 +144,7 @@ Routine DressUpScript::StartNewScrolling() {
         Child(selectionScrollObject.Get(), 2)->SetActive(true);
         bar->interactable = true;
         for (Transform* button : CategoryButtons()->transform()->Children()) {
-            SetLive(button->gameObject());
+            if (leavingTo < 0) SetLive(button->gameObject());
             content.push_back(button->gameObject());
             contentScrolled.push_back(false);
             allContentSelected.push_back(false);
@@ -218,6 +218,10 @@ void DressUpScript::ZoomToCategory(int index) {
 }
 
 void DressUpScript::ActivatePanel(int index) {
+    if (leavingTo >= 0) {
+        currentIndex = index; // the lists stay frozen: the visit is on its way out
+        return;
+    }
     GameObject* panel = Panel(index);
     if (!Flag(contentScrolled, index, "contentScrolled")) {
         Flag(contentScrolled, index, "contentScrolled") = true;
@@ -266,6 +270,7 @@ Routine DressUpScript::StartScrolling() {
 }
 
 void DressUpScript::ActivateButtons() {
+    if (leavingTo >= 0) return;
     GameObject* panel = Panel(currentIndex);
     const bool backgroundPanel = panel->name == "BackgroundContent";
     const int count = panel->transform()->childCount();
@@ -313,13 +318,16 @@ void DressUpScript::ApplyLockRule(GameObject* item) {
         SetLive(item);
         return;
     }
-    const int stored = StoredSettings::GetInt(Child(item, 0)->name, 0);
+    GameObject* offer = Child(item, 0);
+    const int stored = StoredSettings::GetInt(offer->name, 0);
     if (stored == 0) {
         Freeze(item);
         dressup::SetPressable(item, true);
     } else if (stored == 1) {
         SetLive(item);
     }
+    // Its video offer goes live with the panel until the item is unlocked.
+    if (stored != 1) dressup::SetPressable(offer, true);
 }
 
 void DressUpScript::OtherCategoriesLive(int except, bool live) {

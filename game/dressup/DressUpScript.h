@@ -118,6 +118,9 @@ class DressUpScript : public engine::Behaviour {
     void MarkChosen(engine::GameObject* item);
     // Frozen, then shrunk to nothing and hidden.
     void ShrinkAway(engine::GameObject* button);
+    // The category and item buttons take no press: the visit is on its way out. A switch
+    // that ends after this leaves them so.
+    void FreezeLists();
 
     // Child-number lookups of the scene layout; each throws when the layout lacks the child.
     engine::GameObject* CategoryButtons() const;

@@ -6,8 +6,7 @@
 #include "engine/services/Application.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
-#include "game/core/GameConfig.h"
-#include "game/menus/gate/ParentalGate.h"
+#include "game/services/GameConfig.h"
 
 namespace game {
 
@@ -31,8 +30,10 @@ void MobAdsNetwork::Awake() {
 
 void MobAdsNetwork::Start() {
     if (instance.Get() != this || initialized) return;
-    if (PackageName.empty()) Log::Error("Please enter a valid package name for the ad network in the scene set-up");
-    else Log::Message("Package Name IS :" + PackageName);
+    if (PackageName.empty())
+        Log::Error("Please enter a valid package name for the ad network in the scene set-up");
+    else
+        Log::Message("Package Name IS :" + PackageName);
 }
 
 void MobAdsNetwork::Update() {
@@ -89,7 +90,8 @@ void MobAdsNetwork::InitializeAds() {
     // still starting, and a second start would make every ad object twice.
     if (initialized || initializedCalled) return;
     initializedCalled = true;
-    bool consent = engine::StoredSettings::HasKey("ConsentSet") && engine::StoredSettings::GetInt("ConsentSet") == 1;
+    bool consent =
+        engine::StoredSettings::HasKey("ConsentSet") && engine::StoredSettings::GetInt("ConsentSet") == 1;
     engine::AdClient& client = engine::Ads::Client();
     client.SetConsent(consent);
     engine::Ref<MobAdsNetwork> self(this);
@@ -117,14 +119,17 @@ void MobAdsNetwork::loadBanner() {
     bannerEvents.clear();
     bannerView = engine::Ads::Client().CreateBanner(BannerID, engine::AdPosition::Top);
     if (!bannerView) return;
-    bannerEvents.push_back(bannerView->onAdLoaded.Connect([] { Log::Message("HandleAdLoaded event received"); }));
+    bannerEvents.push_back(
+        bannerView->onAdLoaded.Connect([] { Log::Message("HandleAdLoaded event received"); }));
     bannerEvents.push_back(bannerView->onAdFailedToLoad.Connect([](const std::string& m) {
         Log::Message("HandleFailedToReceiveAd event received with message: " + m);
     }));
-    bannerEvents.push_back(bannerView->onAdOpening.Connect([] { Log::Message("HandleAdOpened event received"); }));
-    bannerEvents.push_back(bannerView->onAdClosed.Connect([] { Log::Message("HandleAdClosed event received"); }));
     bannerEvents.push_back(
-        bannerView->onAdLeavingApplication.Connect([] { Log::Message("HandleAdLeftApplication event received"); }));
+        bannerView->onAdOpening.Connect([] { Log::Message("HandleAdOpened event received"); }));
+    bannerEvents.push_back(
+        bannerView->onAdClosed.Connect([] { Log::Message("HandleAdClosed event received"); }));
+    bannerEvents.push_back(bannerView->onAdLeavingApplication.Connect(
+        [] { Log::Message("HandleAdLeftApplication event received"); }));
     bannerView->Load(CreateAdRequest());
 }
 
@@ -136,7 +141,9 @@ void MobAdsNetwork::HideBanner() {
     if (bannerView) bannerView->Hide();
 }
 
-void MobAdsNetwork::RemoveInterstitialEvents() { interstitialEvents.clear(); }
+void MobAdsNetwork::RemoveInterstitialEvents() {
+    interstitialEvents.clear();
+}
 
 void MobAdsNetwork::OnInterstitialDone() {
     RemoveInterstitialEvents();
@@ -255,7 +262,9 @@ void MobAdsNetwork::CreateAndLoadRewardedAd() {
     rewardedAd->Load(CreateAdRequest());
 }
 
-void MobAdsNetwork::RemoveRewardedEvents() { rewardedEvents.clear(); }
+void MobAdsNetwork::RemoveRewardedEvents() {
+    rewardedEvents.clear();
+}
 
 void MobAdsNetwork::OnSuccess() {
     if (successAction) successAction();
@@ -277,7 +286,12 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
 }
 
 void MobAdsNetwork::RateUs() {
-    ParentalGate::OpenLink(GameConfig::Get().Value("store_app_prefix") + PackageName);
+    const std::string url = GameConfig::Get().Value("store_app_prefix") + PackageName;
+    if (!openGuardedLink) {
+        Log::Error("rate us: no grown-up check to open " + url + " through; it stays shut");
+        return;
+    }
+    openGuardedLink(url);
 }
 
 } // namespace game

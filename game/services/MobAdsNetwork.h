@@ -18,7 +18,7 @@ namespace game {
 // are asked again after a growing pause (AdRetry), and while a full-screen ad is up the game
 // is held (FullScreenAdPause).
 class MobAdsNetwork : public engine::Behaviour {
-public:
+  public:
     std::string BannerID;
     std::string RewardedVideoId;
     std::string PackageName;
@@ -52,7 +52,12 @@ public:
     void HideBanner();
     void ShowInterstitial();
     void ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail);
+    // Opens the app's page in the store app, through `openGuardedLink`.
     void RateUs();
+    // Opens a link that leaves the game once a grown-up has said yes. The grown-up check is built
+    // on the game's shared behaviours, which use these services, so the game puts it here as it
+    // starts (RegisterScenes); with none, a link is refused with an error line.
+    static inline void (*openGuardedLink)(const std::string& url) = nullptr;
 
     engine::AdRequest CreateAdRequest() const;
     void loadBanner();
@@ -72,7 +77,7 @@ public:
     // How often the network is looked at while a retry waits (looking can cost a system call).
     static constexpr float kNetworkCheckSeconds = 1;
 
-private:
+  private:
     void RemoveInterstitialEvents();
     void OnInterstitialDone();
     void OnInterstitialFailed(const char* what, const std::string& message);

@@ -5,7 +5,7 @@
 
 #include "engine/services/AtomicFile.h"
 #include "engine/services/SmallFile.h"
-#include "platform/sdl/SdlAppServices.h"
+#include "platform/sdl/device/SdlAppServices.h"
 
 namespace platform {
 namespace {

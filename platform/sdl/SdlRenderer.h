@@ -10,8 +10,8 @@
 #include "engine/render/RenderEntry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/TextFit.h"
-#include "platform/sdl/SdlDrawList.h"
-#include "platform/sdl/SdlRetainedFrame.h"
+#include "platform/sdl/compositor/SdlDrawList.h"
+#include "platform/sdl/compositor/SdlRetainedFrame.h"
 
 struct SDL_Vertex;
 

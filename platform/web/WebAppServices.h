@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/sdl/SdlAppServices.h"
+#include "platform/sdl/device/SdlAppServices.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "FileSizeLimit.h"
-#include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/art/SdlImageCodec.h"
 
 extern char** environ;
 

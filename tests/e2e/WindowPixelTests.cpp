@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/device/SdlVideo.h"
 #include "tests/e2e/E2eSupport.h"
 
 extern char** environ;

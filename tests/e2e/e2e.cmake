@@ -13,17 +13,10 @@ target_compile_definitions(e2e_tests PRIVATE
   PETAL_GAME_APP="$<TARGET_FILE:petal-salon>"
   PETAL_E2E_DIR="${CMAKE_CURRENT_SOURCE_DIR}/e2e"
   PETAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-include(${CMAKE_CURRENT_LIST_DIR}/menus.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/selection.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/core.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/dressup.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/cupcake.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/spa.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/makeover.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/language.cmake OPTIONAL)
+# The game's driver scripts, each run a test (and its checks).
+include(${CMAKE_CURRENT_LIST_DIR}/runs.cmake)
 
 # The game killed at random moments while it stores settings: a test of its own (skipped in
 # e2e_tests), so it runs beside the others.
 add_test(NAME game_kill_test COMMAND e2e_tests --test-suite=kill --no-skip)
 set_tests_properties(game_kill_test PROPERTIES TIMEOUT 400)
-include(${CMAKE_CURRENT_LIST_DIR}/album.cmake OPTIONAL)

@@ -7,7 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
-#include "game/menus/gate/ParentalGate.h"
+#include "game/core/SceneTable.h"
+#include "game/gate/ParentalGate.h"
 #include "tests/game/GameFixture.h"
 
 // Every scene of the game, built as a launch builds it, and the labels in it that the player
@@ -16,8 +17,8 @@ namespace gametexts {
 
 inline std::vector<std::string> SceneNames() {
     std::vector<std::string> names{game::LoadingScene::kSceneName};
-    for (int i = 0; i < game::LoadingScene::kSceneCount; ++i)
-        names.push_back(game::LoadingScene::SceneName(i));
+    for (const game::SceneEntry& scene : game::SceneTable())
+        names.push_back(scene.name);
     return names;
 }
 

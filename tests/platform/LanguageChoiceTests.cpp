@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/app/LanguageChoice.h"
-#include "platform/sdl/SdlLocales.h"
+#include "platform/sdl/device/SdlLocales.h"
 
 using platform::AppOptions;
 using platform::ChooseLanguage;

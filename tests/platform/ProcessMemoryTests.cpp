@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/driver/FrameProfile.h"
-#include "platform/sdl/ProcessMemory.h"
+#include "platform/sdl/device/ProcessMemory.h"
 
 using platform::FrameProfile;
 using platform::ProcessMemory;

@@ -12,12 +12,12 @@
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
-#include "platform/sdl/SdlArtCache.h"
-#include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlTextureCache.h"
-#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/art/SdlArtCache.h"
+#include "platform/sdl/art/SdlFonts.h"
+#include "platform/sdl/compositor/SdlTextureCache.h"
+#include "platform/sdl/device/SdlPlatform.h"
+#include "platform/sdl/device/SdlVideo.h"
 
 namespace rendertest {
 

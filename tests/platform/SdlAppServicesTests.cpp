@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "platform/sdl/SdlAppServices.h"
+#include "platform/sdl/device/SdlAppServices.h"
 
 using platform::NetworkOverride;
 using platform::SdlAppServices;

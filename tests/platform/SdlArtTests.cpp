@@ -8,9 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/sdl/SdlAssetLoader.h"
-#include "platform/sdl/SdlSvgRaster.h"
-#include "platform/sdl/SdlSvgSizer.h"
+#include "platform/sdl/art/SdlSvgRaster.h"
+#include "platform/sdl/art/SdlSvgSizer.h"
+#include "platform/sdl/device/SdlAssetLoader.h"
 #include "tests/platform/RendererFixture.h"
 
 using namespace engine;

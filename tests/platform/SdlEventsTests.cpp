@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
-#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/device/SdlEvents.h"
 #include "tests/platform/RendererFixture.h"
 
 using namespace engine;

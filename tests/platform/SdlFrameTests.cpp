@@ -5,9 +5,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "platform/sdl/SdlDamage.h"
-#include "platform/sdl/SdlDrawList.h"
-#include "platform/sdl/SdlPaintPool.h"
+#include "platform/sdl/compositor/SdlDamage.h"
+#include "platform/sdl/compositor/SdlDrawList.h"
+#include "platform/sdl/jobs/SdlPaintPool.h"
 #include "tests/platform/RendererFixture.h"
 
 using namespace engine;

@@ -4,9 +4,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/SdlImageCodec.h"
-#include "platform/sdl/SdlImageDecoder.h"
-#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/art/SdlImageCodec.h"
+#include "platform/sdl/art/SdlImageDecoder.h"
+#include "platform/sdl/device/SdlPlatform.h"
 
 using platform::SdlImageCodec;
 using platform::SdlImageDecoder;

@@ -8,10 +8,10 @@
 #include "engine/render/ImageEncoder.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Engine.h"
-#include "platform/sdl/SdlAssetLoader.h"
-#include "platform/sdl/SdlImageCodec.h"
-#include "platform/sdl/SdlImageEncoder.h"
-#include "platform/sdl/SdlPngEncoder.h"
+#include "platform/sdl/art/SdlImageCodec.h"
+#include "platform/sdl/art/SdlImageEncoder.h"
+#include "platform/sdl/art/SdlPngEncoder.h"
+#include "platform/sdl/device/SdlAssetLoader.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "platform/sdl/SdlMixerAudio.h"
+#include "platform/sdl/device/SdlMixerAudio.h"
 
 using namespace engine;
 

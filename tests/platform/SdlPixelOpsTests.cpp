@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/SdlImage.h"
-#include "platform/sdl/SdlPixelOps.h"
+#include "platform/sdl/compositor/SdlImage.h"
+#include "platform/sdl/compositor/SdlPixelOps.h"
 
 using platform::SdlImage;
 using platform::SdlPixelOps;

@@ -8,7 +8,7 @@
 #include "engine/assets/NullAssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
-#include "platform/sdl/SdlAssetLoader.h"
+#include "platform/sdl/device/SdlAssetLoader.h"
 
 #include <cstdlib>
 

@@ -43,8 +43,12 @@ expect fail "include cycle between folders: engine/a engine/b engine/c" \
 expect fail "engine must not include game" "$(tree upward 'engine/ui/U.cpp="game/core/GameManager.h"')"
 expect fail "platform must not include app" "$(tree sideways 'platform/sdl/S.cpp="app/GameApp.h"')"
 expect fail "includes SDL" "$(tree sdl 'engine/render/R.cpp=<SDL.h>')"
-# The one knot still known passes, and is listed.
-expect pass "known back edge, to be removed: game/services -> game/core" \
-    "$(tree knot 'game/core/L.cpp="game/services/M.h"' 'game/services/M.cpp="game/core/C.h"')"
+# A knot still known passes, and is listed; one taken apart is a cycle again.
+expect pass "known back edge, to be removed: platform/sdl -> platform/web" \
+    "$(tree knot 'platform/web/W.cpp="platform/sdl/S.h"' 'platform/sdl/S.cpp="platform/web/R.h"')"
+expect fail "include cycle between folders: game/core game/services" \
+    "$(tree untied 'game/core/L.cpp="game/services/M.h"' 'game/services/M.cpp="game/core/C.h"')"
+expect fail "include cycle between folders: game/album game/dressup" \
+    "$(tree untied-album 'game/dressup/D.cpp="game/album/A.h"' 'game/album/A.cpp="game/dressup/C.h"')"
 
 exit $((failures > 0))

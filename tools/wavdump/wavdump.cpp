@@ -5,10 +5,10 @@
 // (NAME.levels.png); last comes how much each piece resembles the others.
 //   build/dev/tools/wavdump/wavdump [DIR]   (default /tmp/petal-audio)
 #include "PngFile.h"
-#include "game/core/audio/ClipSynth.h"
-#include "game/core/audio/Mastering.h"
-#include "game/core/audio/MusicAnalysis.h"
-#include "game/core/audio/StereoBuffer.h"
+#include "game/audio/ClipSynth.h"
+#include "game/audio/Mastering.h"
+#include "game/audio/MusicAnalysis.h"
+#include "game/audio/StereoBuffer.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,10 +4,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/Application.h"
 #include "engine/settings/StoredSettings.h"
-#include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/LoadingScene.h"
+#include "game/core/SceneTable.h"
+#include "game/gate/ParentalGate.h"
 #include "game/menus/consent/ConcentAndPolicy.h"
-#include "game/menus/gate/ParentalGate.h"
+#include "game/services/GameConfig.h"
 #include "game/services/MobAdsNetwork.h"
 
 namespace game {
@@ -15,7 +17,7 @@ namespace game {
 using namespace engine;
 
 void AdsScript::Start() {
-    if (SceneManager::GetActiveSceneName() == "1. Main Menu Scene") {
+    if (SceneManager::GetActiveSceneName() == LoadingScene::SceneName(kMainMenuScene)) {
         // Only a player who has answered gets the ad service from here; on a first run the
         // consent panel starts it with the answer. The answer itself is never written here.
         if (Application::IsNetworkReachable() && StoredSettings::HasKey(ConcentAndPolicy::kConsentKey)) {

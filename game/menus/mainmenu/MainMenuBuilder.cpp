@@ -7,7 +7,6 @@
 #include "game/album/PhotoAlbum.h"
 #include "game/album/PhotoAlbumBuilder.h"
 #include "game/core/EnableDisableItems.h"
-#include "game/core/GameConfig.h"
 #include "game/core/SceneKit.h"
 #include "game/core/SoundManager.h"
 #include "game/menus/consent/AdsScript.h"
@@ -17,6 +16,7 @@
 #include "game/menus/mainmenu/MenuGirl.h"
 #include "game/menus/settings/SettingScript.h"
 #include "game/menus/settings/SettingsPanelBuilder.h"
+#include "game/services/GameConfig.h"
 #include "game/services/MobAdsNetwork.h"
 
 namespace game {

@@ -12,12 +12,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/SceneTable.h"
 #include "game/core/ScreenFader.h"
-#include "game/menus/gate/ParentalGate.h"
+#include "game/gate/ParentalGate.h"
 #include "game/services/AnalyticsReport.h"
+#include "game/services/GameConfig.h"
 
 namespace game {
 
@@ -133,7 +134,7 @@ void MainMenuScript::OnClickPlayButton() {
     auto leave = [self] {
         if (!self) return;
         if (GameManager::instance) GameManager::instance->ShowAdsOnScene();
-        self->StartCoroutine(self->GoToScene(5));
+        self->StartCoroutine(self->GoToScene(kGirlSelectionScene));
     };
     if (Tween rateUs = FadeImage(rateUsButton, 0, fade))
         rateUs.OnComplete(leave);

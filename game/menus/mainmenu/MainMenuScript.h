@@ -25,7 +25,6 @@ class MainMenuScript : public engine::Behaviour {
     engine::Ref<engine::GameObject> girl;
     engine::Ref<engine::GameObject> girl2;
 
-    static constexpr const char* kSceneName = "1. Main Menu Scene";
     static constexpr const char* kFirstStartKey = "Analytics";
     static constexpr engine::Vector3 kGirlPlace{2.15f, -1.26f, 0};
     static constexpr engine::Vector3 kGirl2Place{-0.31f, -1.76f, 0};

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
+#include "game/core/LoadingScene.h"
+#include "game/core/SceneTable.h"
 #include "game/services/AnalyticsReport.h"
 #include "game/services/MobAdsNetwork.h"
 
@@ -47,7 +49,7 @@ bool RewardedVideoScript::IsUnlocked(const std::string& videoButtonName) {
 }
 
 bool RewardedVideoScript::OnActivitySelection() {
-    return SceneManager::GetActiveSceneName() == kActivitySelection;
+    return SceneManager::GetActiveSceneName() == LoadingScene::SceneName(kActivitySelectionScene);
 }
 
 void RewardedVideoScript::Start() {

@@ -18,8 +18,6 @@ namespace game {
 // child).
 class RewardedVideoScript : public engine::Behaviour {
   public:
-    static constexpr const char* kActivitySelection = "2. Women Selection Scene";
-
     std::vector<engine::Ref<engine::GameObject>> videoAdButton;
     engine::Ref<engine::GameObject> NoInternetPopUp;
     engine::Ref<engine::GameObject> RewardedVideoNotAvailablePopUp;

@@ -1,12 +1,15 @@
 #include "game/menus/selection/ActivitySelectionBuilder.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/animation/AnimationClips.h"
 #include "engine/animation/Animator.h"
 #include "game/core/BackgroundMusic.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/SceneKit.h"
+#include "game/core/SceneTable.h"
 #include "game/menus/consent/AdsScript.h"
 #include "game/menus/rewarded/RewardedPopUps.h"
 #include "game/menus/rewarded/RewardedVideoScript.h"
@@ -19,20 +22,14 @@ namespace game {
 using namespace engine;
 
 namespace {
-struct Activity {
-    int sceneNumber;
-    const char* card;
-    const char* label;
-    const char* sound;
-    float bobPeriod; // a little different per card, so they do not bob in step
-};
-constexpr Activity kActivities[] = {
-    {2, "cards/card_spa.svg", "Spa", "pop", 2.2f},
-    {3, "cards/card_makeover.svg", "Makeover", "sparkle", 2.5f},
-    {4, "cards/card_dressup.svg", "Dress Up", "chime", 2.35f},
-    {6, "cards/card_cupcake.svg", "Cupcake", "pluck", 2.65f},
-};
-constexpr int kLockedActivity = 6;
+// The scenes with a card, in the table's order.
+std::vector<const SceneEntry*> Activities() {
+    std::vector<const SceneEntry*> activities;
+    for (const SceneEntry& scene : SceneTable())
+        if (scene.card.art) activities.push_back(&scene);
+    return activities;
+}
+
 constexpr Vector2 kCard{320, 381}; // the 420 x 500 card drawing at 16/21
 constexpr float kCardSpacing = 338;
 constexpr float kCardY = -40;
@@ -51,13 +48,17 @@ void BuildActivitySelectionScene(Scene& scene) {
     Ref<GirlSelectionScript1> s(screen);
 
     // Indexed by the scene number a card passes; the numbers no card passes get the plain click.
-    screen->GirlSound.assign(7, kit::Clip("click"));
-    const int count = int(std::size(kActivities));
+    int numbers = 0;
+    for (const SceneEntry& scene : SceneTable())
+        numbers = std::max(numbers, scene.number + 1);
+    screen->GirlSound.assign(std::size_t(numbers), kit::Clip("click"));
+    const std::vector<const SceneEntry*> activities = Activities();
+    const int count = int(activities.size());
     for (int i = 0; i < count; ++i) {
-        const Activity& a = kActivities[i];
+        const ActivityCard& a = activities[std::size_t(i)]->card;
         const Vector2 at{(float(i) - float(count - 1) / 2) * kCardSpacing, kCardY};
-        const int number = a.sceneNumber;
-        Button* card = kit::UIButton("Activity" + std::to_string(number), ui, a.card, at, kCard, [s, number] {
+        const int number = activities[std::size_t(i)]->number;
+        Button* card = kit::UIButton("Activity" + std::to_string(number), ui, a.art, at, kCard, [s, number] {
             if (s) s->ButtonPressed(number);
         });
         kit::UIText("Label", card->transform(), a.label, {0, kLabelY}, kLabel, 38, kit::colour::White);
@@ -67,11 +68,11 @@ void BuildActivitySelectionScene(Scene& scene) {
         screen->content.push_back(card->gameObject());
         screen->GirlSound[std::size_t(number)] = kit::Clip(a.sound);
 
-        if (number == kLockedActivity) {
+        if (a.locked) {
             // Locked look: no press and no motion until the video unlocks it.
             card->SetEnabled(false);
             bob->SetEnabled(false);
-            Button* video = BuildVideoAdButton("VideoAdButton0", ui, rewarded, at, kCard, a.card);
+            Button* video = BuildVideoAdButton("VideoAdButton0", ui, rewarded, at, kCard, a.art);
             // The name stays readable over the dimmed card.
             kit::UIText("Label", video->transform(), a.label, {0, kLabelY}, kLabel, 38, kit::colour::White)
                 ->transform()

@@ -3,10 +3,10 @@
 
 namespace game {
 
-// The activity selection ("2. Women Selection Scene"): four cards `Activity2` (spa),
-// `Activity3` (makeover), `Activity4` (dress-up) and `Activity6` (cupcake decoration), each
-// passing its activity's scene number. The cupcake decoration is locked behind the rewarded
-// video of `VideoAdButton0` until it has been unlocked once.
+// The activity selection ("2. Women Selection Scene"): a card `Activity<number>` for every scene
+// of the scene table that has one (the spa, the makeover, the dress-up and the cupcake
+// decoration), each passing its activity's scene number. A locked card (the cupcake decoration)
+// waits behind the rewarded video of `VideoAdButton0` until it has been unlocked once.
 void BuildActivitySelectionScene(engine::Scene& scene);
 
 } // namespace game

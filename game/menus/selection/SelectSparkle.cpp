@@ -2,8 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/object/GameObject.h"
+#include "game/core/ParticleOverlay.h"
 #include "game/core/SceneKit.h"
-#include "game/menus/selection/ParticleOverlay.h"
 
 namespace game {
 

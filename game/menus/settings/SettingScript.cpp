@@ -12,6 +12,7 @@
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/SceneTable.h"
 #include "game/core/ScreenFader.h"
 #include "game/core/SoundManager.h"
 #include "game/services/AnalyticsReport.h"
@@ -21,12 +22,11 @@ namespace game {
 using namespace engine;
 
 namespace {
-constexpr const char* kMainMenu = "1. Main Menu Scene";
 constexpr const char* kMusicName = "BGMusic";
 constexpr const char* kServiceName = "SoundManager";
 
 bool InMainMenu() {
-    return SceneManager::GetActiveSceneName() == kMainMenu;
+    return SceneManager::GetActiveSceneName() == LoadingScene::SceneName(kMainMenuScene);
 }
 
 void Report(analyticsGameEvents event, const char* suffix) {
@@ -147,7 +147,7 @@ void SettingScript::HomeButtonPressed() {
     GameManager::showAdsOnHome = Application::IsNetworkReachable() ? showAds : false;
     GameManager::gamePaused = false;
     if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
-    StartCoroutine(GoToScene(0));
+    StartCoroutine(GoToScene(kMainMenuScene));
 }
 
 void SettingScript::OnChangingSoundValue() {

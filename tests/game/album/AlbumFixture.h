@@ -11,10 +11,9 @@
 #include "../dressup/DressUpFixture.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/ImageEncoder.h"
-#include "engine/runtime/WorkerPool.h"
 #include "game/album/PhotoAlbum.h"
 #include "game/album/PhotoStore.h"
-#include "game/menus/gate/ParentalGate.h"
+#include "game/gate/ParentalGate.h"
 
 namespace albumtest {
 
@@ -95,8 +94,7 @@ inline void InstallCodec() {
 }
 
 // The codec installed and a data folder of its own for each test (the album of a data folder
-// is made once in a run), with the workers' results waited for after every Update, so what a
-// frame shows does not depend on how fast they are.
+// is made once in a run); the dress-up's fixture waits for the workers' results after every Update.
 struct AlbumFixture : dresstest::DressUpFixture {
     fs::path photos;
     explicit AlbumFixture(bool fillOldFolder = false) {
@@ -108,7 +106,6 @@ struct AlbumFixture : dresstest::DressUpFixture {
         photos = data / "photos";
         if (!fillOldFolder) fs::create_directories(photos);
         ParentalGate::ResetForTests();
-        e.AddStep(Engine::Step::AfterUpdate, [] { WorkerPool::FinishAllPending(); });
     }
     PhotoStore& Store() {
         PhotoStore* store = PhotoStore::Default();

@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
-#include "game/core/audio/ClipSynth.h"
-#include "game/core/audio/Mastering.h"
-#include "game/core/audio/SoundBank.h"
-#include "game/core/audio/StereoBuffer.h"
+#include "game/audio/ClipSynth.h"
+#include "game/audio/Mastering.h"
+#include "game/audio/SoundBank.h"
+#include "game/audio/StereoBuffer.h"
 
 #include <doctest/doctest.h>
 

@@ -1,10 +1,10 @@
 #include "engine/audio/StreamMixer.h"
-#include "game/core/audio/ClipSynth.h"
-#include "game/core/audio/Mastering.h"
-#include "game/core/audio/MusicAnalysis.h"
-#include "game/core/audio/ScoreStream.h"
-#include "game/core/audio/SoundBank.h"
-#include "game/core/audio/StereoBuffer.h"
+#include "game/audio/ClipSynth.h"
+#include "game/audio/Mastering.h"
+#include "game/audio/MusicAnalysis.h"
+#include "game/audio/ScoreStream.h"
+#include "game/audio/SoundBank.h"
+#include "game/audio/StereoBuffer.h"
 
 #include <doctest/doctest.h>
 

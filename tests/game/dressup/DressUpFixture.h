@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
+#include "engine/runtime/WorkerPool.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -24,6 +25,8 @@ using namespace game;
 constexpr int kDressUp = 4;
 
 // The dress-up scene on the game's own scene list, with its data folder in a fresh temp dir.
+// The workers' results (the album's pictures) are waited for after every Update, as a headless
+// run waits for them between frames: what a frame shows does not depend on how fast they are.
 struct DressUpFixture : seltest::SelectionFixture {
     std::filesystem::path data;
 
@@ -35,6 +38,7 @@ struct DressUpFixture : seltest::SelectionFixture {
         std::filesystem::create_directories(data);
         Application::DefaultServices().dataFolder = data.string();
         Application::DefaultServices().ClearRecords();
+        e.AddStep(Engine::Step::AfterUpdate, [] { WorkerPool::FinishAllPending(); });
     }
     ~DressUpFixture() { std::filesystem::remove_all(data); }
 

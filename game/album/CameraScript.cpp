@@ -1,0 +1,237 @@
+#include "game/album/CameraScript.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/object/MethodTable.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Application.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/DataFolder.h"
+#include "engine/tween/Tweens.h"
+#include "game/album/PhotoAlbum.h"
+#include "game/album/PhotoStore.h"
+#include "game/core/GameManager.h"
+#include "game/core/SoundManager.h"
+
+namespace game {
+
+using namespace engine;
+
+void CameraScript::Start() {
+    myCamera = gameObject()->GetComponent<Camera>();
+}
+
+void CameraScript::TakeScreenShot() {
+    // A full album takes no more: the camera says so and offers the album, where room is made.
+    if (PhotoStore* album = PhotoStore::Default(); album && album->Prepare() && album->IsFull()) {
+        Log::Message("photo: the album is full (" + std::to_string(PhotoStore::kMaxPhotos) +
+                     " photos); none is taken");
+        PhotoAlbum::ShowSign(PhotoAlbum::Sign::Full);
+        return;
+    }
+    if (Flash)
+        if (auto* a = Flash->GetComponent<Animator>()) a->Play("FlashAnimation");
+    // Only what was on screen comes back after the picture: a control the scene had put away
+    // (the replay button during the finish) stays away.
+    shownBeforePhoto.clear();
+    for (Ref<GameObject>& go : hideObjects)
+        if (go && go->activeSelf()) {
+            shownBeforePhoto.push_back(go);
+            go->SetActive(false);
+        }
+    if (captureWidth <= 0 || captureHeight <= 0) {
+        Log::Warning("photo: the capture size " + std::to_string(captureWidth) + "x" +
+                     std::to_string(captureHeight) + " is empty; it is taken at 16x9");
+        captureWidth = std::max(captureWidth, 16);
+        captureHeight = std::max(captureHeight, 9);
+    }
+    if (!renderTexture) {
+        rect = {0, 0, float(captureWidth), float(captureHeight)};
+        renderTexture = std::make_shared<Texture2D>(captureWidth, captureHeight);
+        renderTexture->name = "PhotoTarget";
+        screenShot = std::make_shared<Texture2D>(captureWidth, captureHeight);
+        screenShot->name = "Photo";
+    }
+    if (myCamera) {
+        myCamera->targetTexture = renderTexture;
+        if (!myCamera->Render()) Log::Warning("photo: the camera could not render; the print stays blank");
+        myCamera->targetTexture = nullptr;
+    } else {
+        Log::Warning("photo: no camera on " + gameObject()->name + "; the print stays blank");
+    }
+    // The picture is opaque RGB: the copy keeps colour and drops what alpha the target had.
+    const int w = int(rect.width), h = int(rect.height);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            screenShot->SetPixel32(x, y,
+                                   renderTexture->GetPixel32(int(rect.x) + x, int(rect.y) + y) | 0xff000000u);
+    if (!SavePhoto()) PhotoAlbum::ShowSign(PhotoAlbum::Sign::NotKept);
+    photoTexture = screenShot;
+    photoTexture->Apply();
+    renderTexture.reset();
+    screenShot.reset();
+    ScreenShotEffect();
+}
+
+bool CameraScript::SavePhoto() {
+    savedPhoto.clear();
+    if (folder.empty() && Application::PersistentDataPath().empty()) {
+        Log::Warning("photo: no data folder; the photo is not saved");
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes = PhotoBytes(*screenShot, format);
+    if (bytes.empty()) {
+        Log::Warning("photo: no bytes to write; the photo is not saved");
+        return false;
+    }
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string path = UniqueFilename(int(rect.width), int(rect.height));
+        // Whole or not at all, and never over a photo that is there: the player's work.
+        std::string error;
+        switch (AtomicFile::WriteNew(path, data, error)) {
+        case AtomicFile::Outcome::Written:
+            // The player's own copy on the device is the album's to offer, behind the
+            // grown-up check: a photo leaves the app.
+            savedPhoto = path;
+            return true;
+        case AtomicFile::Outcome::AlreadyThere:
+            continue; // taken since UniqueFilename looked (another game on the same folder)
+        case AtomicFile::Outcome::Failed:
+            Log::Error("photo: could not save " + path + ": " + error +
+                       "; the print stays in the frame only");
+            return false;
+        }
+    }
+    Log::Error("photo: every name tried in " + folder + " was taken; the photo is not saved");
+    return false;
+}
+
+std::string CameraScript::UniqueFilename(int width, int height) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    if (folder.empty()) {
+        // Absolute, because the folder helpers take a relative path under the data folder itself.
+        std::error_code ec;
+        const std::filesystem::path data = std::filesystem::absolute(Application::PersistentDataPath(), ec);
+        folder = (ec ? Application::PersistentDataPath() : data.lexically_normal().string()) + "/screenshots";
+        if (!DataFolder::CreateDirectory(folder)) Log::Warning("photo: cannot create the folder " + folder);
+        AtomicFile::RemoveStaleTemps(folder);
+        counter = int(DataFolder::ListFiles(folder, "screen_" + size + "*." + Extension(format)).size());
+    }
+    // The count of photos is not a free number once one from the middle was deleted: skip
+    // every name that is taken.
+    std::string name;
+    for (int skipped = 0; skipped <= kMaxSkippedNames && counter < INT_MAX; ++skipped) {
+        name = folder + "/screen_" + size + "_" + std::to_string(counter++) + "." + Extension(format);
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(name, ec))) break;
+    }
+    return name;
+}
+
+const char* CameraScript::Extension(Format format) {
+    switch (format) {
+    case Format::RAW:
+        return "raw";
+    case Format::JPG:
+        return "jpg";
+    case Format::PNG:
+        return "png";
+    case Format::PPM:
+        return "ppm";
+    }
+    return "raw";
+}
+
+std::vector<std::uint8_t> CameraScript::PhotoBytes(const Texture2D& picture, Format format) {
+    if (format == Format::PNG) return picture.EncodeToPNG();
+    if (format == Format::JPG) return picture.EncodeToJPG();
+    std::vector<std::uint8_t> bytes;
+    if (format == Format::PPM) {
+        const std::string header =
+            "P6\n" + std::to_string(picture.Width()) + " " + std::to_string(picture.Height()) + "\n255\n";
+        bytes.assign(header.begin(), header.end());
+    }
+    const auto& rgba = picture.GetRawTextureData();
+    bytes.reserve(bytes.size() + rgba.size() / 4 * 3);
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+        bytes.insert(bytes.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+    return bytes;
+}
+
+void CameraScript::ScreenShotEffect() {
+    if (SoundManager::instance) SoundManager::instance->PlayEffect(CameraPicClickSound);
+    GameObject* print = GameObject::Create("Print");
+    auto* sr = print->AddComponent<SpriteRenderer>();
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "Photo";
+    sprite->texture = photoTexture;
+    sprite->rect = {0, 0, float(captureWidth), float(captureHeight)};
+    sprite->pivot = {0.5f, 0.5f};
+    sprite->pixelsPerUnit = 100;
+    sr->sprite = sprite;
+    sr->sortingLayer = SortingLayer::DefaultLayer;
+    sr->sortingOrder = 1000;
+    if (forClicking) forClicking->interactable = false;
+    if (!frame) {
+        Log::Warning("photo: no frame for the print");
+        return;
+    }
+    // A print still on its way out comes back to the middle for the new one.
+    Tweens::Kill(frame->transform());
+    StopAllCoroutines();
+    frame->transform()->SetLocalPosition({0, 0, 0});
+    frame->SetActive(true);
+    print->transform()->SetParent(frame->transform());
+    // The frame rides with the view, so the print sits at the frame's own origin.
+    print->transform()->SetLocalPosition({0, 0, 0});
+    print->transform()->SetLocalScale({1, 1, 1});
+    print->transform()->SetLocalEulerZ(0);
+    Tweens::Scale(frame->transform(), 0.65f, GameManager::gameSpeed);
+    Ref<CameraScript> self(this);
+    Tweens::RotateZ(frame->transform(), 15, GameManager::gameSpeed).OnComplete([self] {
+        if (!self) return;
+        for (Ref<GameObject>& go : self->shownBeforePhoto)
+            if (go && go->name != "CameraButton") go->SetActive(true);
+        self->shownBeforePhoto.clear();
+        if (self->settingButton)
+            if (auto* b = self->settingButton->GetComponent<Button>()) b->interactable = true;
+        if (self->onPhotoEnd)
+            self->onPhotoEnd();
+        else
+            Log::Warning("photo: nothing to end the photo with");
+        self->StartCoroutine(self->PutPrintAway());
+    });
+}
+
+Routine CameraScript::PutPrintAway() {
+    // A photo is a moment: the print is looked at, then slides down out of the view, so it
+    // never stays over her.
+    co_await Wait(printShownSeconds);
+    if (!frame) co_return;
+    Transform* t = frame->transform();
+    Tweens::LocalMove(t, {1.5f, -12, 0}, GameManager::gameSpeed * 1.4f);
+    Tweens::RotateZ(t, 40, GameManager::gameSpeed * 1.4f);
+    Ref<GameObject> f = frame;
+    Tweens::Scale(t, 0.3f, GameManager::gameSpeed * 1.4f).OnComplete([f] {
+        if (!f) return;
+        f->SetActive(false);
+        f->transform()->SetLocalPosition({0, 0, 0});
+        f->transform()->SetLocalScale({1, 1, 1});
+        f->transform()->SetLocalEulerZ(0);
+    });
+}
+
+bool CameraScript::CallMethod(std::string_view name, const int* arg) {
+    static const MethodTable<CameraScript> table{{"TakeScreenShot", &CameraScript::TakeScreenShot}};
+    return table.Call(*this, name, arg);
+}
+
+} // namespace game

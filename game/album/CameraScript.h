@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Math.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/render/Texture2D.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+
+namespace game {
+
+// The photo of the dressed girl (and of the finished makeover and cupcake): a flash, the
+// controls hidden, the camera's view rendered off screen and kept as a print that lands tilted
+// in the photo frame. The picture is also saved: in `folder` when the scene sets one (the
+// scenes give the album's, "<data>/photos"), else under the data folder's "/screenshots".
+// A full album takes no photo and says so; a photo that cannot be kept is shown anyway, with
+// a sign. Sits on the camera whose view it takes.
+class CameraScript : public engine::Behaviour {
+  public:
+    enum class Format { RAW = 0, JPG = 1, PNG = 2, PPM = 3 };
+
+    int captureWidth = 0;
+    int captureHeight = 0;
+    std::vector<engine::Ref<engine::GameObject>> hideObjects;
+    engine::Ref<engine::GameObject> frame;
+    bool optimizeForManyScreenshots = true;
+    Format format = Format::PPM;
+    std::string folder;
+    engine::AudioClipPtr CameraPicClickSound;
+    engine::Texture2DPtr photoTexture;
+    engine::Ref<engine::Button> forClicking;
+    engine::Ref<engine::GameObject> Flash;
+    engine::Ref<engine::GameObject> settingButton;
+    // How long the print stays in view before it slides away.
+    float printShownSeconds = 2.5f;
+    // Runs at the end of the effect: what the activity does once its photo is taken (the
+    // dress-up's TaskComplete; nothing for the makeover's and the cupcake's).
+    std::function<void()> onPhotoEnd;
+
+    void Start() override;
+
+    void TakeScreenShot();
+    std::string UniqueFilename(int width, int height);
+    void ScreenShotEffect();
+
+    // The file's bytes for the picture in `format`.
+    static std::vector<std::uint8_t> PhotoBytes(const engine::Texture2D& picture, Format format);
+    static const char* Extension(Format format);
+    // The off-screen target of the capture that is running (none between captures).
+    const engine::Texture2DPtr& currentRenderTarget() const { return renderTexture; }
+    // The file of the last photo kept; empty when the last one could not be written.
+    const std::string& lastPhotoPath() const { return savedPhoto; }
+    // From the capture until the print has gone out of the view.
+    bool PrintShowing() const { return frame && frame->activeSelf(); }
+
+    bool CallMethod(std::string_view name, const int* arg) override;
+
+  private:
+    // Writes the picture under a free name; a failed write is logged, false, and the game goes on.
+    bool SavePhoto();
+    static constexpr int kMaxSkippedNames = 10000;
+    engine::Routine PutPrintAway();
+
+    engine::Rect rect;
+    engine::Texture2DPtr renderTexture;
+    engine::Texture2DPtr screenShot;
+    int counter = 0;
+    engine::Ref<engine::Camera> myCamera;
+    std::vector<engine::Ref<engine::GameObject>> shownBeforePhoto;
+    std::string savedPhoto;
+};
+
+} // namespace game

@@ -1,0 +1,96 @@
+#pragma once
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/ColourSubstitution.h"
+#include "platform/sdl/art/SdlArtKey.h"
+#include "platform/sdl/compositor/SdlImage.h"
+
+namespace platform {
+
+// Rasterises drawings the art cache expects to need soon on threads of their own, so a
+// growing button, a drawing that has just come to rest or a newly loaded scene's art costs
+// its frame nothing. A frame that needs one takes it, waiting if it is not done yet. Guesses
+// are dropped once enough newer ones are done; kept requests (a scene's art) stay until taken.
+// The threads run at a background priority, so the frame's own thread always comes first.
+class SdlRasterWorker {
+  public:
+    using Key = SdlArtKey;
+
+    // `makePictures`: the thread also turns the surface into a picture that keeps its pixels,
+    // ready for the software painter (with a GPU renderer the texture must be made on the main
+    // thread).
+    // `threads`: how many run at most; 0 picks from the cores the process may use (one to four).
+    explicit SdlRasterWorker(bool makePictures = false, int threads = 0);
+    ~SdlRasterWorker();
+    SdlRasterWorker(const SdlRasterWorker&) = delete;
+    SdlRasterWorker& operator=(const SdlRasterWorker&) = delete;
+
+    // What Output::error says of a file the thread could not read.
+    static constexpr const char* kUnreadable = "the file cannot be read";
+    // Empty `svg`: the thread reads the file named by the key itself. `urgent`: a frame needs it
+    // now, so it goes before everything asked for ahead of time.
+    void Request(const Key& key, std::string svg, engine::ColourSubstitution substitution, bool kept = false,
+                 bool urgent = false);
+    bool Has(const Key& key);
+    // Whether the request is made and waiting to be taken.
+    bool Done(const Key& key);
+    // Forgets a request the thread has not started on.
+    void CancelQueued(const Key& key);
+    struct Output {
+        SDL_Surface* surface = nullptr;  // without makePictures
+        std::unique_ptr<SdlImage> image; // with it
+        std::string error;               // when both are null
+        // The part of the key's whole raster the output holds (all of it for a whole one).
+        SDL_Rect part{0, 0, 0, 0};
+    };
+    // Waits for the request and hands over what it made.
+    Output Take(const Key& key);
+    // Lets a thread free a picture: giving a large mapping back costs its frame milliseconds
+    // on the main thread (every core the process runs on is told).
+    void Dispose(std::unique_ptr<SdlImage> image);
+
+    // What a thread does for a request, also for the main thread: the part of the window that
+    // holds any of the drawing, rasterised on its own. `svg` is the drawing's text.
+    static Output Rasterise(const Key& key, const std::string& svg,
+                            const engine::ColourSubstitution& substitution, bool makePictures);
+
+  private:
+    struct Job {
+        Key key;
+        std::string svg;
+        engine::ColourSubstitution substitution;
+    };
+    struct Result {
+        bool done = false;
+        Output output;
+        std::uint64_t order = 0;
+        bool kept = false;
+        bool taken = false; // a Take waits for it
+    };
+    void Run();
+    // Starts a thread if the queue or the trash has more to do than the threads running.
+    void Grow();
+    Output Make(const Job& job) const;
+    void DropStale();
+
+    std::mutex mutex;
+    std::condition_variable wake, finished;
+    std::deque<Job> queue;
+    std::vector<std::unique_ptr<SdlImage>> trash;
+    std::map<Key, Result> results;
+    std::vector<std::thread> threads;
+    std::size_t maxThreads;
+    std::uint64_t requests = 0;
+    bool stopping = false;
+    const bool makePictures;
+};
+
+} // namespace platform
