@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameVersion.h"
 #include "platform/app/LanguageChoice.h"
+#include "platform/desktop/Folders.h"
 #include "platform/driver/DriverScript.h"
 #include "platform/driver/ScriptDriver.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -46,6 +47,7 @@
 #include <emscripten.h>
 
 #include "platform/web/WebAppServices.h"
+#include "platform/web/WebNetwork.h"
 #endif
 
 namespace app {
@@ -65,7 +67,7 @@ bool GameApp::Start(std::string& error) {
     if (!options.logFile.empty()) {
         std::size_t slash = options.logFile.rfind('/');
         if (slash != std::string::npos && slash > 0)
-            platform::SdlAppServices::MakeFolders(options.logFile.substr(0, slash));
+            platform::Folders::Make(options.logFile.substr(0, slash));
     }
     if (!options.logFile.empty() && !Log::SetFile(options.logFile))
         Log::Error("cannot open the log file " + options.logFile + "; logging to stderr only");
@@ -76,20 +78,28 @@ bool GameApp::Start(std::string& error) {
     textures = std::make_unique<platform::SdlTextureCache>(video.Renderer());
     art = std::make_unique<platform::SdlArtCache>(video.Renderer());
     fonts = std::make_unique<platform::SdlFonts>(video.Renderer());
-    renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts);
+    // A headless run waits for the workers between frames; a window or a paced script never does.
+    renderer = std::make_unique<platform::SdlRenderer>(video, *textures, *art, *fonts,
+                                                       options.headless && !options.paced
+                                                           ? platform::SdlDeferral::Run::Deterministic
+                                                           : platform::SdlDeferral::Run::Live);
     renderer->drawEveryFrame = !options.headless || options.profileFrames || options.paced;
     if (!options.headless) events = std::make_unique<platform::SdlEvents>(video);
 
     engine = std::make_unique<Engine>();
     Screen::SetSize(video.Width(), video.Height());
 #ifdef __EMSCRIPTEN__
+    // In the browser (or node) the page answers whether the network is there.
     if (!options.headless && platform::WebAppServices::InPage())
         services = &Application::SetServices(
             std::make_unique<platform::WebAppServices>(options.dataDir, options.network));
     else
+        services = &Application::SetServices(std::make_unique<platform::SdlAppServices>(
+            options.dataDir, options.headless, options.network, &platform::WebNetworkReachable));
+#else
+    services = &Application::SetServices(
+        std::make_unique<platform::SdlAppServices>(options.dataDir, options.headless, options.network));
 #endif
-        services = &Application::SetServices(
-            std::make_unique<platform::SdlAppServices>(options.dataDir, options.headless, options.network));
     StoredSettings::Open(services->DataFolder() + "/settings.txt");
     StartAudio();
     ImageEncoder::Install(std::make_unique<platform::SdlImageEncoder>());
@@ -208,7 +218,7 @@ void GameApp::StepFrame() {
     // A headless run steps frames far faster than real time, where the worker threads would
     // have had a frame's time between frames: it waits for them here, so every run draws the
     // same pictures.
-    if (options.headless) {
+    if (renderer->Deferral().WaitsBetweenFrames()) {
         renderer->FinishPending();
         WorkerPool::FinishAllPending();
     }
@@ -216,8 +226,9 @@ void GameApp::StepFrame() {
 
 void GameApp::PacedFrame() {
     const auto start = Clock::now();
-    if (!pacing) lastFrame = start - std::chrono::duration_cast<Clock::duration>(
-                                         std::chrono::duration<double>(Time::fixedStep));
+    if (!pacing)
+        lastFrame = start - std::chrono::duration_cast<Clock::duration>(
+                                std::chrono::duration<double>(Time::fixedStep));
     pacing = true;
     RealTimeFrame();
     Hold(start);
@@ -239,7 +250,8 @@ void GameApp::RealTimeFrame() {
 }
 
 void GameApp::Hold(Clock::time_point start) {
-    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::fixedStep));
+    const auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::fixedStep));
     if (video.Vsync()) {
         // The present waits for the display; this only bounds a loop whose vsync does nothing.
         std::this_thread::sleep_until(start + step * 9 / 10);
@@ -251,6 +263,9 @@ void GameApp::Hold(Clock::time_point start) {
     holding = true;
     heldUntil = heldUntil + step < Clock::now() ? Clock::now() : heldUntil + step;
     std::this_thread::sleep_until(heldUntil);
+    // The frame goes up at its moment on the timeline, not as soon as it is made.
+    renderer->presentLater = true;
+    if (renderer->PresentDrawn()) ProfileShown();
 }
 
 void GameApp::Profile(const std::string& scene, Clock::time_point start) {
@@ -259,18 +274,30 @@ void GameApp::Profile(const std::string& scene, Clock::time_point start) {
     const auto now = Clock::now();
     auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
     profile.Worked(scene, ms(now - start), resident, ms(now.time_since_epoch()), renderer->Pending() > 0);
-    if (renderer->FramesPresented() == presentsSeen) return;
+    sceneDrawn = scene;
+    ProfileShown();
+}
+
+void GameApp::ProfileShown() {
+    if (!options.profileFrames || renderer->FramesPresented() == presentsSeen) return;
     presentsSeen = renderer->FramesPresented();
+    auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
     // The time a presented frame stayed up goes to the scene it showed.
     if (!sceneShown.empty())
-        profile.Shown(sceneShown, ms(renderer->LastPresented() - shownAt), scene != sceneShown,
+        profile.Shown(sceneShown, ms(renderer->LastPresented() - shownAt), sceneDrawn != sceneShown,
                       ms(renderer->LastPresented().time_since_epoch()));
     shownAt = renderer->LastPresented();
-    sceneShown = scene;
+    sceneShown = sceneDrawn;
 }
 
 bool GameApp::QuitRequested() {
     return quit || services->QuitRequested();
+}
+
+void GameApp::ActionStarts(const std::string& what) {
+    if (!options.profileFrames) return;
+    profile.Action(engine->ActiveSceneName(), what,
+                   std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count());
 }
 
 double GameApp::ElapsedSeconds() {
@@ -279,7 +306,7 @@ double GameApp::ElapsedSeconds() {
 
 bool GameApp::SaveScreenshot(const std::string& path, std::string& error) {
     std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0) platform::SdlAppServices::MakeFolders(path.substr(0, slash));
+    if (slash != std::string::npos && slash > 0) platform::Folders::Make(path.substr(0, slash));
     renderer->DrawFrame(true);
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
@@ -300,7 +327,7 @@ bool GameApp::SaveScreenshot(const std::string& path, std::string& error) {
 
 void GameApp::SaveF12Shot() {
     std::string folder = services->DataFolder() + "/f12";
-    platform::SdlAppServices::MakeFolders(folder);
+    platform::Folders::Make(folder);
     std::string path = folder + "/petal-salon-" + std::to_string(std::time(nullptr)) + "-" +
                        std::to_string(Time::frameCount()) + ".png";
     std::string error;

@@ -12,10 +12,8 @@ cd "$root"
 
 # The knots still known, kept visible here until they are taken apart. Each edge is left out of
 # the cycle search and listed on every run:
-#  - in the browser build platform/sdl asks platform/web for reachability, while the web
-#    services are built on the SDL ones;
-#  - platform/desktop (the pictures folder) makes its folders with the SDL services, which use it.
-known_back_edges=("platform/sdl platform/web" "platform/desktop platform/sdl")
+#  none at present.
+known_back_edges=()
 
 edges=$(mktemp)
 trap 'rm -f "$edges"' EXIT

@@ -25,7 +25,7 @@ t0=$SECONDS
 
 # The SDL stack, kept until its recipe or the toolchain changes.
 deps=${PETAL_WEB_DEPS:-$root/build/web-deps}
-stamp=$( (sha256sum < "$root/tools/web-deps.sh"; emcc --version | head -1) | sha256sum | cut -c1-16)
+stamp=$( (sha256sum < "$root/tools/web-deps.sh"; emcc --version | sed -n 1p) | sha256sum | cut -c1-16)
 if [ "$(cat "$deps/stamp" 2>/dev/null)" != "$stamp" ] || [ ! -f "$deps/prefix/lib/libSDL2.a" ]; then
   rm -rf "$deps/prefix" "$deps/build" "$deps/stamp"
   PETAL_JOBS=$jobs bash "$root/tools/web-deps.sh" "$deps/prefix" "$deps"

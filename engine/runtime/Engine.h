@@ -38,6 +38,8 @@ class FrameRenderer {
   public:
     virtual ~FrameRenderer() = default;
     virtual void RenderFrame() = 0;
+    // The last frame left out art of the scene that is still being made (under its fade).
+    virtual bool ArtComing() const { return false; }
 };
 
 // One running game, and everything it runs on: its clock, input, settings, the backends it
@@ -77,6 +79,8 @@ class Engine : public ObjectHost {
     void Frame(float realDeltaTime);
     // Not owned: the app keeps its renderer alive longer than the engine.
     void SetRenderer(FrameRenderer* r) { renderer = r; }
+    // Whether the scene's art is still coming in (FrameRenderer::ArtComing): a fade-in waits.
+    bool ArtComing() const { return renderer && renderer->ArtComing(); }
 
     // Objects.
     void Destroy(Object* object, float delay = 0);

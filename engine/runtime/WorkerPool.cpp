@@ -24,9 +24,7 @@ std::set<WorkerPool*>& Pools() {
 
 WorkerPool::WorkerPool(int count) {
     if (count == 0) count = std::clamp(UsableCores::Count() / 4, 1, 2);
-    if (!kThreads || count < 0) count = 0;
-    for (int i = 0; i < count; ++i)
-        threads.emplace_back([this] { Run(); });
+    if (kThreads && count > 0) lane = std::make_unique<JobPool::Lane>(JobPool::Shared(), count);
     std::lock_guard<std::mutex> guard(PoolsLock());
     Pools().insert(this);
 }
@@ -41,9 +39,7 @@ WorkerPool::~WorkerPool() {
         stopping = true;
         queued.clear();
     }
-    wake.notify_all();
-    for (std::thread& t : threads)
-        t.join();
+    if (lane) lane->Close();
 }
 
 void WorkerPool::Submit(std::function<void()> work, std::function<void()> done) {
@@ -52,32 +48,29 @@ void WorkerPool::Submit(std::function<void()> work, std::function<void()> done) 
         queued.push_back({std::move(work), std::move(done)});
         ++outstanding;
     }
-    wake.notify_one();
+    if (lane) lane->Post([this] { Turn(); });
 }
 
-void WorkerPool::Run() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock<std::mutex> guard(lock);
-            wake.wait(guard, [this] { return stopping || !queued.empty(); });
-            if (stopping) return;
-            job = std::move(queued.front());
-            queued.pop_front();
-            ++running;
-        }
-        // A job that throws has failed, not the pool: its `done` still runs, to see the result.
-        try {
-            if (job.work) job.work();
-        } catch (...) {
-        }
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            finished.push_back(std::move(job.done));
-            --running;
-        }
-        idle.notify_all();
+void WorkerPool::Turn() {
+    Job job;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (stopping || queued.empty()) return;
+        job = std::move(queued.front());
+        queued.pop_front();
+        ++running;
     }
+    // A job that throws has failed, not the pool: its `done` still runs, to see the result.
+    try {
+        if (job.work) job.work();
+    } catch (...) {
+    }
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        finished.push_back(std::move(job.done));
+        --running;
+    }
+    idle.notify_all();
 }
 
 void WorkerPool::RunInline(double budgetMs) {
@@ -98,13 +91,14 @@ void WorkerPool::RunInline(double budgetMs) {
             std::lock_guard<std::mutex> guard(lock);
             finished.push_back(std::move(job.done));
         }
-        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
+            budgetMs)
             return;
     }
 }
 
 int WorkerPool::Poll() {
-    if (threads.empty()) RunInline(kInlineMilliseconds);
+    if (!lane) RunInline(kInlineMilliseconds);
     std::vector<std::function<void()>> ready;
     {
         std::lock_guard<std::mutex> guard(lock);
@@ -117,7 +111,7 @@ int WorkerPool::Poll() {
 }
 
 void WorkerPool::WaitIdle() {
-    if (threads.empty()) {
+    if (!lane) {
         RunInline(1e300);
         return;
     }

@@ -3,15 +3,18 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
+
+#include "engine/runtime/JobPool.h"
 
 namespace engine {
 
-// Threads for work that must not hold up a frame, such as decoding pictures from files. A job's
-// `work` runs on one of the pool's threads; its `done` runs afterwards on the thread that calls
-// Poll (the main loop), so only `done` may touch the scene. Jobs start in the order they came.
+// Work that must not hold up a frame, such as decoding pictures from files, on a lane of the
+// process's job pool (JobPool::Shared()). A job's `work` runs on one of the pool's threads;
+// its `done` runs afterwards on the thread that calls Poll (the main loop), so only `done` may
+// touch the scene. Jobs start in the order they came.
 //
 // A headless run steps frames far faster than real time, so it calls FinishAllPending between
 // frames: what a frame shows then does not depend on how fast the machine is.
@@ -21,8 +24,8 @@ namespace engine {
 // for long.
 class WorkerPool {
   public:
-    // `threads` 0 picks from the machine's cores (one or two: the renderer has threads too);
-    // kInline runs the jobs in Poll, as a build without threads does.
+    // `threads`: how many of its jobs run at once; 0 picks from the machine's cores (one or two:
+    // the art has the pool too); kInline runs the jobs in Poll, as a build without threads does.
     static constexpr int kInline = -1;
     explicit WorkerPool(int threads = 0);
     // Drops the jobs that have not started and waits for the running ones; no `done` runs.
@@ -37,7 +40,7 @@ class WorkerPool {
     void WaitIdle();
     // Jobs submitted whose `done` has not run yet.
     std::size_t Outstanding() const;
-    int ThreadCount() const { return int(threads.size()); }
+    int ThreadCount() const { return lane ? lane->Limit() : 0; }
 
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     static constexpr bool kThreads = false;
@@ -55,19 +58,19 @@ class WorkerPool {
         std::function<void()> work;
         std::function<void()> done;
     };
-    void Run();
+    // One job of the queue, on a thread of the pool.
+    void Turn();
     // Without threads: runs queued jobs here, all of them or until `budgetMs` is spent.
     void RunInline(double budgetMs);
 
     mutable std::mutex lock;
-    std::condition_variable wake;
     std::condition_variable idle;
     std::deque<Job> queued;
     std::vector<std::function<void()>> finished;
     int running = 0;
     std::size_t outstanding = 0;
     bool stopping = false;
-    std::vector<std::thread> threads;
+    std::unique_ptr<JobPool::Lane> lane; // null: the jobs run in Poll
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/GUI.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
 namespace game {
@@ -18,13 +19,24 @@ void ScreenFader::OnDestroy() {
 void ScreenFader::OnGUI() {
     // Real time: a pause or an instruction pop-up that stops game time during the fade-in must
     // not leave the scene under a veil until it is closed.
-    a += FadingSpeed * float(FadingDirection) * engine::Time::unscaledDeltaTime();
+    const float dt = engine::Time::unscaledDeltaTime();
+    if (!WaitsForArt(dt)) a += FadingSpeed * float(FadingDirection) * dt;
     a = engine::Mathf::Clamp01(a);
     engine::Color c = engine::GUI::color();
     engine::GUI::SetColor({c.r, c.g, c.b, a});
     engine::GUI::SetDepth(Depth);
     engine::GUI::DrawTexture({0, 0, float(engine::Screen::width()), float(engine::Screen::height())},
                              FadingTexture);
+}
+
+bool ScreenFader::WaitsForArt(float dt) {
+    if (FadingDirection >= 0) revealing = true; // a fade-out ends the first fade-in
+    if (revealing) return false;
+    // The first frame's step is always taken: no frame of this scene has been drawn before it.
+    if (++framesFading == 1) return false;
+    revealing = !engine::Engine::Get().ArtComing() || artWait >= kLongestArtWait;
+    artWait += dt;
+    return !revealing;
 }
 
 float ScreenFader::FadeInSecondsLeft() {

@@ -5,7 +5,7 @@
 
 #include "engine/services/AtomicFile.h"
 #include "engine/services/SmallFile.h"
-#include "platform/sdl/device/SdlAppServices.h"
+#include "platform/desktop/Folders.h"
 
 namespace platform {
 namespace {
@@ -69,7 +69,7 @@ bool XdgPictures::CopyIn(const std::string& path, const std::string& folder, std
         error = "cannot read " + path + ": " + error;
         return false;
     }
-    if (!SdlAppServices::MakeFolders(folder)) {
+    if (!Folders::Make(folder)) {
         error = "cannot make the folder " + folder;
         return false;
     }

@@ -27,6 +27,7 @@
 #include "platform/sdl/compositor/SdlTextureCache.h"
 #include "platform/sdl/device/ProcessMemory.h"
 #include "platform/sdl/device/SdlVideo.h"
+#include "platform/sdl/jobs/SdlInlineWork.h"
 #include "platform/sdl/jobs/SdlPaintPool.h"
 
 namespace platform {
@@ -175,9 +176,12 @@ int Round(float v) {
 }
 } // namespace
 
-SdlRenderer::SdlRenderer(SdlVideo& v, SdlTextureCache& t, SdlArtCache& a, SdlFonts& f)
-    : video(v), textures(t), art(a), fonts(f), frame(v),
+SdlRenderer::SdlRenderer(SdlVideo& v, SdlTextureCache& t, SdlArtCache& a, SdlFonts& f, SdlDeferral::Run run)
+    : video(v), textures(t), art(a), fonts(f), deferral(std::make_shared<SdlDeferral>(run)), frame(v),
       paintsOwnPixels(SdlImage::KeepsPixels(v.Renderer())) {
+    art.Follow(deferral);
+    fonts.Follow(deferral);
+    textures.Follow(deferral);
     frame.Prepare();
 }
 
@@ -192,12 +196,20 @@ void SdlRenderer::FrameBegins() {
 void SdlRenderer::RenderFrame() {
     if (!drawEveryFrame) return;
     DrawFrame();
+    drawnUnpresented = true;
+    if (!presentLater) PresentDrawn();
+}
+
+bool SdlRenderer::PresentDrawn() {
+    if (!drawnUnpresented) return false;
+    drawnUnpresented = false;
     if (paintsOwnPixels)
         video.Present(frame.Changed());
     else
         video.Present();
     ++framesPresented;
     lastPresented = std::chrono::steady_clock::now();
+    return true;
 }
 
 SdlImage* SdlRenderer::ImageFor(const Texture2DPtr& texture, float screenW, float screenH, const void* user,
@@ -290,12 +302,6 @@ float SdlRenderer::Cover(const std::vector<GUI::DrawCommand>& commands, int widt
     return 1 - through;
 }
 
-void SdlRenderer::SetDeferral(bool on) {
-    art.SetDeferral(on);
-    fonts.SetDeferral(on);
-    textures.SetDeferral(on);
-}
-
 void SdlRenderer::FinishPending() {
     art.FinishPending();
     fonts.FinishPending();
@@ -308,7 +314,8 @@ std::size_t SdlRenderer::Pending() const {
 void SdlRenderer::DrawFrame(bool complete) {
     if (paintsOwnPixels) SdlPaintPool::Shared().WakeUp();
     completeFrame = complete;
-    art.SetLive(!complete);
+    const SdlDeferral::FrameScope drawing(*deferral,
+                                          complete ? SdlDeferral::Frame::Kept : SdlDeferral::Frame::Live);
     if (framesDrawn % kSweepEvery == 0) textures.Sweep();
     Engine* engine = Engine::Current();
     const void* scene = engine ? &engine->ActiveScene() : nullptr;
@@ -327,13 +334,40 @@ void SdlRenderer::DrawFrame(bool complete) {
     list.Fill({0, 0, target.width, target.height}, bg);
     std::vector<GUI::DrawCommand> gui = GUI::SortedCommands();
     // Under a fade the scene's art and text come in as the workers make them; above it, never.
-    underFade = !complete && Cover(gui, target.width, target.height) >= kDeferUnderCover;
-    SetDeferral(underFade);
-    if (cam) BuildWorld(list, *cam, target);
-    Canvas::ForceUpdateCanvases();
-    BuildUI(list, target, false);
-    SetDeferral(false);
+    const float cover = complete ? 0.f : Cover(gui, target.width, target.height);
+    if (starting) {
+        coveredStart = cover >= kDeferUnderCover;
+        heldFrames = 0;
+    }
+    underFade = cover >= kDeferUnderCover;
+    // Under an all but whole cover the player sees next to nothing of the frame, so the
+    // browser's main thread may spend longer on the scene's art there: fewer frames of black.
+    SdlInlineWork::FrameDrawn(cover >= SdlInlineWork::kCovered);
+    // A scene that came in under the fade and whose art is not all made as the fade lifts stays
+    // under the fade's cover, its frames going on, rather than the frame waiting for the workers.
+    const bool mayHold = !complete && !underFade && coveredStart && heldFrames < kLongestHold;
+    underFade = underFade || mayHold;
+    auto deferrals = [&] { return art.Deferrals() + fonts.Deferrals() + textures.Deferrals(); };
+    const std::uint64_t deferredBefore = deferrals();
+    {
+        const SdlDeferral::HiddenScope fade(*deferral, underFade);
+        if (cam) BuildWorld(list, *cam, target);
+        Canvas::ForceUpdateCanvases();
+        BuildUI(list, target, false);
+    }
+    leftOut = deferrals() != deferredBefore;
     BuildGuiCommands(list, gui);
+    if (mayHold && leftOut) {
+        ++heldFrames;
+        heldCover = kDeferUnderCover;
+    } else {
+        if (mayHold) coveredStart = false; // all of it is there: the hold comes off
+        heldCover = std::max(0.f, heldCover - kDeferUnderCover / float(kHoldReleaseFrames));
+    }
+    // Black over the scene to make up the held cover with the game's own fade.
+    if (!complete && heldCover > cover)
+        list.Fill({0, 0, target.width, target.height},
+                  {0, 0, 0, std::uint8_t(std::lround(255.f * (1.f - (1.f - heldCover) / (1.f - cover))))});
     std::vector<GUI::DrawCommand> extra;
     for (auto& o : overlays)
         Guarded("overlay", [&] { o(extra); });
@@ -342,9 +376,10 @@ void SdlRenderer::DrawFrame(bool complete) {
     if (starting) {
         // What the new scene shows later goes to the workers after what it shows now, and
         // what neither it nor the scene before it draws goes.
-        SetDeferral(true);
-        if (cam) Prewarm(*cam, target);
-        SetDeferral(false);
+        if (cam) {
+            const SdlDeferral::HiddenScope later(*deferral, true);
+            Prewarm(*cam, target);
+        }
         art.DropOtherScenes();
         fonts.DropOtherScenes();
         textures.Sweep();
@@ -352,7 +387,6 @@ void SdlRenderer::DrawFrame(bool complete) {
     }
     list.DropHidden();
     commandsDrawn = list.Commands().size();
-    art.SetLive(false);
     frame.Paint(list);
     ++framesDrawn;
 }
@@ -499,9 +533,11 @@ void SdlRenderer::BuildUI(SdlDrawList& out, Target target, bool overlayLayers) {
         const SdlDrawList::Mark start = out.End();
         auto deferrals = [&] { return art.Deferrals() + fonts.Deferrals() + textures.Deferrals(); };
         const std::uint64_t before = deferrals();
-        SetDeferral(overlayLayers ? opening : underFade);
-        for (Graphic* g : layer->GraphicsInDrawOrder())
-            Guarded("drawing UI", [&] { BuildGraphic(out, *g, target); });
+        {
+            const SdlDeferral::HiddenScope layerScope(*deferral, overlayLayers ? opening : underFade);
+            for (Graphic* g : layer->GraphicsInDrawOrder())
+                Guarded("drawing UI", [&] { BuildGraphic(out, *g, target); });
+        }
         if (opening && deferrals() != before)
             out.Rewind(start);
         else if (overlayLayers)
@@ -553,7 +589,8 @@ float CanvasScale(const Text& t) {
 } // namespace
 
 const TextLayout& SdlRenderer::LayoutOf(const Text& t) {
-    fonts.SetDeferral(false); // outside a frame: fitted now, never left to the worker
+    // Outside a frame: fitted now, never left to the worker.
+    const SdlDeferral::FrameScope outside(*deferral, SdlDeferral::Frame::None);
     return *fonts.Fit(t.shownText(), t.FitRequest(CanvasScale(t)));
 }
 
@@ -623,12 +660,13 @@ bool SdlRenderer::RenderCamera(const Camera& camera, Texture2D& target) {
     // of the frames on screen are left as they are.
     art.BeginFrame();
     art.SetTarget(w, h);
-    art.SetOneOff(true);
     cameraList.Reset(w, h);
     const SDL_Color bg = ToSdl(camera.backgroundColor);
     if (bg.a == 255) cameraList.Fill({0, 0, w, h}, bg);
-    BuildWorld(cameraList, camera, {w, h});
-    art.SetOneOff(false);
+    {
+        const SdlDeferral::FrameScope photo(*deferral, SdlDeferral::Frame::Photo);
+        BuildWorld(cameraList, camera, {w, h});
+    }
     std::vector<std::uint8_t> rows;
     const bool ok =
         bg.a == 255 && PaintOwn(cameraList, w, h, rows) ? true : PaintWithSdl(cameraList, bg, w, h, rows);

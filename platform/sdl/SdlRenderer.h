@@ -12,6 +12,7 @@
 #include "engine/ui/TextFit.h"
 #include "platform/sdl/compositor/SdlDrawList.h"
 #include "platform/sdl/compositor/SdlRetainedFrame.h"
+#include "platform/sdl/jobs/SdlDeferral.h"
 
 struct SDL_Vertex;
 
@@ -41,12 +42,24 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     // ads): they draw after the OnGUI pass, above everything.
     static constexpr int kOverlayCanvasOrder = 30000;
 
-    SdlRenderer(SdlVideo& video, SdlTextureCache& textures, SdlArtCache& art, SdlFonts& fonts);
+    // The caches follow the renderer's deferral policy, whose mode is `run`.
+    SdlRenderer(SdlVideo& video, SdlTextureCache& textures, SdlArtCache& art, SdlFonts& fonts,
+                SdlDeferral::Run run = SdlDeferral::Run::Deterministic);
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+    const SdlDeferral& Deferral() const { return *deferral; }
 
     // Windowed runs draw and present every frame; headless runs draw only when a picture is
     // asked for (DrawFrame), which gives the same pixels for far less work.
     bool drawEveryFrame = true;
     void RenderFrame() override;
+    // Set where the loop paces itself (no vsync): RenderFrame only draws, and the frame goes up
+    // at PresentDrawn, which the loop calls at its moment on the timeline, as a display's
+    // refresh would take it: a frame that took longer to make than the one before then still
+    // comes a step after it.
+    bool presentLater = false;
+    // Presents the frame RenderFrame drew, if it has not gone up yet; true when one did.
+    bool PresentDrawn();
     // A frame begins (its update comes first): the painting helpers that have gone to sleep
     // are woken now, so they are up by the time it is painted (waking one can take
     // milliseconds on a virtual machine).
@@ -67,6 +80,8 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     void FinishPending();
     // Pictures and lines of text asked of the workers and not taken in yet.
     std::size_t Pending() const;
+    // The last frame left out art or text of what it shows, and the workers are still on it.
+    bool ArtComing() const override { return leftOut && Pending() > 0; }
 
     std::uint64_t FramesDrawn() const { return framesDrawn; }
     // Frames RenderFrame has drawn and presented, and when the last one was.
@@ -91,7 +106,6 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     struct Target {
         int width, height;
     };
-    void SetDeferral(bool on);
     // An off-screen camera's list into RGBA rows, top to bottom: with our own painter when every
     // picture keeps its pixels and the background is opaque (false otherwise), or through SDL.
     bool PaintOwn(const SdlDrawList& commands, int width, int height, std::vector<std::uint8_t>& rgba);
@@ -124,6 +138,7 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     SdlTextureCache& textures;
     SdlArtCache& art;
     SdlFonts& fonts;
+    std::shared_ptr<SdlDeferral> deferral; // the caches hold it too
     std::vector<Overlay> overlays;
     std::vector<engine::RenderEntry> entries;
     std::vector<SDL_Vertex> vertexScratch, partScratch;
@@ -136,7 +151,15 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     const void* lastScene = nullptr;
     bool completeFrame = false;
     const bool paintsOwnPixels; // a software target, painted by SdlPaintPool
-    bool underFade = false;     // the world and the canvases under the OnGUI pass are nearly hidden
+    // A scene's start held under the fade's cover while its art is made (DrawFrame).
+    static constexpr int kLongestHold = 120;      // frames; then a frame waits for what it needs
+    static constexpr int kHoldReleaseFrames = 15; // the cover comes off at a fade's pace
+    bool coveredStart = false;                    // the scene came in under the fade, not whole yet
+    int heldFrames = 0;
+    float heldCover = 0;
+    bool drawnUnpresented = false;
+    bool underFade = false; // the world and the canvases under the OnGUI pass are nearly hidden
+    bool leftOut = false;   // the last frame left out something it shows, not made yet
     std::vector<engine::Ref<engine::Canvas>> overlaysShown; // overlay canvases the last frame drew
 };
 

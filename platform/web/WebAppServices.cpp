@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "engine/core/Log.h"
+#include "platform/web/WebNetwork.h"
 
 namespace platform {
 using engine::Log;
@@ -35,7 +36,7 @@ constexpr int kVibrateMilliseconds = 120;
 } // namespace
 
 WebAppServices::WebAppServices(std::string dataDir, NetworkOverride network)
-    : SdlAppServices(std::move(dataDir), false, network) {}
+    : SdlAppServices(std::move(dataDir), false, network, &WebNetworkReachable) {}
 
 bool WebAppServices::InPage() {
     return PageIsBrowser() != 0;

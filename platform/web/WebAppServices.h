@@ -8,7 +8,7 @@ namespace platform {
 // The device services of the game in a browser page. Each one is a call into the page's
 // helpers (platform/web/web_page.js): a link opens in a new tab, vibration and the screen wake
 // lock are the browser's own where it has them, a photo becomes a download, and a page cannot
-// close itself. Reachability is navigator.onLine (through SdlAppServices).
+// close itself. Reachability is navigator.onLine.
 class WebAppServices : public SdlAppServices {
   public:
     WebAppServices(std::string dataDir, NetworkOverride network);

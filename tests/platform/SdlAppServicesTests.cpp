@@ -20,6 +20,18 @@ TEST_CASE(
     CHECK(SdlAppServices(root, true, NetworkOverride::Offline).NetworkReachable() == false);
     CHECK(SdlAppServices(root, true, NetworkOverride::Auto).NetworkReachable() ==
           SdlAppServices::AnyInterfaceUp());
+    // Where the build has its own answer (the browser's), Auto asks it and the overrides still win.
+    struct Case {
+        NetworkOverride network;
+        SdlAppServices::Reachability probe;
+        bool reachable;
+    };
+    const auto up = [] { return true; };
+    const auto down = [] { return false; };
+    for (const Case& c :
+         {Case{NetworkOverride::Auto, +up, true}, Case{NetworkOverride::Auto, +down, false},
+          Case{NetworkOverride::Offline, +up, false}, Case{NetworkOverride::Online, +down, true}})
+        CHECK(SdlAppServices(root, true, c.network, c.probe).NetworkReachable() == c.reachable);
 
     CHECK(online.OpenURL("https://example.org/privacy"));
     CHECK(log.Contains("headless: not opening https://example.org/privacy"));

@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GUI.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -334,4 +336,41 @@ TEST_CASE("under a fade a label that must shrink is fitted on the worker, with i
     GUI::BeginFrame();
     f.Draw();
     CHECK(f.fonts->Renders() == 2);
+}
+
+TEST_CASE("a photo taken right after a frame whose ad was still being made has every picture in it") {
+    RendererFixture f;
+    REQUIRE(f.fonts->Available());
+    f.Draw(); // the scene's start is over
+    auto solid = [](int w, int h, std::uint32_t rgba) {
+        auto t = std::make_shared<Texture2D>(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                t->SetPixel32(x, y, rgba);
+        t->Apply();
+        return t;
+    };
+    auto put = [](const char* name, Texture2DPtr t, Vector3 at) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(std::move(t));
+    };
+    // A frame that copies a new texture and opens an ad whose title is not made yet.
+    put("small", solid(64, 64, PackRGBA(255, 0, 0, 255)), {-7, 0, 0});
+    GameObject* ad = GameObject::Create("TestAd");
+    ad->AddComponent<RectTransform>();
+    ad->AddComponent<Canvas>()->sortingOrder = platform::SdlRenderer::kOverlayCanvasOrder;
+    GameObject* label = GameObject::Create("AdTitle", ad->transform());
+    label->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 300});
+    label->AddComponent<Text>()->text = "Reward in 3";
+    f.Draw();
+    REQUIRE(f.fonts->Pending() == 1);
+
+    // The photo's own large texture is copied for it, not left for a later frame.
+    const std::uint32_t blue = PackRGBA(0, 0, 255, 255);
+    put("large", solid(1000, 600, blue), {0, 0, 0});
+    auto* cam = GameObject::Create("photo camera")->AddComponent<Camera>();
+    cam->targetTexture = std::make_shared<Texture2D>(64, 64);
+    REQUIRE(cam->Render());
+    CHECK(cam->targetTexture->GetPixel32(32, 32) == blue);
 }

@@ -43,9 +43,12 @@ expect fail "include cycle between folders: engine/a engine/b engine/c" \
 expect fail "engine must not include game" "$(tree upward 'engine/ui/U.cpp="game/core/GameManager.h"')"
 expect fail "platform must not include app" "$(tree sideways 'platform/sdl/S.cpp="app/GameApp.h"')"
 expect fail "includes SDL" "$(tree sdl 'engine/render/R.cpp=<SDL.h>')"
-# A knot still known passes, and is listed; one taken apart is a cycle again.
-expect pass "known back edge, to be removed: platform/sdl -> platform/web" \
-    "$(tree knot 'platform/web/W.cpp="platform/sdl/S.h"' 'platform/sdl/S.cpp="platform/web/R.h"')"
+# The platform's sides depend one way: the browser's on the SDL ones, the SDL ones on the desktop's.
+expect fail "include cycle between folders: platform/sdl platform/web" \
+    "$(tree web 'platform/web/W.h="platform/sdl/S.h"' 'platform/sdl/S.cpp="platform/web/N.h"')"
+expect fail "include cycle between folders: platform/desktop platform/sdl" \
+    "$(tree desktop 'platform/sdl/S.cpp="platform/desktop/F.h"' 'platform/desktop/F.cpp="platform/sdl/S.h"')"
+# Knots taken apart are cycles again.
 expect fail "include cycle between folders: game/core game/services" \
     "$(tree untied 'game/core/L.cpp="game/services/M.h"' 'game/services/M.cpp="game/core/C.h"')"
 expect fail "include cycle between folders: game/album game/dressup" \

@@ -109,11 +109,10 @@ for (const activity of ACTIVITIES) {
     );
   }
   heaps.push({ scene: activity.scene, ...(await heap()) });
-  // Home through the pause panel (the dress-up has its own home button).
-  if (await phone.locate("SettingButton")) {
-    await phone.tap("SettingButton");
-    await phone.pause(0.8);
-  }
+  if (activity === ACTIVITIES[ACTIVITIES.length - 1]) break; // the cupcakes' first step has no way home
+  // Home through the pause panel.
+  await phone.tap("SettingButton");
+  await phone.pause(0.8);
   await phone.tap("HomeButton");
   await phone.waitScene("1. Main Menu Scene", 30);
   await phone.pause(3.5);

@@ -105,8 +105,8 @@ export async function openPhone() {
       const handle = await page.waitForFunction((n) => Module.petalPage.locate(n), name, { timeout: seconds * 1000 });
       return handle.jsonValue();
     },
-    async tap(name) {
-      await touch([await phone.waitFor(name)], 0);
+    async tap(name, seconds = 10) {
+      await touch([await phone.waitFor(name, seconds)], 0);
     },
     storedSettings: () =>
       page.evaluate(() => {

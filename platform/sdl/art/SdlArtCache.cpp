@@ -255,6 +255,20 @@ SdlImage* SdlArtCache::FindCovering(const std::string& path, const std::string& 
     return found && found->FullWidth() == w && found->FullHeight() == h ? found : nullptr;
 }
 
+SdlImage* SdlArtCache::OtherColours(const std::string& path, const std::string& subst, int w, int h,
+                                    const SDL_FRect& need, std::string& otherSubst) {
+    const Key first(path, "", INT_MIN, INT_MIN, {INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+    for (auto it = rasters.lower_bound(first); it != rasters.end() && it->first.path == path; ++it) {
+        if (it->first.subst == subst || it->first.width != w || it->first.height != h) continue;
+        if (it->second.lastUse + 1 < frame) continue;
+        if (SdlImage* found = FindCovering(path, it->first.subst, w, h, need)) {
+            otherSubst = it->first.subst;
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 SdlImage* SdlArtCache::Nearest(const std::string& path, const std::string& subst, int w, int h, float low,
                                float high, const SDL_FRect& need) {
     auto best = rasters.end();
@@ -365,7 +379,8 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
     const SDL_FRect need = shows ? *shows : kWhole;
     const int w = PixelSize(neededWidth), h = PixelSize(neededHeight);
     const Key exact(path, subst, w, h, WindowFor(w, h, shows));
-    if (oneOff) {
+    const bool live = deferral->Live(), deferring = deferral->LeavesOut();
+    if (deferral->Photo()) {
         if (SdlImage* i = FindCovering(path, subst, w, h, need)) return i;
         if (SdlImage* near = Nearest(path, subst, w, h, 0.25f, 4.f, need)) return near;
         if (SdlImage* near = Nearest(path, subst, w, h, 0, 1e9f, need)) return near;
@@ -377,6 +392,7 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
     const bool settled = Settled(user, w, h, u);
     // What it showed before, when that was another drawing (a switch turned, a garment swapped).
     std::string shownPath, shownSubst;
+    const bool firstDrawing = u && u->path.empty();
     if (u && (u->path != path || u->subst != subst)) {
         shownPath.swap(u->path);
         shownSubst.swap(u->subst);
@@ -444,6 +460,15 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
                     RequestKept(exact, substitution, true);
                     u->path.swap(shownPath);
                     u->subst.swap(shownSubst);
+                    return old;
+                }
+            // Switched on in the place of the same drawing in other colours (another room),
+            // the one the last frame drew at this size stays until the worker has made this.
+            std::string otherSubst;
+            if (firstDrawing && !FindCovering(path, subst, w, h, need))
+                if (SdlImage* old = OtherColours(path, subst, w, h, need, otherSubst)) {
+                    RequestKept(exact, substitution, true);
+                    u->subst = otherSubst;
                     return old;
                 }
             // Come to rest, or shown anew at another size: a size at hand serves, scaled, while
@@ -545,7 +570,7 @@ SdlImage* SdlArtCache::Shrunk(const Key& rest, SdlImage& image, float ratio) {
         if (!found && pending.count(key)) {
             // On the worker already: a frame for the screen draws the larger one, scaled,
             // rather than wait for it.
-            if (live && !worker.Done(key)) break;
+            if (deferral->Live() && !worker.Done(key)) break;
             found = Make(key, {}, true);
         }
         if (found) {

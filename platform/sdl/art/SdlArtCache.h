@@ -10,6 +10,7 @@
 #include "platform/sdl/art/SdlArtKey.h"
 #include "platform/sdl/art/SdlRasterWorker.h"
 #include "platform/sdl/compositor/SdlImage.h"
+#include "platform/sdl/jobs/SdlDeferral.h"
 
 namespace platform {
 
@@ -40,16 +41,13 @@ class SdlArtCache {
     // The size of what is drawn on: a drawing larger than it is rasterised only around where it
     // shows.
     void SetTarget(int width, int height);
-    // While set, a drawing of the scene's start that is not made yet is left out of the frame
-    // (Get gives null) instead of waited for: the renderer sets it while what it gathers lies
-    // under a nearly opaque fade.
-    void SetDeferral(bool on) { deferring = on; }
-    // Set while a frame for the screen is gathered (not a kept picture, not an off-screen
-    // camera): what is not made yet is then drawn from a size at hand where there is one.
-    void SetLive(bool on) { live = on; }
-    // Set while a picture that is made once is gathered (an off-screen camera's photo): the
-    // sizes at hand serve, scaled, and only a drawing with nothing of it at hand is made.
-    void SetOneOff(bool on) { oneOff = on; }
+    // What Get reads of the frame being gathered (the renderer's policy; until then nothing is
+    // left out): while it leaves out, a drawing of the scene's start that is not made yet is
+    // left out of the frame (Get gives null) instead of waited for; in a live frame (for the
+    // screen) what is not made yet is drawn from a size at hand where there is one; in a photo
+    // (an off-screen camera's) the sizes at hand serve, scaled, and only a drawing with nothing
+    // of it at hand is made.
+    void Follow(std::shared_ptr<const SdlDeferral> policy) { deferral = std::move(policy); }
     // Waits for every drawing asked of the workers for a frame and takes them in.
     void FinishPending();
     std::size_t Pending() const { return pending.size(); }
@@ -123,6 +121,10 @@ class SdlArtCache {
     // A w x h raster of the drawing that holds all of `need` (fractions) of it.
     SdlImage* FindCovering(const std::string& path, const std::string& subst, int w, int h,
                            const SDL_FRect& need);
+    // A w x h raster of the drawing in colours other than `subst`, drawn by the last frame or
+    // this one, that holds all of `need`; `otherSubst` is set to its substitution.
+    SdlImage* OtherColours(const std::string& path, const std::string& subst, int w, int h,
+                           const SDL_FRect& need, std::string& otherSubst);
     // The made size of a drawing closest to w x h with both scales within [low, high] that
     // holds all of `need`.
     SdlImage* Nearest(const std::string& path, const std::string& subst, int w, int h, float low, float high,
@@ -151,7 +153,7 @@ class SdlArtCache {
     std::uint64_t frame = 0, scene = 0;
     int targetWidth = 0, targetHeight = 0;
     bool sceneStart = false;
-    bool deferring = false, live = false, oneOff = false;
+    std::shared_ptr<const SdlDeferral> deferral = SdlDeferral::Never();
     std::set<Key> preparing; // asked for at a scene's start
     std::uint64_t deferrals = 0;
     std::set<Key> pending; // asked of the worker for a frame, not taken in yet

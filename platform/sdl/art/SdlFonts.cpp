@@ -152,7 +152,7 @@ const engine::TextLayout* SdlFonts::Fit(const std::string& utf8, const engine::T
         r.bold, r.lineSpacing};
     auto it = fitted.find(key);
     if (it != fitted.end()) return &it->second;
-    if (deferring && worker) {
+    if (deferral->LeavesOut() && worker) {
         const std::uint32_t rgb = (std::uint32_t(colour.r) << 16) | (std::uint32_t(colour.g) << 8) | colour.b;
         if (pendingFits.emplace(key, rgb).second) worker->RequestFit(key, rgb);
         ++deferrals;
@@ -205,7 +205,7 @@ SdlImage* SdlFonts::Line(const std::string& utf8, int pixelSize, bool bold, SDL_
         it->second.lastUse = ++useClock;
         return it->second.image.get();
     }
-    if (deferring) {
+    if (deferral->LeavesOut()) {
         if (pending.insert(key).second) worker->Request(key);
         ++deferrals;
         return nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/TextMeasurer.h"
 #include "platform/sdl/art/SdlTextWorker.h"
 #include "platform/sdl/compositor/SdlImage.h"
+#include "platform/sdl/jobs/SdlDeferral.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -35,7 +36,7 @@ class SdlFonts : public engine::TextMeasurer {
     float MeasureWidth(const std::string& utf8, int fontSize, bool bold) const override;
     float LineHeight(int pixelSize, bool bold) const override { return float(LineSkip(pixelSize, bold)); }
     // FitText in pixels with this font, remembered: a label is fitted once, not every frame.
-    // While deferring, a text not fitted yet goes to the worker, which also makes its lines in
+    // While the policy leaves out, a text not fitted yet goes to the worker, which also makes its lines in
     // `colour`, and Fit gives null. The layout stays valid until the next call.
     const engine::TextLayout* Fit(const std::string& utf8, const engine::TextFitRequest& request,
                                   SDL_Color colour = {0, 0, 0, 255});
@@ -51,9 +52,9 @@ class SdlFonts : public engine::TextMeasurer {
     // of those neither it nor the scene before it drew.
     void SceneStarted();
     void DropOtherScenes();
-    // While set, a line not made yet is started on the worker and Line gives null: the
-    // renderer sets it while gathering what a nearly opaque fade hides.
-    void SetDeferral(bool on) { deferring = on; }
+    // While the policy leaves out (the renderer gathers what a nearly opaque fade hides), a
+    // line not made yet is started on the worker and Line gives null.
+    void Follow(std::shared_ptr<const SdlDeferral> policy) { deferral = std::move(policy); }
     // Waits for every line the worker is making and takes them in.
     void FinishPending();
     std::size_t Pending() const { return pending.size() + pendingFits.size(); }
@@ -90,7 +91,7 @@ class SdlFonts : public engine::TextMeasurer {
     std::map<FitKey, std::uint32_t> pendingFits; // with the colour of their lines
     std::unique_ptr<SdlTextWorker> worker;
     std::set<LineKey> pending;
-    bool deferring = false;
+    std::shared_ptr<const SdlDeferral> deferral = SdlDeferral::Never();
     std::uint64_t deferrals = 0;
     bool keepPixels;
     std::uint64_t useClock = 0, frameStart = 0;

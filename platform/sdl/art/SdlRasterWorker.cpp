@@ -8,7 +8,6 @@
 #include "platform/sdl/art/SdlSvgSizer.h"
 #include "platform/sdl/device/SdlTextFile.h"
 #include "platform/sdl/jobs/SdlInlineWork.h"
-#include "platform/sdl/jobs/ThreadPriority.h"
 
 namespace platform {
 
@@ -32,10 +31,10 @@ SDL_Surface* Cut(SDL_Surface* whole, const SDL_Rect& part) {
 }
 } // namespace
 
-SdlRasterWorker::SdlRasterWorker(bool pictures, int count) : makePictures(pictures) {
-    // At a background priority they may have every core: they take only what the frame leaves.
-    maxThreads = count > 0 ? std::size_t(count) : std::size_t(std::clamp(engine::UsableCores::Count(), 1, 4));
-}
+// At a background priority its jobs may have every core: they take only what the frame leaves.
+SdlRasterWorker::SdlRasterWorker(bool pictures, int count)
+    : makePictures(pictures),
+      lane(engine::JobPool::Shared(), count > 0 ? count : std::clamp(engine::UsableCores::Count(), 1, 4)) {}
 
 SdlRasterWorker::~SdlRasterWorker() {
     {
@@ -43,9 +42,7 @@ SdlRasterWorker::~SdlRasterWorker() {
         stopping = true;
         queue.clear();
     }
-    wake.notify_all();
-    for (std::thread& t : threads)
-        t.join();
+    lane.Close();
     for (auto& [k, r] : results)
         if (r.output.surface) SDL_FreeSurface(r.output.surface);
 }
@@ -77,16 +74,12 @@ void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSub
             queue.push_front(std::move(job));
         else
             queue.push_back(std::move(job));
-        Grow();
     }
-    wake.notify_one();
+    Post();
 }
 
-void SdlRasterWorker::Grow() {
-    // Threads start as the work grows, up to the limit (where the build has any).
-    if (SdlInlineWork::kThreads &&
-        threads.size() < std::min(maxThreads, queue.size() + (trash.empty() ? 0 : 1)))
-        threads.emplace_back([this] { Run(); });
+void SdlRasterWorker::Post() {
+    if (SdlInlineWork::kThreads) lane.Post([this] { Turn(); });
 }
 
 void SdlRasterWorker::Dispose(std::unique_ptr<SdlImage> image) {
@@ -95,9 +88,8 @@ void SdlRasterWorker::Dispose(std::unique_ptr<SdlImage> image) {
         std::lock_guard<std::mutex> lock(mutex);
         if (stopping) return; // freed here, as the worker goes
         trash.push_back(std::move(image));
-        Grow();
     }
-    wake.notify_one();
+    Post();
 }
 
 bool SdlRasterWorker::Has(const Key& key) {
@@ -225,36 +217,34 @@ SdlRasterWorker::Output SdlRasterWorker::Make(const Job& job) const {
     return Rasterise(job.key, job.svg.empty() ? read : job.svg, job.substitution, makePictures);
 }
 
-void SdlRasterWorker::Run() {
-    ThreadPriority::Background();
+void SdlRasterWorker::Turn() {
+    // A turn for every request and every disposal: one that finds nothing (taken here, or
+    // cancelled) ends at once.
     std::unique_lock<std::mutex> lock(mutex);
-    for (;;) {
-        wake.wait(lock, [&] { return stopping || !queue.empty() || !trash.empty(); });
-        if (stopping) return;
-        if (!trash.empty()) {
-            std::vector<std::unique_ptr<SdlImage>> freeing;
-            freeing.swap(trash);
-            lock.unlock();
-            freeing.clear();
-            lock.lock();
-            continue;
-        }
-        Job job = std::move(queue.front());
-        queue.pop_front();
+    if (stopping) return;
+    if (!trash.empty()) {
+        std::vector<std::unique_ptr<SdlImage>> freeing;
+        freeing.swap(trash);
         lock.unlock();
-        Output out = Make(job);
-        lock.lock();
-        auto it = results.find(job.key);
-        if (it == results.end()) {
-            // Cancelled while it was being made.
-            if (out.surface) SDL_FreeSurface(out.surface);
-            continue;
-        }
-        it->second.done = true;
-        it->second.output = std::move(out);
-        DropStale();
-        finished.notify_all();
+        freeing.clear();
+        return;
     }
+    if (queue.empty()) return;
+    Job job = std::move(queue.front());
+    queue.pop_front();
+    lock.unlock();
+    Output out = Make(job);
+    lock.lock();
+    auto it = results.find(job.key);
+    if (it == results.end()) {
+        // Cancelled while it was being made.
+        if (out.surface) SDL_FreeSurface(out.surface);
+        return;
+    }
+    it->second.done = true;
+    it->second.output = std::move(out);
+    DropStale();
+    finished.notify_all();
 }
 
 } // namespace platform

@@ -6,20 +6,20 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/render/ColourSubstitution.h"
+#include "engine/runtime/JobPool.h"
 #include "platform/sdl/art/SdlArtKey.h"
 #include "platform/sdl/compositor/SdlImage.h"
 
 namespace platform {
 
-// Rasterises drawings the art cache expects to need soon on threads of their own, so a
+// Rasterises drawings the art cache expects to need soon on a lane of the job pool, so a
 // growing button, a drawing that has just come to rest or a newly loaded scene's art costs
 // its frame nothing. A frame that needs one takes it, waiting if it is not done yet. Guesses
 // are dropped once enough newer ones are done; kept requests (a scene's art) stay until taken.
-// The threads run at a background priority, so the frame's own thread always comes first.
+// The pool's threads run at a background priority, so the frame's own thread always comes first.
 class SdlRasterWorker {
   public:
     using Key = SdlArtKey;
@@ -27,7 +27,8 @@ class SdlRasterWorker {
     // `makePictures`: the thread also turns the surface into a picture that keeps its pixels,
     // ready for the software painter (with a GPU renderer the texture must be made on the main
     // thread).
-    // `threads`: how many run at most; 0 picks from the cores the process may use (one to four).
+    // `threads`: how many of its jobs run at once; 0 picks from the cores the process may use
+    // (one to four).
     explicit SdlRasterWorker(bool makePictures = false, int threads = 0);
     ~SdlRasterWorker();
     SdlRasterWorker(const SdlRasterWorker&) = delete;
@@ -75,22 +76,22 @@ class SdlRasterWorker {
         bool kept = false;
         bool taken = false; // a Take waits for it
     };
-    void Run();
-    // Starts a thread if the queue or the trash has more to do than the threads running.
-    void Grow();
+    // On a thread of the pool: frees the pictures in the trash, else makes the next job.
+    void Turn();
+    // Gives the pool a turn for one more job or trash load (none where the build has no threads).
+    void Post();
     Output Make(const Job& job) const;
     void DropStale();
 
     std::mutex mutex;
-    std::condition_variable wake, finished;
+    std::condition_variable finished;
     std::deque<Job> queue;
     std::vector<std::unique_ptr<SdlImage>> trash;
     std::map<Key, Result> results;
-    std::vector<std::thread> threads;
-    std::size_t maxThreads;
     std::uint64_t requests = 0;
     bool stopping = false;
     const bool makePictures;
+    engine::JobPool::Lane lane;
 };
 
 } // namespace platform

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// Measures with the thread's own font handles, as SdlFonts does with the main thread's.
+// Measures with the worker's own font handles, as SdlFonts does with the main thread's.
 class SdlTextWorker::Ruler : public engine::TextMeasurer {
   public:
     explicit Ruler(SdlTextWorker& w) : worker(w) {}
@@ -44,9 +44,7 @@ std::mutex& SdlTextWorker::FontLock() {
 }
 
 SdlTextWorker::SdlTextWorker(std::string regular, std::string bold, bool pictures)
-    : regularPath(std::move(regular)), boldPath(std::move(bold)), makePictures(pictures) {
-    if (SdlInlineWork::kThreads) thread = std::thread([this] { Run(); });
-}
+    : regularPath(std::move(regular)), boldPath(std::move(bold)), makePictures(pictures) {}
 
 SdlTextWorker::~SdlTextWorker() {
     {
@@ -54,8 +52,7 @@ SdlTextWorker::~SdlTextWorker() {
         stopping = true;
         queue.clear();
     }
-    wake.notify_all();
-    if (thread.joinable()) thread.join();
+    lane.Close();
     for (auto& [k, r] : results)
         if (r.output.surface) SDL_FreeSurface(r.output.surface);
     std::lock_guard<std::mutex> lock(FontLock());
@@ -72,7 +69,7 @@ void SdlTextWorker::Request(const Key& key) {
         job.line = key;
         queue.push_back(std::move(job));
     }
-    wake.notify_one();
+    Post();
 }
 
 void SdlTextWorker::RequestFit(const FitKey& key, std::uint32_t rgb) {
@@ -86,7 +83,7 @@ void SdlTextWorker::RequestFit(const FitKey& key, std::uint32_t rgb) {
         job.rgb = rgb;
         queue.push_back(std::move(job));
     }
-    wake.notify_one();
+    Post();
 }
 
 bool SdlTextWorker::FitDone(const FitKey& key) {
@@ -197,25 +194,26 @@ bool SdlTextWorker::MakeQueued(const Key* line, const FitKey* text, std::unique_
     return false;
 }
 
-void SdlTextWorker::Run() {
+void SdlTextWorker::Post() {
+    if (SdlInlineWork::kThreads) lane.Post([this] { Turn(); });
+}
+
+void SdlTextWorker::Turn() {
     std::unique_lock<std::mutex> lock(mutex);
-    for (;;) {
-        wake.wait(lock, [&] { return stopping || !queue.empty(); });
-        if (stopping) return;
-        Job job = std::move(queue.front());
-        queue.pop_front();
-        if (job.fit) {
-            MakeFit(job.text, job.rgb, lock);
-            continue;
-        }
-        lock.unlock();
-        Output out = Make(job.line);
-        lock.lock();
-        Result& r = results[job.line];
-        r.done = true;
-        r.output = std::move(out);
-        finished.notify_all();
+    if (stopping || queue.empty()) return;
+    Job job = std::move(queue.front());
+    queue.pop_front();
+    if (job.fit) {
+        MakeFit(job.text, job.rgb, lock);
+        return;
     }
+    lock.unlock();
+    Output out = Make(job.line);
+    lock.lock();
+    Result& r = results[job.line];
+    r.done = true;
+    r.output = std::move(out);
+    finished.notify_all();
 }
 
 } // namespace platform

@@ -8,9 +8,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <tuple>
 
+#include "engine/runtime/JobPool.h"
 #include "engine/ui/TextFit.h"
 #include "platform/sdl/compositor/SdlImage.h"
 
@@ -18,9 +18,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
-// Renders lines of text on a thread of its own, with font handles of its own (a font handle
-// serves one thread), so a scene's texts can be made while a fade still hides them. It also
-// fits a label to its box there, and then makes the lines of the fit.
+// Renders lines of text on a lane of the job pool, one job at a time, with font handles of its
+// own (a font handle serves one thread at a time), so a scene's texts can be made while a fade
+// still hides them. It also fits a label to its box there, and then makes the lines of the fit.
 class SdlTextWorker {
   public:
     using Key = std::tuple<std::string, int, bool, std::uint32_t>; // text, pixel size, bold, 0xRRGGBB
@@ -62,7 +62,9 @@ class SdlTextWorker {
         FitKey text;
         std::uint32_t rgb = 0;
     };
-    void Run();
+    // On a thread of the pool: the next job of the queue.
+    void Turn();
+    void Post();
     Output Make(const Key& key);
     void MakeFit(const FitKey& key, std::uint32_t rgb, std::unique_lock<std::mutex>& lock);
     // Without threads: runs the queued job for this line (or this fit) on the calling, main,
@@ -72,9 +74,9 @@ class SdlTextWorker {
 
     const std::string regularPath, boldPath;
     const bool makePictures;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts; // the thread's own
+    std::map<std::pair<int, bool>, TTF_Font*> fonts; // the worker's own
     std::mutex mutex;
-    std::condition_variable wake, finished;
+    std::condition_variable finished;
     std::deque<Job> queue;
     struct Result {
         bool done = false;
@@ -87,7 +89,7 @@ class SdlTextWorker {
     };
     std::map<FitKey, Fitted> fits;
     bool stopping = false;
-    std::thread thread;
+    engine::JobPool::Lane lane{engine::JobPool::Shared(), 1};
 };
 
 } // namespace platform

@@ -47,7 +47,8 @@ SdlImage* SdlTextureCache::Get(const engine::Texture2DPtr& texture) {
     if (it == entries.end()) it = entries.emplace(texture.get(), Entry{texture, nullptr, 0}).first;
     Entry& e = it->second;
     const long long pixels = (long long)texture->Width() * texture->Height();
-    if (!e.image && deferring && copiedThisFrame > 0 && copiedThisFrame + pixels > kDeferredPixelsPerFrame) {
+    if (!e.image && deferral->LeavesOut() && copiedThisFrame > 0 &&
+        copiedThisFrame + pixels > kDeferredPixelsPerFrame) {
         ++deferrals;
         return nullptr;
     }

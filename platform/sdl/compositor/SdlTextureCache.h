@@ -6,6 +6,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "platform/sdl/compositor/SdlImage.h"
+#include "platform/sdl/jobs/SdlDeferral.h"
 
 namespace platform {
 
@@ -20,11 +21,11 @@ class SdlTextureCache {
 
     // Null for an empty or unreadable texture. Valid until the next Sweep or Clear.
     SdlImage* Get(const engine::Texture2DPtr& texture);
-    // While set, a frame makes first copies of at most about kDeferredPixelsPerFrame pixels; the
-    // other new textures are left out of it (Get gives null) and copied in the frames after, so
+    // While the policy leaves out, a frame makes first copies of at most about kDeferredPixelsPerFrame
+    // pixels; the other new textures are left out of it (Get gives null) and copied in the frames after, so
     // a scene with many canvases spreads their copies over its fade-in. Changed textures that
     // have a copy are always copied again.
-    void SetDeferral(bool on) { deferring = on; }
+    void Follow(std::shared_ptr<const SdlDeferral> policy) { deferral = std::move(policy); }
     void BeginFrame() { copiedThisFrame = 0; }
     static constexpr long long kDeferredPixelsPerFrame = 1 << 19;
     // How many times a texture was left out because its first copy had to wait.
@@ -48,7 +49,7 @@ class SdlTextureCache {
     bool keepPixels;
     std::unordered_map<const engine::Texture2D*, Entry> entries;
     std::uint64_t uploads = 0;
-    bool deferring = false;
+    std::shared_ptr<const SdlDeferral> deferral = SdlDeferral::Never();
     long long copiedThisFrame = 0;
     std::uint64_t deferrals = 0;
 };

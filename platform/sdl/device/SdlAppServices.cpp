@@ -2,25 +2,22 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#ifdef __EMSCRIPTEN__
-#include "platform/web/WebNetwork.h"
-#else
+#ifndef __EMSCRIPTEN__
 #include <ifaddrs.h>
 #include <net/if.h>
 #endif
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "engine/core/Log.h"
+#include "platform/desktop/Folders.h"
 #include "platform/desktop/XdgPictures.h"
 
 namespace platform {
 using engine::Log;
 
-SdlAppServices::SdlAppServices(std::string dataDir, bool headless_, NetworkOverride network_)
-    : headless(headless_), network(network_) {
+SdlAppServices::SdlAppServices(std::string dataDir, bool headless_, NetworkOverride network_,
+                               Reachability reachable_)
+    : headless(headless_), network(network_), reachable(reachable_ ? reachable_ : &AnyInterfaceUp) {
     if (dataDir.empty()) {
         if (char* pref = SDL_GetPrefPath("PetalSalon", "petal-salon")) {
             dataDir = pref;
@@ -32,7 +29,7 @@ SdlAppServices::SdlAppServices(std::string dataDir, bool headless_, NetworkOverr
     }
     while (dataDir.size() > 1 && dataDir.back() == '/')
         dataDir.pop_back();
-    if (!MakeFolders(dataDir)) Log::Error("cannot create the data folder " + dataDir);
+    if (!Folders::Make(dataDir)) Log::Error("cannot create the data folder " + dataDir);
     // A folder just made is put on disk before play, so the first setting stored in play does
     // not pay for writing the folder out in its frame.
     for (const std::string& folder : {dataDir, dataDir.substr(0, dataDir.rfind('/'))}) {
@@ -47,16 +44,6 @@ SdlAppServices::SdlAppServices(std::string dataDir, bool headless_, NetworkOverr
 
 SdlAppServices::~SdlAppServices() {
     if (haptic) SDL_HapticClose(haptic);
-}
-
-bool SdlAppServices::MakeFolders(const std::string& path) {
-    for (std::size_t i = 1; i <= path.size(); ++i) {
-        if (i < path.size() && path[i] != '/') continue;
-        std::string part = path.substr(0, i);
-        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    }
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool SdlAppServices::OpenURL(const std::string& url) {
@@ -116,13 +103,12 @@ void SdlAppServices::SetKeepScreenAwake(bool keepAwake) {
 bool SdlAppServices::NetworkReachable() {
     if (network == NetworkOverride::Online) return true;
     if (network == NetworkOverride::Offline) return false;
-    return AnyInterfaceUp();
+    return reachable();
 }
 
 bool SdlAppServices::AnyInterfaceUp() {
 #ifdef __EMSCRIPTEN__
-    // No interfaces to list in wasm: the page (or node) answers.
-    return WebNetworkReachable();
+    return false; // no interfaces to list in wasm: the browser build passes the page's answer
 #else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;

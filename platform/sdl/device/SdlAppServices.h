@@ -12,8 +12,11 @@ namespace platform {
 // logged and there is no haptic device, so tests never start a browser.
 class SdlAppServices : public engine::AppServices {
   public:
-    // `dataDir` empty: the platform's per-user folder.
-    SdlAppServices(std::string dataDir, bool headless, NetworkOverride network);
+    // Whether the network can be reached when no override says.
+    using Reachability = bool (*)();
+    // `dataDir` empty: the platform's per-user folder. `reachable` null: AnyInterfaceUp.
+    SdlAppServices(std::string dataDir, bool headless, NetworkOverride network,
+                   Reachability reachable = nullptr);
     ~SdlAppServices() override;
     SdlAppServices(const SdlAppServices&) = delete;
     SdlAppServices& operator=(const SdlAppServices&) = delete;
@@ -30,13 +33,12 @@ class SdlAppServices : public engine::AppServices {
     bool QuitRequested() const { return quitRequested; }
     // A non-loopback interface that is up and has an address.
     static bool AnyInterfaceUp();
-    // Creates the folder and its parents; false when it cannot be had.
-    static bool MakeFolders(const std::string& path);
 
   private:
     std::string dataFolder;
     bool headless;
     NetworkOverride network;
+    Reachability reachable;
     bool quitRequested = false;
     _SDL_Haptic* haptic = nullptr;
     bool hapticTried = false;

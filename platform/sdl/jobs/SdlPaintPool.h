@@ -14,6 +14,8 @@ namespace platform {
 // The caller never sleeps on the helpers: it takes bands itself, and helpers that are awake
 // join in; one that has gone to sleep wakes for the next job. Waking a sleeping thread can
 // take milliseconds on a busy or virtual machine, which is the whole frame budget.
+// This is the in-frame lane beside the engine's JobPool: its helpers keep the frame's priority
+// and spin between bands, where the pool's threads run at a background one and sleep.
 class SdlPaintPool {
   public:
     // The pool the software painter uses: up to five helpers, fewer on smaller machines (five

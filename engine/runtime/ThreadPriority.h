@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace engine {
 
 // Threads that make pictures ahead (art, text) give way to the one that draws the frames: on a
 // phone with two cores they take what the frame leaves, never the frame's own time.
@@ -10,4 +10,4 @@ class ThreadPriority {
     static void Background();
 };
 
-} // namespace platform
+} // namespace engine

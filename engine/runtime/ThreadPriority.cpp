@@ -1,4 +1,4 @@
-#include "platform/sdl/jobs/ThreadPriority.h"
+#include "engine/runtime/ThreadPriority.h"
 
 #if defined(__linux__)
 #include <sys/resource.h>
@@ -6,7 +6,7 @@
 #include <unistd.h>
 #endif
 
-namespace platform {
+namespace engine {
 
 void ThreadPriority::Background() {
 #if defined(__linux__)
@@ -15,4 +15,4 @@ void ThreadPriority::Background() {
 #endif
 }
 
-} // namespace platform
+} // namespace engine
