@@ -367,7 +367,10 @@ TEST_CASE("a drawing switched on where the same one in other colours was keeps t
     CHECK(f.PixelAfterDraw(160, 90) == 0xffdcc7);
     CHECK(f.art->Rasterisations() == made);
     CHECK(f.art->Pending() == 1);
-    CHECK(f.PixelAfterDraw(160, 90) == 0xffdcc7); // still being made: still the plain one
+    // A later frame shows the plain one while the blue one is still being made, the blue one
+    // once a worker has finished it (which may be by now): never a gap.
+    const std::uint32_t meanwhile = f.PixelAfterDraw(160, 90);
+    CHECK((meanwhile == 0xffdcc7 || meanwhile == 0x3366cc));
     f.art->FinishPending();
     CHECK(f.PixelAfterDraw(160, 90) == 0x3366cc);
     CHECK(f.art->Rasterisations() == made + 1);
