@@ -263,6 +263,9 @@ void GameApp::Hold(Clock::time_point start) {
     holding = true;
     heldUntil = heldUntil + step < Clock::now() ? Clock::now() : heldUntil + step;
     std::this_thread::sleep_until(heldUntil);
+    // The frame goes up at its moment on the timeline, not as soon as it is made.
+    renderer->presentLater = true;
+    if (renderer->PresentDrawn()) ProfileShown();
 }
 
 void GameApp::Profile(const std::string& scene, Clock::time_point start) {
@@ -271,18 +274,30 @@ void GameApp::Profile(const std::string& scene, Clock::time_point start) {
     const auto now = Clock::now();
     auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
     profile.Worked(scene, ms(now - start), resident, ms(now.time_since_epoch()), renderer->Pending() > 0);
-    if (renderer->FramesPresented() == presentsSeen) return;
+    sceneDrawn = scene;
+    ProfileShown();
+}
+
+void GameApp::ProfileShown() {
+    if (!options.profileFrames || renderer->FramesPresented() == presentsSeen) return;
     presentsSeen = renderer->FramesPresented();
+    auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
     // The time a presented frame stayed up goes to the scene it showed.
     if (!sceneShown.empty())
-        profile.Shown(sceneShown, ms(renderer->LastPresented() - shownAt), scene != sceneShown,
+        profile.Shown(sceneShown, ms(renderer->LastPresented() - shownAt), sceneDrawn != sceneShown,
                       ms(renderer->LastPresented().time_since_epoch()));
     shownAt = renderer->LastPresented();
-    sceneShown = scene;
+    sceneShown = sceneDrawn;
 }
 
 bool GameApp::QuitRequested() {
     return quit || services->QuitRequested();
+}
+
+void GameApp::ActionStarts(const std::string& what) {
+    if (!options.profileFrames) return;
+    profile.Action(engine->ActiveSceneName(), what,
+                   std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count());
 }
 
 double GameApp::ElapsedSeconds() {

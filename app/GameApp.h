@@ -42,6 +42,7 @@ class GameApp : public platform::DriverHost {
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     bool QuitRequested() override;
     double ElapsedSeconds() override;
+    void ActionStarts(const std::string& what) override;
 
   private:
     bool Start(std::string& error);
@@ -61,6 +62,8 @@ class GameApp : public platform::DriverHost {
     void PacedFrame();
     // Times the frame that began at `start` and showed `scene` (--profile-frames).
     void Profile(const std::string& scene, std::chrono::steady_clock::time_point start);
+    // Notes how long the frame before the last presented one stayed up (--profile-frames).
+    void ProfileShown();
     void PumpEvents();
     void SaveF12Shot();
     // False when the state dump could not be written.
@@ -94,6 +97,7 @@ class GameApp : public platform::DriverHost {
     std::uint64_t presentsSeen = 0;
     Clock::time_point shownAt{};
     std::string sceneShown; // the scene of the last presented frame
+    std::string sceneDrawn; // the scene of the last drawn frame
 };
 
 } // namespace app

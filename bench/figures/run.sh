@@ -24,7 +24,9 @@ run() {
     /usr/bin/time -f "%M" -o "$out/$name.peak" "${pin[@]}" "$app" --profile-frames --size 1920x1080 \
         --data-dir "$out/$name.data" --dump-state "$out/$name.json" --log "$out/$name.log" "$@" \
         >/dev/null 2>&1
-    echo "$name: exit $?, peak $(($(cat "$out/$name.peak") / 1024)) MB"
+    local code=$?
+    # time(1) puts a line of its own before the figure when the run failed.
+    echo "$name: exit $code, peak $(($(tail -n 1 "$out/$name.peak") / 1024)) MB"
     python3 "$here/summary.py" "$out/$name.json"
 }
 

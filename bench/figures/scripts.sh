@@ -11,7 +11,8 @@ plain() { grep -v -e '^screenshot ' -e '^quit' -e '^# demo-flags' "$@"; }
 from() { plain "$1" | sed -n "/$2/,\$p"; }
 back_to_selection() { printf 'wait-scene "2. Women Selection Scene" 20\nwait 1.5\n'; }
 
-plain "$src/dressup.txt" >"$out/dressup.txt"
+# The dress-up from its own start (run it --scene "4.DressUp Scene"), as the girl's intro opens.
+from "$src/dressup.txt" '^wait-until PopUpOkButton' >"$out/dressup.txt"
 plain "$src/spa.txt" >"$out/spa.txt"
 
 # One session through all four activities: spa, makeover, dress-up, cupcake (run it --online).
@@ -21,8 +22,8 @@ plain "$src/spa.txt" >"$out/spa.txt"
     from "$src/makeover.txt" '^tap Activity3'
     back_to_selection
     printf 'tap Activity4\nwait-scene "4.DressUp Scene" 20\n'
-    plain "$src/dressup.txt"
-    printf 'wait 1.5\n'
+    from "$src/dressup.txt" '^wait-until PopUpOkButton'
+    back_to_selection
     from "$src/cupcake.txt" '^tap VideoAdButton0'
     printf 'quit\n'
 } >"$out/session.txt"

@@ -22,6 +22,13 @@ def main(paths):
             print("  visit %-26s frames %5d  resident %6.1f MB  peak %6.1f MB  art ready %s"
                   % (v["scene"], v["frames"], v["residentMb"], v["peakResidentMb"],
                      "%.0f ms" % v["artReadyMs"] if v["artReadyMs"] >= 0 else "-"))
+        # The touches after which a frame took more than half a frame's time to make or stayed
+        # up late: what a player feels as a hitch when they tap.
+        for a in d.get("actions", []):
+            if a["busyWorstMs"] > 8 or a["shownWorstMs"] > 17:
+                print("  touch %-26s at %6.1f s  %-34s frames %4d  busy worst %6.1f  shown worst %6.1f  >17ms %3d"
+                      % (a["scene"], a["atS"], a["what"][:34], a["frames"], a["busyWorstMs"],
+                         a["shownWorstMs"], a["over17ms"]))
         print("  peak resident %.1f MB, %d threads at the end" % (d["peakResidentMb"], d["threads"]))
 
 

@@ -15,6 +15,9 @@ class DriverHost {
     virtual bool QuitRequested() = 0;
     // Game-loop time since the start of the run, for --max-seconds.
     virtual double ElapsedSeconds() = 0;
+    // A player's touch is about to begin (`what`: "line 34: tap Item3"), so the frames after it
+    // can be told apart from the rest.
+    virtual void ActionStarts(const std::string& what) { (void)what; }
 };
 
 } // namespace platform

@@ -25,6 +25,14 @@ void FrameProfile::Worked(const std::string& scene, double busyMs, double reside
     if (v.artReadyMs < 0 && !artPending) v.artReadyMs = atMs - v.startMs;
     v.residentMb = residentMb;
     v.peakMb = std::max(v.peakMb, residentMb);
+    if (!actions.empty()) {
+        ++actions.back().frames;
+        actions.back().busyWorst = std::max(actions.back().busyWorst, busyMs);
+    }
+}
+
+void FrameProfile::Action(const std::string& scene, const std::string& what, double atMs) {
+    actions.push_back({scene, what, atMs});
 }
 
 void FrameProfile::Shown(const std::string& scene, double ms, bool building, double atMs) {
@@ -35,6 +43,10 @@ void FrameProfile::Shown(const std::string& scene, double ms, bool building, dou
         return;
     }
     s.intervals.push_back(float(ms));
+    if (!actions.empty()) {
+        actions.back().shownWorst = std::max(actions.back().shownWorst, ms);
+        if (ms > kLateMs) ++actions.back().over17;
+    }
     if (ms <= kLateMs) return;
     double since = atMs;
     for (auto v = visits.rbegin(); v != visits.rend(); ++v)
@@ -136,6 +148,24 @@ std::string FrameProfile::ToJson() const {
                       "\"artReadyMs\": %.1f}",
                       StateDump::Quote(v.scene).c_str(), v.frames, v.residentMb, v.peakMb, v.artReadyMs);
         out += (first ? "" : ", ") + std::string(buf);
+        first = false;
+    }
+    out += "], \"actions\": [";
+    first = true;
+    for (const Touch& t : actions) {
+        double since = t.atMs;
+        for (auto v = visits.rbegin(); v != visits.rend(); ++v)
+            if (v->scene == t.scene && v->startMs <= t.atMs) {
+                since = t.atMs - v->startMs;
+                break;
+            }
+        char buf[200];
+        std::snprintf(buf, sizeof buf,
+                      ", \"atS\": %.2f, \"frames\": %lld, \"busyWorstMs\": %.1f, \"shownWorstMs\": %.1f, "
+                      "\"over17ms\": %lld}",
+                      since / 1000.0, t.frames, t.busyWorst, t.shownWorst, t.over17);
+        out += std::string(first ? "" : ", ") + "{\"scene\": " + StateDump::Quote(t.scene) +
+               ", \"what\": " + StateDump::Quote(t.what) + buf;
         first = false;
     }
     char peak[96];

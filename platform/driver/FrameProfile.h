@@ -25,6 +25,9 @@ class FrameProfile {
     // A frame was presented `ms` after the one before it, which showed `scene`, at `atMs` on
     // the clock of Worked. `building`: a new scene was built in between.
     void Shown(const std::string& scene, double ms, bool building, double atMs = 0);
+    // A player's touch began (`what`, in `scene`, at `atMs`): the frames worked on and shown
+    // from now until the next one are its own.
+    void Action(const std::string& scene, const std::string& what, double atMs = 0);
     // Late frames kept per scene with the moment they came (the longest of them, when there
     // are more).
     static constexpr std::size_t kLateKept = 200;
@@ -32,8 +35,9 @@ class FrameProfile {
     // {"frameTimes": {scene: {"frames", "meanMs", "p99Ms", "worstMs", "over17ms", "over33ms",
     //   "busyMeanMs", "busyWorstMs", "buildMs", "late": [[seconds into the visit, ms], ...]}},
     //   "visits": [{"scene", "frames", "residentMb",
-    //   "peakResidentMb", "artReadyMs"}], "peakResidentMb", "threads"}. A visit's artReadyMs runs from the
-    //   end of its first frame to the end of the first frame with no art pending.
+    //   "peakResidentMb", "artReadyMs"}], "actions": [{"scene", "what", "atS", "frames",
+    //   "busyWorstMs", "shownWorstMs", "over17ms"}], "peakResidentMb", "threads"}. A visit's artReadyMs runs
+    //   from the end of its first frame to the end of the first frame with no art pending.
     std::string ToJson() const;
 
     // Resident memory of this process now, and the most it has held so far (0 where unknown).
@@ -57,8 +61,15 @@ class FrameProfile {
         double residentMb = 0, peakMb = 0;
         double startMs = 0, artReadyMs = -1;
     };
+    struct Touch {
+        std::string scene, what;
+        double atMs = 0;
+        long long frames = 0, over17 = 0;
+        double busyWorst = 0, shownWorst = 0;
+    };
     std::map<std::string, Stats> scenes;
     std::vector<Visit> visits;
+    std::vector<Touch> actions;
 };
 
 } // namespace platform

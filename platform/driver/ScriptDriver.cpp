@@ -243,6 +243,13 @@ DriverResult ScriptDriver::Run(const DriverScript& script) {
         for (const DriverCommand& c : script.commands) {
             bool quit = false;
             failure = {};
+            if (c.name == "tap" || c.name == "tap-at" || c.name == "press" || c.name == "press-at" ||
+                c.name == "drag") {
+                std::string what = "line " + std::to_string(c.line) + ": " + c.name;
+                for (const std::string& a : c.args)
+                    what += " " + a;
+                host.ActionStarts(what);
+            }
             if (!Execute(c, quit)) {
                 if (failure.code < 0) break; // the game quit: the run ends where it is
                 result = {failure.code,

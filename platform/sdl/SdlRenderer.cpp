@@ -196,12 +196,20 @@ void SdlRenderer::FrameBegins() {
 void SdlRenderer::RenderFrame() {
     if (!drawEveryFrame) return;
     DrawFrame();
+    drawnUnpresented = true;
+    if (!presentLater) PresentDrawn();
+}
+
+bool SdlRenderer::PresentDrawn() {
+    if (!drawnUnpresented) return false;
+    drawnUnpresented = false;
     if (paintsOwnPixels)
         video.Present(frame.Changed());
     else
         video.Present();
     ++framesPresented;
     lastPresented = std::chrono::steady_clock::now();
+    return true;
 }
 
 SdlArtCache::UserId SdlRenderer::UserOf(const engine::Object& drawer) {
@@ -337,11 +345,19 @@ void SdlRenderer::DrawFrame(bool complete) {
     std::vector<GUI::DrawCommand> gui = GUI::SortedCommands();
     // Under a fade the scene's art and text come in as the workers make them; above it, never.
     const float cover = complete ? 0.f : Cover(gui, target.width, target.height);
+    if (starting) {
+        coveredStart = cover >= kDeferUnderCover;
+        heldFrames = 0;
+    }
     underFade = cover >= kDeferUnderCover;
     // Under an all but whole cover the player sees next to nothing of the frame, so the
     // browser's main thread may spend longer on the scene's art there: fewer frames of black.
     SdlInlineWork::FrameDrawn(cover >= SdlInlineWork::kCovered);
-    auto deferrals = [&] { return art.Deferrals() + fonts.Deferrals(); };
+    // A scene that came in under the fade and whose art is not all made as the fade lifts stays
+    // under the fade's cover, its frames going on, rather than the frame waiting for the workers.
+    const bool mayHold = !complete && !underFade && coveredStart && heldFrames < kLongestHold;
+    underFade = underFade || mayHold;
+    auto deferrals = [&] { return art.Deferrals() + fonts.Deferrals() + textures.Deferrals(); };
     const std::uint64_t deferredBefore = deferrals();
     {
         const SdlDeferral::HiddenScope fade(*deferral, underFade);
@@ -351,6 +367,17 @@ void SdlRenderer::DrawFrame(bool complete) {
     }
     leftOut = deferrals() != deferredBefore;
     BuildGuiCommands(list, gui);
+    if (mayHold && leftOut) {
+        ++heldFrames;
+        heldCover = kDeferUnderCover;
+    } else {
+        if (mayHold) coveredStart = false; // all of it is there: the hold comes off
+        heldCover = std::max(0.f, heldCover - kDeferUnderCover / float(kHoldReleaseFrames));
+    }
+    // Black over the scene to make up the held cover with the game's own fade.
+    if (!complete && heldCover > cover)
+        list.Fill({0, 0, target.width, target.height},
+                  {0, 0, 0, std::uint8_t(std::lround(255.f * (1.f - (1.f - heldCover) / (1.f - cover))))});
     std::vector<GUI::DrawCommand> extra;
     for (auto& o : overlays)
         Guarded("overlay", [&] { o(extra); });

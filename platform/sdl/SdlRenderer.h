@@ -53,6 +53,13 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     // asked for (DrawFrame), which gives the same pixels for far less work.
     bool drawEveryFrame = true;
     void RenderFrame() override;
+    // Set where the loop paces itself (no vsync): RenderFrame only draws, and the frame goes up
+    // at PresentDrawn, which the loop calls at its moment on the timeline, as a display's
+    // refresh would take it: a frame that took longer to make than the one before then still
+    // comes a step after it.
+    bool presentLater = false;
+    // Presents the frame RenderFrame drew, if it has not gone up yet; true when one did.
+    bool PresentDrawn();
     // A frame begins (its update comes first): the painting helpers that have gone to sleep
     // are woken now, so they are up by the time it is painted (waking one can take
     // milliseconds on a virtual machine).
@@ -148,8 +155,15 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     const void* lastScene = nullptr;
     bool completeFrame = false;
     const bool paintsOwnPixels; // a software target, painted by SdlPaintPool
-    bool underFade = false;     // the world and the canvases under the OnGUI pass are nearly hidden
-    bool leftOut = false;       // the last frame left out something it shows, not made yet
+    // A scene's start held under the fade's cover while its art is made (DrawFrame).
+    static constexpr int kLongestHold = 120;      // frames; then a frame waits for what it needs
+    static constexpr int kHoldReleaseFrames = 15; // the cover comes off at a fade's pace
+    bool coveredStart = false;                    // the scene came in under the fade, not whole yet
+    int heldFrames = 0;
+    float heldCover = 0;
+    bool drawnUnpresented = false;
+    bool underFade = false; // the world and the canvases under the OnGUI pass are nearly hidden
+    bool leftOut = false;   // the last frame left out something it shows, not made yet
     std::vector<engine::Ref<engine::Canvas>> overlaysShown; // overlay canvases the last frame drew
 };
 

@@ -7,7 +7,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/device/SdlVideo.h"
 #include "tests/e2e/E2eSupport.h"
@@ -131,4 +133,37 @@ TEST_CASE("OpenGL drivers that rasterise on the CPU are told from those with a G
         CAPTURE(c.name);
         CHECK(platform::SdlVideo::IsSoftwareGl(c.name) == c.software);
     }
+}
+
+TEST_CASE("a machine has a GPU when its device folder has a DRM or an NVIDIA node") {
+    namespace fs = std::filesystem;
+    const fs::path dev = fs::path(PETAL_TEST_BIN_DIR) / "fake-dev";
+    struct Case {
+        std::vector<std::string> nodes;
+        bool gpu;
+    };
+    const Case cases[] = {{{}, false},
+                          {{"dri/"}, false}, // an empty DRM folder
+                          {{"null", "tty0"}, false},
+                          {{"dri/renderD128"}, true},
+                          {{"dri/card0"}, true},
+                          {{"nvidia0"}, true},
+                          {{"nvidiactl"}, true}};
+    for (const Case& c : cases) {
+        fs::remove_all(dev);
+        fs::create_directories(dev);
+        for (const std::string& n : c.nodes) {
+            if (n.back() == '/') {
+                fs::create_directories(dev / n);
+                continue;
+            }
+            fs::create_directories((dev / n).parent_path());
+            std::ofstream(dev / n) << "";
+        }
+        CAPTURE(c.nodes.size());
+        CAPTURE(c.nodes.empty() ? std::string() : c.nodes[0]);
+        CHECK(platform::SdlVideo::HasGpuDevice(dev.string()) == c.gpu);
+    }
+    CHECK_FALSE(platform::SdlVideo::HasGpuDevice((dev / "missing").string()));
+    fs::remove_all(dev);
 }

@@ -85,3 +85,25 @@ TEST_CASE("frame times: each visit of a scene keeps its memory at its last frame
     CHECK(FrameProfile::Threads() >= 1);
 #endif
 }
+
+TEST_CASE("frame times: the frames after a player's touch are its own until the next touch") {
+    FrameProfile p;
+    p.Worked("dress-up", 2, 100, 1000);
+    p.Shown("dress-up", 16.7, false, 1000);
+    p.Shown("dress-up", 90, false, 1010); // before any touch: in no action
+    p.Action("dress-up", "line 34: tap Item3", 3000);
+    p.Worked("dress-up", 4, 100, 3016);
+    p.Worked("dress-up", 12, 100, 3033);
+    p.Shown("dress-up", 30, false, 3033);
+    p.Shown("dress-up", 16.7, false, 3050);
+    p.Action("dress-up", "line 39: tap Category1", 4000);
+    p.Worked("dress-up", 3, 100, 4016);
+    p.Shown("dress-up", 16.7, false, 4016);
+    const std::string json = p.ToJson();
+    CHECK(
+        json.find("\"actions\": [{\"scene\": \"dress-up\", \"what\": \"line 34: tap Item3\", \"atS\": 2.00, "
+                  "\"frames\": 2, \"busyWorstMs\": 12.0, \"shownWorstMs\": 30.0, \"over17ms\": 1}, "
+                  "{\"scene\": \"dress-up\", \"what\": \"line 39: tap Category1\", \"atS\": 3.00, "
+                  "\"frames\": 1, \"busyWorstMs\": 3.0, \"shownWorstMs\": 16.7, \"over17ms\": 0}]") !=
+        std::string::npos);
+}

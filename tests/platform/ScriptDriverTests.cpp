@@ -33,6 +33,8 @@ struct FakeHost : platform::DriverHost {
     }
     bool QuitRequested() override { return quit; }
     double ElapsedSeconds() override { return Time::unscaledTime(); }
+    std::vector<std::string> actions;
+    void ActionStarts(const std::string& what) override { actions.push_back(what); }
 };
 
 struct PointerEvent {
@@ -119,6 +121,15 @@ TEST_CASE("tap presses at a point and releases it the next frame") {
     CHECK(e[2].at.x == doctest::Approx(640 + 144));
     CHECK(e[2].at.y == doctest::Approx(360));
     CHECK(e[3].what == "up");
+}
+
+TEST_CASE("the host hears of every touch before it begins, with its line; waits and checks are none") {
+    DriverFixture f;
+    auto r = f.Run("wait-frames 1\ntap-at 0.25 0.1\npress Target\nmove-at 0.5 0.5 2\nrelease\n"
+                   "drag Target Ok 2\nexpect-scene Fixture\n");
+    REQUIRE(r.exitCode == DriverResult::Passed);
+    CHECK(f.host.actions == std::vector<std::string>{"line 2: tap-at 0.25 0.1", "line 3: press Target",
+                                                     "line 6: drag Target Ok 2"});
 }
 
 TEST_CASE("drag holds the pointer along a straight line over the given frames") {

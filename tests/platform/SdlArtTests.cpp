@@ -387,6 +387,44 @@ TEST_CASE("a drawing turning up in the middle of play is drawn from a near size 
     CHECK(cloneCommand().image->Width() == 49);
 }
 
+TEST_CASE("a drawing switched on where the same one in other colours was keeps that up until it is made") {
+    RendererFixture f;
+    SdlAssetLoader loader;
+    const std::string path = WriteArt("twotone.svg", kTwoTone);
+    auto room = [&](const char* name, ColourSubstitution colours, bool on) {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(loader.LoadTexture(path, colours));
+        go->transform()->SetLocalScale({20, 20, 1}); // 360x180 px, larger than the screen
+        go->SetActive(on);
+        return go;
+    };
+    GameObject* plain = room("plain", {}, true);
+    GameObject* blue = room("blue", {{"#ffdcc7", "#3366cc"}}, false);
+    GameObject* other = room("other", {{"#ffdcc7", "#22aa44"}}, false);
+    f.Draw();
+    f.Draw();
+    const auto made = f.art->Rasterisations();
+    // The rooms change: the frame shows the plain one while the blue one is made.
+    plain->SetActive(false);
+    blue->SetActive(true);
+    CHECK(f.PixelAfterDraw(160, 90) == 0xffdcc7);
+    CHECK(f.art->Rasterisations() == made);
+    CHECK(f.art->Pending() == 1);
+    // A later frame shows the plain one while the blue one is still being made, the blue one
+    // once a worker has finished it (which may be by now): never a gap.
+    const std::uint32_t meanwhile = f.PixelAfterDraw(160, 90);
+    CHECK((meanwhile == 0xffdcc7 || meanwhile == 0x3366cc));
+    f.art->FinishPending();
+    CHECK(f.PixelAfterDraw(160, 90) == 0x3366cc);
+    CHECK(f.art->Rasterisations() == made + 1);
+    // A kept picture (a screenshot) waits for the real one.
+    blue->SetActive(false);
+    other->SetActive(true);
+    f.renderer->DrawFrame(true);
+    REQUIRE(f.video.ReadPixels(f.frame, f.frameWidth, f.frameHeight));
+    CHECK(f.Pixel(160, 90) == 0x22aa44);
+}
+
 TEST_CASE("how much a full-screen fade hides is the combined alpha of its opaque full-screen commands") {
     auto black = std::make_shared<Texture2D>(1, 1);
     black->SetPixel32(0, 0, PackRGBA(0, 0, 0, 255));
@@ -456,6 +494,45 @@ TEST_CASE("a scene's art is made on the worker while a fade hides it, and in ful
     fade(0.9f);
     f.renderer->DrawFrame(true);
     CHECK(drawn() == 3);
+    GUI::BeginFrame();
+}
+
+TEST_CASE("a scene that came in under a fade stays under its cover while its art is made, then comes out") {
+    RendererFixture f;
+    Camera::main()->backgroundColor = Color::white();
+    // Many shapes, so the worker is still making it a frame later.
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\" viewBox=\"0 0 100 50\">";
+    for (int i = 0; i < 20000; ++i)
+        svg += "<circle cx=\"" + std::to_string(i % 100) + "\" cy=\"" + std::to_string(i / 100 % 50) +
+               "\" r=\"3\" fill=\"#3366cc\"/>";
+    GameObject* go = GameObject::Create("art");
+    go->AddComponent<SpriteRenderer>()->sprite =
+        Sprite::Create(SdlAssetLoader().LoadTexture(WriteArt("busy.svg", svg + "</svg>"), {}));
+    go->transform()->SetLocalScale({4, 4, 1});
+    auto frame = [&](float fade) {
+        f.FadeOver(fade);
+        f.Draw();
+        return f.Pixel(10, 10) >> 16; // red of the background in a corner
+    };
+    CHECK(frame(1) == 0);
+    REQUIRE(f.art->Pending() == 1);
+    // The fade has lifted while the drawing is still being made: the frame does not wait for
+    // it, and the scene stays under the fade's cover.
+    CHECK(frame(0) == 0x33);
+    CHECK(f.art->Pending() == 1);
+    CHECK(f.renderer->LastFrame().Commands().size() == 2); // the background and the cover
+    // Made: drawn, and the cover comes off over a quarter of a second.
+    f.art->FinishPending();
+    const std::uint32_t first = frame(0);
+    CHECK(first > 0x33);
+    CHECK(first < 0xff);
+    CHECK(f.Pixel(160, 90) != f.Pixel(10, 10)); // the drawing is there
+    for (int i = 0; i < 15; ++i)
+        frame(0);
+    CHECK(f.Pixel(10, 10) == 0xffffff);
+    CHECK((f.Pixel(160, 90) >> 16) < 0x40); // the drawing's blue, uncovered
+    CHECK((f.Pixel(160, 90) & 0xff) > 0xc0);
     GUI::BeginFrame();
 }
 

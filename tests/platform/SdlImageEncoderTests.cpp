@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -81,4 +82,35 @@ TEST_CASE("a photo-sized opaque picture is written as a quick RGB PNG that reads
     CHECK(back == rgba);
     std::filesystem::remove(path);
     CHECK(platform::SdlPngEncoder::Encode(0, 5, rgba.data()).empty());
+}
+
+TEST_CASE("a picture kept bottom row first is written the right way up; noise and alpha read back too") {
+    // Noise packs worse than the room first made for the deflated rows, so it has to grow.
+    const int w = 333, h = 77;
+    std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
+    std::uint32_t seed = 12345;
+    for (std::uint8_t& b : rgba) {
+        seed = seed * 1664525u + 1013904223u;
+        b = std::uint8_t(seed >> 24);
+    }
+    // Kept bottom row first: the file's top row is the last one in memory.
+    std::vector<std::uint8_t> flipped(rgba.size());
+    const std::size_t row = std::size_t(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(rgba.data() + std::size_t(y) * row, row, flipped.data() + std::size_t(h - 1 - y) * row);
+    const std::vector<std::uint8_t> png = platform::SdlPngEncoder::Encode(
+        w, h, flipped.data() + std::size_t(h - 1) * row, -std::ptrdiff_t(row));
+    REQUIRE(png.size() > 33);
+    CHECK(png[25] == 6); // RGBA
+    const std::string path = std::string(PETAL_TEST_BIN_DIR) + "/quick-noise.png";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    int rw = 0, rh = 0;
+    std::vector<std::uint8_t> back;
+    std::string error;
+    REQUIRE(platform::SdlImageCodec::LoadFile(path, rw, rh, back, error));
+    CHECK(rw == w);
+    CHECK(rh == h);
+    CHECK(back == rgba);
+    std::filesystem::remove(path);
 }

@@ -263,6 +263,20 @@ SdlImage* SdlArtCache::FindCovering(const std::string& path, const std::string& 
     return found && found->FullWidth() == w && found->FullHeight() == h ? found : nullptr;
 }
 
+SdlImage* SdlArtCache::OtherColours(const std::string& path, const std::string& subst, int w, int h,
+                                    const SDL_FRect& need, std::string& otherSubst) {
+    const Key first(path, "", INT_MIN, INT_MIN, {INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+    for (auto it = rasters.lower_bound(first); it != rasters.end() && it->first.path == path; ++it) {
+        if (it->first.subst == subst || it->first.width != w || it->first.height != h) continue;
+        if (it->second.lastUse + 1 < frame) continue;
+        if (SdlImage* found = FindCovering(path, it->first.subst, w, h, need)) {
+            otherSubst = it->first.subst;
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 SdlImage* SdlArtCache::Nearest(const std::string& path, const std::string& subst, int w, int h, float low,
                                float high, const SDL_FRect& need) {
     auto best = rasters.end();
@@ -386,6 +400,7 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
     const bool settled = Settled(user, w, h, u);
     // What it showed before, when that was another drawing (a switch turned, a garment swapped).
     std::string shownPath, shownSubst;
+    const bool firstDrawing = u && u->path.empty();
     if (u && (u->path != path || u->subst != subst)) {
         shownPath.swap(u->path);
         shownSubst.swap(u->subst);
@@ -453,6 +468,15 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
                     RequestKept(exact, substitution, true);
                     u->path.swap(shownPath);
                     u->subst.swap(shownSubst);
+                    return old;
+                }
+            // Switched on in the place of the same drawing in other colours (another room),
+            // the one the last frame drew at this size stays until the worker has made this.
+            std::string otherSubst;
+            if (firstDrawing && !FindCovering(path, subst, w, h, need))
+                if (SdlImage* old = OtherColours(path, subst, w, h, need, otherSubst)) {
+                    RequestKept(exact, substitution, true);
+                    u->subst = otherSubst;
                     return old;
                 }
             // Come to rest, or shown anew at another size: a size at hand serves, scaled, while

@@ -127,6 +127,10 @@ class SdlArtCache {
     // A w x h raster of the drawing that holds all of `need` (fractions) of it.
     SdlImage* FindCovering(const std::string& path, const std::string& subst, int w, int h,
                            const SDL_FRect& need);
+    // A w x h raster of the drawing in colours other than `subst`, drawn by the last frame or
+    // this one, that holds all of `need`; `otherSubst` is set to its substitution.
+    SdlImage* OtherColours(const std::string& path, const std::string& subst, int w, int h,
+                           const SDL_FRect& need, std::string& otherSubst);
     // The made size of a drawing closest to w x h with both scales within [low, high] that
     // holds all of `need`.
     SdlImage* Nearest(const std::string& path, const std::string& subst, int w, int h, float low, float high,

@@ -34,12 +34,11 @@ std::vector<std::uint8_t> SdlImageEncoder::EncodeToPNG(const Texture2D& texture)
     const auto& px = texture.GetRawTextureData();
     if (!texture.isReadable() || w <= 0 || h <= 0 || px.size() != std::size_t(w) * std::size_t(h) * 4)
         return Encode(texture, SdlImageCodec::Format::Png, 100); // logs why it cannot
-    std::vector<std::uint8_t> rows(px.size());
-    const std::size_t row = std::size_t(w) * 4;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(rows.data() + std::size_t(h - 1 - y) * row, px.data() + std::size_t(y) * row, row);
-    std::vector<std::uint8_t> png = SdlPngEncoder::Encode(w, h, rows.data());
-    if (png.empty()) png = SdlImageCodec::Encode(SdlImageCodec::Format::Png, w, h, rows.data());
+    // Texture rows run bottom to top: read from the last one up.
+    const std::ptrdiff_t row = std::ptrdiff_t(w) * 4;
+    std::vector<std::uint8_t> png =
+        SdlPngEncoder::Encode(w, h, px.data() + std::ptrdiff_t(h - 1) * row, -row);
+    if (png.empty()) png = Encode(texture, SdlImageCodec::Format::Png, 100);
     return png;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,10 @@ class SdlPngEncoder {
     // RGBA bytes, rows top to bottom. A picture opaque throughout is written as RGB. Empty on
     // an empty picture, when deflating fails, or in a build without zlib (the browser's).
     static std::vector<std::uint8_t> Encode(int width, int height, const std::uint8_t* rgba);
+    // The same with rows `pitch` bytes apart from the top one, negative for a picture kept
+    // bottom row first (a texture's), which is then read as it lies, without a turned copy.
+    static std::vector<std::uint8_t> Encode(int width, int height, const std::uint8_t* topRow,
+                                            std::ptrdiff_t pitch);
 };
 
 } // namespace platform

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -23,6 +25,14 @@ std::string GlRendererOf(SDL_Renderer* renderer) {
     return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 } // namespace
+
+bool SdlVideo::HasGpuDevice(const std::string& dev) {
+    std::error_code ec;
+    if (std::filesystem::exists(dev + "/nvidia0", ec) || std::filesystem::exists(dev + "/nvidiactl", ec))
+        return true;
+    std::filesystem::directory_iterator dri(dev + "/dri", ec);
+    return !ec && dri != std::filesystem::directory_iterator();
+}
 
 bool SdlVideo::IsSoftwareGl(const std::string& name) {
     std::string lower = name;
@@ -79,9 +89,21 @@ bool SdlVideo::Open(bool headless, int w, int h, std::string& error) {
         // sends only what changed; SDL would otherwise show it through an OpenGL texture, all of
         // it every frame (which a software OpenGL takes 10 ms to draw). A hint set outside wins.
         if (kDesktop) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (renderer) glRenderer = GlRendererOf(renderer);
-        if (kDesktop && renderer && !(forced && *forced) && IsSoftwareGl(glRenderer)) {
+        const bool chosen = forced && *forced;
+#if defined(__linux__)
+        const bool noGpu = kDesktop && !chosen && !HasGpuDevice("/dev");
+#else
+        const bool noGpu = false;
+#endif
+        if (noGpu) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            if (renderer) engine::Log::Message("no GPU device here: drawing with SDL's software renderer");
+        }
+        if (!renderer) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (renderer) glRenderer = GlRendererOf(renderer);
+        }
+        if (kDesktop && renderer && !noGpu && !chosen && IsSoftwareGl(glRenderer)) {
             SDL_DestroyRenderer(renderer);
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
             if (renderer)

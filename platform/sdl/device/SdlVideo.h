@@ -51,6 +51,10 @@ class SdlVideo {
     const std::string& GlRenderer() const { return glRenderer; }
     // Whether an OpenGL driver of that name rasterises on the CPU (no GPU behind it).
     static bool IsSoftwareGl(const std::string& glRenderer);
+    // Whether the device folder `dev` (/dev) has a GPU's device node (a DRM node, an NVIDIA
+    // one). Without one an accelerated renderer could only be a software OpenGL, and asking
+    // for it to read its name maps that rasteriser's compiler (some 50 MB) into the process.
+    static bool HasGpuDevice(const std::string& dev);
     // Whether presenting waits for the display's refresh.
     bool Vsync() const { return vsync; }
 
