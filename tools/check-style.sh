@@ -11,7 +11,8 @@ format=$(command -v clang-format-14 || command -v clang-format || true)
 if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
   mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.c')
 else
-  mapfile -t sources < <(find engine platform game app tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) | sort)
+  mapfile -t sources < <(find . \( -name build -o -name .git -o -name node_modules \) -prune -o \
+    \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print | sed 's|^\./||' | sort)
 fi
 status=0
 if [ $fix -eq 1 ]; then
