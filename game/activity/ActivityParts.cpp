@@ -63,7 +63,7 @@ void SetInteractable(GameObject* go, bool on) {
 }
 
 void PlayOnce(const AudioClipPtr& clip) {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(clip);
+    if (SoundManager::instance && clip) SoundManager::instance->PlayEffect(clip);
 }
 
 void Click() {

@@ -3,7 +3,8 @@
 
 namespace game::activity {
 
-// While an activity is enabled, every scene load is reported to analytics as a game scene.
+// While an activity (or a selection screen) is enabled, every scene load is reported to
+// analytics as a game scene.
 class SceneLoadReport {
   public:
     void Start();

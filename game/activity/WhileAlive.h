@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/object/Ref.h"
@@ -10,8 +11,9 @@ namespace game::activity {
 
 // `next` called on `self` only while that behaviour still exists: a completion that outlives
 // its scene (a tween of a kept object, a button's last scale) does nothing instead of reaching
-// a destroyed behaviour.
-template <class T> std::function<void()> WhileAlive(T* self, std::function<void(T&)> next) {
+// a destroyed behaviour. `next` may be any callable (a lambda): `self` alone says what T is.
+template <class T>
+std::function<void()> WhileAlive(T* self, std::type_identity_t<std::function<void(T&)>> next) {
     engine::Ref<T> weak(self);
     return [weak, next = std::move(next)] {
         if (weak && next) next(*weak.Get());
@@ -20,7 +22,8 @@ template <class T> std::function<void()> WhileAlive(T* self, std::function<void(
 
 // The tween, with `next` run on `self` when it completes (not when it is killed), while `self`
 // exists.
-template <class T> engine::Tween Then(T* self, engine::Tween tween, std::function<void(T&)> next) {
+template <class T>
+engine::Tween Then(T* self, engine::Tween tween, std::type_identity_t<std::function<void(T&)>> next) {
     return tween.OnComplete(WhileAlive(self, std::move(next)));
 }
 

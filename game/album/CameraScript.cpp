@@ -17,6 +17,7 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/tween/Tweens.h"
+#include "game/activity/WhileAlive.h"
 #include "game/album/PhotoAlbum.h"
 #include "game/album/PhotoStore.h"
 #include "game/core/GameManager.h"
@@ -25,6 +26,7 @@
 namespace game {
 
 using namespace engine;
+using activity::WhileAlive;
 
 CameraScript::~CameraScript() {
     if (writer) writer->WaitIdle();
@@ -259,20 +261,19 @@ void CameraScript::ScreenShotEffect() {
     print->transform()->SetLocalScale({1, 1, 1});
     print->transform()->SetLocalEulerZ(0);
     Tweens::Scale(frame->transform(), 0.65f, GameManager::gameSpeed);
-    Ref<CameraScript> self(this);
-    Tweens::RotateZ(frame->transform(), 15, GameManager::gameSpeed).OnComplete([self] {
-        if (!self) return;
-        for (Ref<GameObject>& go : self->shownBeforePhoto)
-            if (go && go->name != "CameraButton") go->SetActive(true);
-        self->shownBeforePhoto.clear();
-        if (self->settingButton)
-            if (auto* b = self->settingButton->GetComponent<Button>()) b->interactable = true;
-        if (self->onPhotoEnd)
-            self->onPhotoEnd();
-        else
-            Log::Warning("photo: nothing to end the photo with");
-        self->StartCoroutine(self->PutPrintAway());
-    });
+    Tweens::RotateZ(frame->transform(), 15, GameManager::gameSpeed)
+        .OnComplete(WhileAlive(this, [](CameraScript& s) {
+            for (Ref<GameObject>& go : s.shownBeforePhoto)
+                if (go && go->name != "CameraButton") go->SetActive(true);
+            s.shownBeforePhoto.clear();
+            if (s.settingButton)
+                if (auto* b = s.settingButton->GetComponent<Button>()) b->interactable = true;
+            if (s.onPhotoEnd)
+                s.onPhotoEnd();
+            else
+                Log::Warning("photo: nothing to end the photo with");
+            s.StartCoroutine(s.PutPrintAway());
+        }));
 }
 
 Routine CameraScript::PutPrintAway() {

@@ -9,11 +9,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Selectable.h"
+#include "game/activity/ActivityParts.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/ScreenFader.h"
-#include "game/core/SoundManager.h"
 
 namespace game {
 
@@ -45,10 +44,6 @@ void SetAnimated(GameObject& control, bool on) {
         throw EngineException("CupCakeDeco: " + control.name + " has no animation");
 }
 
-void SetInteractable(GameObject& button, bool on) {
-    if (auto* selectable = button.GetComponent<Selectable>()) selectable->interactable = on;
-}
-
 void MoveTo(const Ref<GameObject>& object, const char* what, Vector3 place) {
     Tweens::Move(Need(object, what).transform(), place, CupCakeDeco::kMoveTime);
 }
@@ -72,7 +67,7 @@ void Choose(CupCakeDeco::Objects& pictures, CupCakeDeco::Objects& controls, int 
 
 void CupCakeDeco::Start() {
     MoveTo(Cupgrid, "Cupgrid", kCupgridPlace);
-    Play(panelSound);
+    activity::PlayOnce(panelSound);
     previousCup = index3 = index5 = 0;
     Input::SetMultiTouchEnabled(false);
 }
@@ -83,19 +78,19 @@ void CupCakeDeco::CupSelection(int index) {
     previousCup = index;
     Need(Cupdefimage, "Cupdefimage").SetActive(false);
     Need(tickBtn, "tickBtn").SetActive(true);
-    Play(choiceSound);
+    activity::PlayOnce(choiceSound);
 }
 
 void CupCakeDeco::TickButton() {
     if (GameManager::gamePaused) return;
     PlayEffect(EndTaskPS);
     GameObject& tick = Need(tickBtn, "tickBtn");
-    SetInteractable(tick, false);
+    activity::SetInteractable(&tick, false);
     tick.SetActive(false);
     Need(Cupgrid, "Cupgrid").SetActive(false);
     MoveTo(gridCake, "gridCake", kGridCakePlace);
-    Play(stepDoneSound);
-    Play(panelSound);
+    activity::PlayOnce(stepDoneSound);
+    activity::PlayOnce(panelSound);
 }
 
 void CupCakeDeco::CakeColorSelection(int CakeIndx) {
@@ -104,7 +99,7 @@ void CupCakeDeco::CakeColorSelection(int CakeIndx) {
     Need(gridCake, "gridCake").SetActive(false);
     Need(Creamgrid, "Creamgrid").SetActive(true);
     index5 = CakeIndx;
-    Play(choiceSound);
+    activity::PlayOnce(choiceSound);
 }
 
 CupCakeDeco::Objects* CupCakeDeco::CreamLayers(int set) {
@@ -132,20 +127,20 @@ void CupCakeDeco::CreamSelection() {
         Need(tickBtn2, "tickBtn2").SetActive(true);
     else
         SetPressable(Entry(*targets, index3, "CreamButton"), true);
-    Play(creamSound);
+    activity::PlayOnce(creamSound);
 }
 
 void CupCakeDeco::TickButton2() {
     if (GameManager::gamePaused) return;
     GameObject& tick = Need(tickBtn2, "tickBtn2");
-    SetInteractable(tick, false);
+    activity::SetInteractable(&tick, false);
     tick.SetActive(false);
     Need(Cupgrid, "Cupgrid").SetActive(false);
     Need(Creamgrid, "Creamgrid").SetActive(false);
     PlayEffect(taskComplete);
     MoveTo(DecoGrid, "DecoGrid", kDecoGridPlace);
-    Play(stepDoneSound);
-    Play(panelSound);
+    activity::PlayOnce(stepDoneSound);
+    activity::PlayOnce(panelSound);
 }
 
 void CupCakeDeco::CakeDecoration(int index) {
@@ -154,7 +149,7 @@ void CupCakeDeco::CakeDecoration(int index) {
     previousCup = index;
     Need(Cupdefimage, "Cupdefimage").SetActive(false);
     Need(tickBtn3, "tickBtn3").SetActive(true);
-    Play(decorationSound);
+    activity::PlayOnce(decorationSound);
 }
 
 void CupCakeDeco::TickButton3() {
@@ -166,7 +161,7 @@ void CupCakeDeco::TickButton3() {
     Need(DecoGrid, "DecoGrid").SetActive(false);
     Need(nextbt, "nextbt").SetActive(true);
     PlayEffect(taskComplete);
-    Play(stepDoneSound);
+    activity::PlayOnce(stepDoneSound);
 }
 
 void CupCakeDeco::NextButtonPressed() {
@@ -175,7 +170,7 @@ void CupCakeDeco::NextButtonPressed() {
     MoveTo(char_1, "char_1", kChar1Place);
     MoveTo(char_2, "char_2", kChar2Place);
     PlayEffect(my_particle);
-    Play(celebrateSound);
+    activity::PlayOnce(celebrateSound);
     StartCoroutine(NextScene());
 }
 
@@ -183,10 +178,6 @@ Routine CupCakeDeco::NextScene() {
     co_await Wait(kFirstWait);
     if (holdLeave) co_await WaitUntil([this] { return !holdLeave(); });
     co_await LeaveScene(kTargetScene, 0);
-}
-
-void CupCakeDeco::Play(const AudioClipPtr& clip) const {
-    if (SoundManager* sound = SoundManager::instance.Get(); sound && clip) sound->PlayEffect(clip);
 }
 
 bool CupCakeDeco::CallMethod(std::string_view name, const int* arg) {

@@ -80,9 +80,6 @@ class CupCakeDeco : public engine::Behaviour {
     // The layer and tap-target lists of cream set `set` (0..5); null for any other number.
     Objects* CreamLayers(int set);
     Objects* CreamTargets(int set);
-
-  private:
-    void Play(const engine::AudioClipPtr& clip) const;
 };
 
 } // namespace game

@@ -18,6 +18,7 @@
 #include "game/core/EyeScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneKit.h"
+#include "game/core/SceneTable.h"
 #include "game/dressup/DressUpCatalogue.h"
 #include "game/dressup/DressUpLists.h"
 #include "game/dressup/DressUpScript.h"
@@ -348,13 +349,13 @@ void BuildDressUpScene(Scene& scene) {
     Button* home = RoundButton(
         "HomeButton", ui, "ui/btn_home.svg", {90, -74}, 124,
         [sr] {
-            if (sr) sr->FinalButtonPressed(0);
+            if (sr) sr->FinalButtonPressed(kMainMenuScene);
         },
         kit::anchor::TopLeft);
     Button* replay = RoundButton(
         "ReplayButton", ui, "ui/btn_replay.svg", {226, -74}, 124,
         [sr] {
-            if (sr) sr->FinalButtonPressed(4);
+            if (sr) sr->FinalButtonPressed(kDressUpScene);
         },
         kit::anchor::TopLeft);
     s->homeButton = home->gameObject();

@@ -5,10 +5,12 @@
 #include "engine/services/Application.h"
 #include "engine/tween/Tweens.h"
 #include "game/activity/ActivityParts.h"
+#include "game/activity/WhileAlive.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
 #include "game/core/LeaveScene.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/SceneTable.h"
 #include "game/core/ScreenFader.h"
 #include "game/core/SoundManager.h"
 #include "game/dressup/ControlState.h"
@@ -17,6 +19,7 @@
 namespace game {
 
 using namespace engine;
+using activity::WhileAlive;
 using dressup::Freeze;
 
 namespace {
@@ -26,11 +29,10 @@ void Play(const Ref<ParticleSystem>& ps) {
 } // namespace
 
 void DressUpScript::TickButtonPressed() {
-    const std::string& scene = SceneManager::GetActiveSceneName();
-    const bool dressUp = scene == kDressUpScene;
-    if (!dressUp && scene != kMakeUpScene) return;
+    const bool dressUp = InScene(kDressUpScene);
+    if (!dressUp && !InScene(kMakeoverScene)) return;
     if (leavingTo >= 0) return; // one finish, and none once an exit button was pressed
-    leavingTo = 1;
+    leavingTo = kActivitySelectionScene;
     Freeze(tickButton.Get());
     // The finish leaves for the activity selection: the exit buttons shrink away, so no other
     // way out races it (the replay control is the one the scene names to hide).
@@ -65,7 +67,7 @@ void DressUpScript::Delay() {
 }
 
 Routine DressUpScript::GoToNextScene() {
-    return GoToNextScene(1);
+    return GoToNextScene(kActivitySelectionScene);
 }
 
 Routine DressUpScript::GoToNextScene(int number) {
@@ -100,13 +102,12 @@ void DressUpScript::FinalButtonPressed(int sceneNumber) {
     Freeze(homeButton.Get());
     Freeze(replayButton.Get());
     Tweens::Scale(homeButton->transform(), 0.f, GameManager::gameSpeed);
-    Ref<DressUpScript> self(this);
-    Tweens::Scale(replayButton->transform(), 0.f, GameManager::gameSpeed).OnComplete([self, sceneNumber] {
-        if (!self) return;
-        if (self->homeButton) self->homeButton->SetActive(false);
-        if (self->replayButton) self->replayButton->SetActive(false);
-        self->StartCoroutine(self->GoToNextScene(sceneNumber));
-    });
+    Tweens::Scale(replayButton->transform(), 0.f, GameManager::gameSpeed)
+        .OnComplete(WhileAlive(this, [sceneNumber](DressUpScript& s) {
+            if (s.homeButton) s.homeButton->SetActive(false);
+            if (s.replayButton) s.replayButton->SetActive(false);
+            s.StartCoroutine(s.GoToNextScene(sceneNumber));
+        }));
 }
 
 Routine DressUpScript::NextScene() {
@@ -117,12 +118,11 @@ Routine DressUpScript::NextScene() {
         button->transform()->SetLocalScale({0, 0, 0});
     }
     Tweens::Scale(homeButton->transform(), 1.f, GameManager::gameSpeed);
-    Ref<DressUpScript> self(this);
-    Tweens::Scale(replayButton->transform(), 1.f, GameManager::gameSpeed).OnComplete([self] {
-        if (!self) return;
-        dressup::SetLive(self->homeButton.Get());
-        dressup::SetLive(self->replayButton.Get());
-    });
+    Tweens::Scale(replayButton->transform(), 1.f, GameManager::gameSpeed)
+        .OnComplete(WhileAlive(this, [](DressUpScript& s) {
+            dressup::SetLive(s.homeButton.Get());
+            dressup::SetLive(s.replayButton.Get());
+        }));
 }
 
 void DressUpScript::TaskComplete() {

@@ -7,7 +7,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "game/activity/ActivityParts.h"
+#include "game/activity/WhileAlive.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneTable.h"
 #include "game/core/SoundManager.h"
 #include "game/dressup/ControlState.h"
 #include "game/dressup/DressUpScript.h"
@@ -16,6 +18,7 @@
 namespace game {
 
 using namespace engine;
+using activity::WhileAlive;
 
 namespace {
 
@@ -137,10 +140,9 @@ void DressUpScript::EyeButtonPressed(int index) {
     lensSprite->SetActive(true);
     SwapButtons(index);
     if (auto* sr = lensSprite->GetComponent<SpriteRenderer>()) sr->SetEnabled(true);
-    const std::string& scene = SceneManager::GetActiveSceneName();
-    if (scene == kDressUpScene)
+    if (InScene(kDressUpScene))
         lensSprite->transform()->SetLocalScale({0.7f, 0.7f, 1});
-    else if (scene == kMakeUpScene)
+    else if (InScene(kMakeoverScene))
         lensSprite->transform()->SetLocalScale({0.7601095f, 0.8f, 1});
     ShowFaceItem(lensSprite, eyeSprite, index);
 }
@@ -232,18 +234,16 @@ void DressUpScript::BackgroundButtonPressed() {
     for (Ref<GameObject>& item : dressUpContent)
         dressup::Freeze(item.Get());
     HoldTick();
-    Ref<DressUpScript> self(this);
-    SlideItemList(-kItemSlide, [self] {
-        if (!self) return;
-        self->Panel(self->currentIndex)->SetActive(false);
-        self->currentIndex = kBackgroundCategory;
-        // Every category is live again, the rooms control too: each further press of it shows
-        // the next room (unless the visit is on its way out meanwhile).
-        if (self->leavingFor() < 0) self->OtherCategoriesLive(-1, true);
-        self->MarkOpenCategory();
-        self->ReleaseTick();
-        self->ApplyNextBackground();
-    });
+    SlideItemList(-kItemSlide, WhileAlive(this, [](DressUpScript& s) {
+        s.Panel(s.currentIndex)->SetActive(false);
+        s.currentIndex = kBackgroundCategory;
+        // Every category is live again, the rooms control too: each further press of
+        // it shows the next room (unless the visit is on its way out meanwhile).
+        if (s.leavingFor() < 0) s.OtherCategoriesLive(-1, true);
+        s.MarkOpenCategory();
+        s.ReleaseTick();
+        s.ApplyNextBackground();
+    }));
 }
 
 void DressUpScript::ApplyNextBackground() {

@@ -1,5 +1,6 @@
 #include "game/dressup/DressUpScript.h"
 #include "game/activity/ActivityParts.h"
+#include "game/activity/WhileAlive.h"
 
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneTable.h"
 #include "game/core/ScreenFader.h"
 #include "game/core/SoundManager.h"
 #include "game/dressup/ControlState.h"
@@ -26,6 +28,7 @@
 namespace game {
 
 using namespace engine;
+using activity::WhileAlive;
 using dressup::Freeze;
 using dressup::SetLive;
 
@@ -48,11 +51,12 @@ std::vector<bool>::reference Flag(std::vector<bool>& list, int index, const char
     return list[std::size_t(index)];
 }
 
-bool InScene(const char* name) {
-    return SceneManager::GetActiveSceneName() == name;
-}
-
 } // namespace
+
+bool DressUpScript::InScene(int sceneNumber) {
+    const SceneEntry* scene = FindScene(sceneNumber);
+    return scene && SceneManager::GetActiveSceneName() == scene->name;
+}
 
 void DressUpScript::OnEnable() {
     loadedReport.Start();
@@ -89,10 +93,8 @@ void DressUpScript::PopUpOpen() {
     Child(popUp.Get(), 0)->SetActive(true);
     activity::PlayOnce(popSound);
     popUpShown = true;
-    Ref<DressUpScript> self(this);
-    Tweens::Scale(Child(popUp.Get(), 1)->transform(), 1.f, GameManager::gameSpeed).OnComplete([self] {
-        if (self) self->StartCoroutine(self->FreezeUnderPopUp());
-    });
+    Tweens::Scale(Child(popUp.Get(), 1)->transform(), 1.f, GameManager::gameSpeed)
+        .OnComplete(WhileAlive(this, [](DressUpScript& s) { s.StartCoroutine(s.FreezeUnderPopUp()); }));
 }
 
 Routine DressUpScript::FreezeUnderPopUp() {
@@ -108,24 +110,23 @@ Routine DressUpScript::FreezeUnderPopUp() {
 void DressUpScript::PopUpClose() {
     popUpShown = false;
     Time::SetTimeScale(1);
-    Ref<DressUpScript> self(this);
-    Tweens::Scale(Child(popUp.Get(), 1)->transform(), 0.f, GameManager::gameSpeed).OnComplete([self] {
-        if (!self) return;
-        Child(self->popUp.Get(), 0)->SetActive(false);
-        self->popUp->SetActive(false);
-        if (EnableDisableItems::instance) EnableDisableItems::instance->EnableInteractiveItems();
-        float dx = 0;
-        if (InScene(kDressUpScene))
-            dx = kCategorySlide;
-        else if (InScene(kMakeUpScene))
-            dx = -kCategorySlide;
-        else
-            return;
-        Transform* list = self->selectionScrollObject->transform();
-        Tweens::LocalMoveX(list, list->localPosition().x + dx, GameManager::gameSpeed).OnComplete([self] {
-            if (self) self->StartCoroutine(self->StartNewScrolling());
-        });
-    });
+    Tweens::Scale(Child(popUp.Get(), 1)->transform(), 0.f, GameManager::gameSpeed)
+        .OnComplete(WhileAlive(this, [](DressUpScript& s) {
+            Child(s.popUp.Get(), 0)->SetActive(false);
+            s.popUp->SetActive(false);
+            if (EnableDisableItems::instance) EnableDisableItems::instance->EnableInteractiveItems();
+            float dx = 0;
+            if (InScene(kDressUpScene))
+                dx = kCategorySlide;
+            else if (InScene(kMakeoverScene))
+                dx = -kCategorySlide;
+            else
+                return;
+            Transform* list = s.selectionScrollObject->transform();
+            Tweens::LocalMoveX(list, list->localPosition().x + dx, GameManager::gameSpeed)
+                .OnComplete(
+                    WhileAlive(&s, [](DressUpScript& t) { t.StartCoroutine(t.StartNewScrolling()); }));
+        }));
 }
 
 Routine DressUpScript::StartNewScrolling() {
@@ -173,19 +174,13 @@ void DressUpScript::ContentPressed(int index) {
         dressUpContent.push_back(item->gameObject());
     }
     activity::PlayOnce(zoomSound);
-    Ref<DressUpScript> self(this);
-    MoveCamera(8, {0.8f, 0.8f, -10}, [self, index] {
-        if (self) self->SwitchPanel(index);
-    });
+    MoveCamera(8, {0.8f, 0.8f, -10}, WhileAlive(this, [index](DressUpScript& s) { s.SwitchPanel(index); }));
 }
 
 void DressUpScript::SwitchPanel(int index) {
     GameObject* previous = Panel(currentIndex);
     GameObject* next = Panel(index);
-    Ref<DressUpScript> self(this);
-    auto zoom = [self, index] {
-        if (self) self->ZoomToCategory(index);
-    };
+    auto zoom = WhileAlive(this, [index](DressUpScript& s) { s.ZoomToCategory(index); });
     openedFromBackground = firstTime && bgPressed;
     if (!firstTime || bgPressed) {
         bgPressed = false;
@@ -196,21 +191,18 @@ void DressUpScript::SwitchPanel(int index) {
         return;
     }
     Ref<GameObject> prev(previous), nxt(next);
-    SlideItemList(-kItemSlide, [self, prev, nxt, zoom] {
-        if (!self) return;
+    SlideItemList(-kItemSlide, WhileAlive(this, [prev, nxt, zoom](DressUpScript& s) {
         if (prev) prev->SetActive(false);
         if (nxt) nxt->SetActive(true);
-        self->SlideItemList(kItemSlide, zoom);
-    });
+        s.SlideItemList(kItemSlide, zoom);
+    }));
 }
 
 void DressUpScript::ZoomToCategory(int index) {
     activity::PlayOnce(zoomSound);
     const Vector3 focus = At(cameraPosition, index, "cameraPosition")->transform()->position();
-    Ref<DressUpScript> self(this);
-    MoveCamera(At(orthoSize, index, "orthoSize"), {focus.x, focus.y, -10}, [self, index] {
-        if (self) self->ActivatePanel(index);
-    });
+    MoveCamera(At(orthoSize, index, "orthoSize"), {focus.x, focus.y, -10},
+               WhileAlive(this, [index](DressUpScript& s) { s.ActivatePanel(index); }));
 }
 
 void DressUpScript::ActivatePanel(int index) {
@@ -387,10 +379,10 @@ void DressUpScript::ShowTick() {
     tickButton->SetActive(true);
     tickShown = true;
     Ref<GameObject> tick = tickButton;
-    Ref<DressUpScript> self(this);
-    Tweens::Scale(tickButton->transform(), 0.7f, GameManager::gameSpeed).OnComplete([tick, self] {
-        if (tick && self && self->leavingTo < 0) SetLive(tick.Get());
-    });
+    Tweens::Scale(tickButton->transform(), 0.7f, GameManager::gameSpeed)
+        .OnComplete(WhileAlive(this, [tick](DressUpScript& s) {
+            if (tick && s.leavingTo < 0) SetLive(tick.Get());
+        }));
 }
 
 GameObject* DressUpScript::CategoryScrollView() const {

@@ -22,8 +22,6 @@ namespace game {
 // on (DressUpItems.cpp) and the finish (DressUpFinish.cpp).
 class DressUpScript : public engine::Behaviour {
   public:
-    static constexpr const char* kDressUpScene = "4.DressUp Scene";
-    static constexpr const char* kMakeUpScene = "MakeUp Scene";
     // The item list slides this far in or out, the category list this far sideways.
     static constexpr float kItemSlide = 254;
     static constexpr float kCategorySlide = 320;
@@ -132,6 +130,8 @@ class DressUpScript : public engine::Behaviour {
     void ShowItemArrows(bool shown);
     void SlideItemList(float dy, std::function<void()> done = {});
     void MoveCamera(float size, engine::Vector3 position, std::function<void()> done = {});
+    // Whether the active scene is the scene table's scene of this number.
+    static bool InScene(int sceneNumber);
     // The lock rule of a locked item (exactly one child, its name the stored key).
     static void ApplyLockRule(engine::GameObject* item);
     void OtherCategoriesLive(int except, bool live);

@@ -14,6 +14,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
 #include "game/activity/ActivityParts.h"
+#include "game/activity/Completed.h"
 #include "game/activity/WhileAlive.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
@@ -173,8 +174,7 @@ void MakeoverScript::StarStep(bool applied) {
     }
     PlayOnce(starSound);
     Burst(taskCompletePS, nullptr);
-    // Any star may be the last one to light, a painted one as well as a chosen one.
-    Then(Tweens::ColorTo(img, Color::white(), GameManager::gameSpeed), [](MakeoverScript& s) { s.Check(); });
+    StartCoroutine(LightStar(img));
 }
 
 void MakeoverScript::DimStar(GameObject* picker) {
@@ -198,24 +198,26 @@ void MakeoverScript::LightStarWithCheck() {
         return;
     }
     PlayOnce(starSound);
-    Then(Tweens::ColorTo(img, Color::white(), GameManager::gameSpeed), [](MakeoverScript& s) { s.Check(); });
+    StartCoroutine(LightStar(img));
 }
 
-Tween MakeoverScript::Then(Tween tween, std::function<void(MakeoverScript&)> next) {
-    return activity::Then(this, tween, std::move(next));
+Routine MakeoverScript::LightStar(Image* img) {
+    co_await Completed(Tweens::ColorTo(img, Color::white(), GameManager::gameSpeed));
+    // Any star may be the last one to light, a painted one as well as a chosen one.
+    Check();
 }
 
-Tween MakeoverScript::Timer(float duration) {
-    return activity::Timer(this, duration);
+Tween MakeoverScript::OrWait(Tween tween) {
+    return tween ? tween : activity::Timer(this, GameManager::gameSpeed);
 }
 
 MakeoverScript::Snapshot MakeoverScript::State() const {
     Snapshot s;
-    s.selectedItem = selectedItem.Get();
+    s.selectedItem = hand.Held();
     s.lipObject = lipObject.Get();
     s.defaultHair = defaultHair.Get();
-    s.firstTime = firstTime;
-    s.stop = stop;
+    s.firstTime = FirstTime();
+    s.stop = Busy();
     s.applyBlush = applyBlush;
     s.applyMake = applyMake;
     s.eyebrowShapeSelected = eyebrowShapeSelected;
@@ -245,7 +247,8 @@ MakeoverScript::Snapshot MakeoverScript::State() const {
 
 void MakeoverScript::Start() {
     if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
-    firstTime = applyBlush = eyebrowShapeSelected = true;
+    step = MakeoverStep::PopUp;
+    applyBlush = eyebrowShapeSelected = true;
     eyelashShapeSelected = eyelineShapeSelected = applyMake = lensSelected = hairSelected = false;
     eyelineApplied = makeApplied = lipstickApplied = eyelashApplied = eyebrowApplied = false;
     previousBlush = 0;
@@ -291,32 +294,36 @@ void MakeoverScript::CustomizeGirl() {
 }
 
 void MakeoverScript::PopUpOpen() {
-    intro.Open(*this, popUp, 1.f, "makeover: the intro pop-up is missing; starting without it", [this] {
-        Show(selectionScrollObject.Get(), true);
-        Show(starBar.Get(), true);
-        if (starBar) {
-            Transform* t = starBar->transform();
-            Vector3 p = t->localPosition();
-            Tweens::LocalMove(t, {p.x - 250, p.y, 0}, GameManager::gameSpeed);
+    intro.Open(*this, popUp, 1.f, "makeover: the intro pop-up is missing; starting without it",
+               [this] { StartCoroutine(MenuIn()); });
+}
+
+// The star bar and the menu slide in; the menu's buttons come alive and it scrolls its opening
+// round.
+Routine MakeoverScript::MenuIn() {
+    Show(selectionScrollObject.Get(), true);
+    Show(starBar.Get(), true);
+    if (starBar) {
+        Transform* t = starBar->transform();
+        Vector3 p = t->localPosition();
+        Tweens::LocalMove(t, {p.x - 250, p.y, 0}, GameManager::gameSpeed);
+    }
+    if (!selectionScrollObject) co_return;
+    Transform* menu = selectionScrollObject->transform();
+    Vector3 p = menu->localPosition();
+    co_await Completed(Tweens::LocalMove(menu, {p.x + 250, p.y, 0}, GameManager::gameSpeed));
+    if (step == MakeoverStep::PopUp) step = MakeoverStep::Menu;
+    if (GameObject* items = PickerButton(selectionScrollObject.Get(), 0)) {
+        for (Transform* child : items->transform()->parent()->Children()) {
+            SetInteractable(child->gameObject(), true);
+            content.push_back(child->gameObject());
         }
-        if (!selectionScrollObject) return;
-        Transform* menu = selectionScrollObject->transform();
-        Vector3 p = menu->localPosition();
-        Then(Tweens::LocalMove(menu, {p.x + 250, p.y, 0}, GameManager::gameSpeed), [](MakeoverScript& t) {
-            GameObject* items = PickerButton(t.selectionScrollObject.Get(), 0);
-            if (items) {
-                for (Transform* child : items->transform()->parent()->Children()) {
-                    SetInteractable(child->gameObject(), true);
-                    t.content.push_back(child->gameObject());
-                }
-            }
-            for (const ObjectRef& c : t.content) {
-                SetInteractable(c.Get(), true);
-                SetAnimation(c.Get(), true);
-            }
-            t.StartCoroutine(t.StartScrolling());
-        });
-    });
+    }
+    for (const ObjectRef& c : content) {
+        SetInteractable(c.Get(), true);
+        SetAnimation(c.Get(), true);
+    }
+    StartCoroutine(StartScrolling());
 }
 
 void MakeoverScript::PopUpClose() {
@@ -331,16 +338,12 @@ void MakeoverScript::ContentPressed(int index) {
         Log::Warning("makeover: no item " + std::to_string(index) + " for this menu button");
         return;
     }
-    stop = true;
+    const bool first = FirstTime();
+    step = MakeoverStep::Moving;
     DeactivateButton();
     objectsToDrag.clear();
     selectedIndex = index;
-    if (firstTime) {
-        firstTime = false;
-        BringItem();
-    } else {
-        UpdateItem();
-    }
+    StartCoroutine(first ? BringItem() : ChangeItem());
 }
 
 void MakeoverScript::DeactivateButton() {
@@ -403,197 +406,177 @@ void MakeoverScript::ShowPicker(GameObject* picker, bool shown) {
     }
 }
 
-void MakeoverScript::ItemArrived(bool draggable) {
-    (void)draggable;
+void MakeoverScript::ItemArrived() {
     previousIndex = selectedIndex;
-    stop = false;
+    step = MakeoverStep::Item;
     ActivateButton();
 }
 
-void MakeoverScript::BringItem() {
-    GameObject* item = Entry(itemObjects, selectedIndex, "item");
-    const float t = GameManager::gameSpeed;
-    ShowPicker(PickerOf(selectedIndex), true);
-    auto moveY = [t](GameObject* go, float y) -> Tween {
-        if (!go) return {};
-        Vector3 p = go->transform()->position();
-        return Tweens::Move(go->transform(), {p.x, y, 0}, t);
-    };
-    auto whenDone = [this, t](Tween tween, std::function<void(MakeoverScript&)> next) {
-        Then(tween ? tween : Timer(t), std::move(next));
-    };
-    switch (selectedIndex) {
-    case 0: {
+// Each goes on as the tween it awaits completes (see Completed), in the frame a chain of
+// completion actions would.
+
+Routine MakeoverScript::BringItem() {
+    const int index = selectedIndex;
+    GameObject* item = Entry(itemObjects, index, "item");
+    ShowPicker(PickerOf(index), true);
+    if (!HasTransition(index)) {
+        Log::Warning("makeover: item " + std::to_string(index) + " has no transition");
+        ItemArrived();
+        co_return;
+    }
+    co_await Completed(ItemIn(index, item));
+    ItemReady(index);
+    ItemArrived();
+}
+
+Routine MakeoverScript::ChangeItem() {
+    const int leaving = previousIndex;
+    GameObject* item = Entry(itemObjects, leaving, "item");
+    ShowPicker(PickerOf(leaving), false);
+    // A hint shown by a shape press goes with the item whose tool would have followed it.
+    HideFaceHints();
+    if (HasTransition(leaving)) {
+        co_await Completed(ItemOut(leaving, item));
+        if (leaving == 0) Show(blushBrush.Get(), false);
+        Show(Entry(itemObjects, leaving, "item"), false);
+    }
+    StartCoroutine(BringItem());
+}
+
+bool MakeoverScript::HasTransition(int index) const {
+    return index >= 0 && index < 4 + int(extraItems.size());
+}
+
+namespace {
+Tween MoveY(GameObject* go, float y) {
+    if (!go) return {};
+    Vector3 p = go->transform()->position();
+    return Tweens::Move(go->transform(), {p.x, y, 0}, GameManager::gameSpeed);
+}
+
+Tween RiseBy(GameObject* panel, float by) {
+    if (!panel) return {};
+    Vector3 p = panel->transform()->localPosition();
+    return Tweens::LocalMoveY(panel->transform(), p.y + by, GameManager::gameSpeed);
+}
+
+// A tool at rest: no swing, upright.
+void Rest(GameObject* tool) {
+    SetAnimation(tool, false);
+    if (tool) tool->transform()->SetEulerZ(0);
+}
+} // namespace
+
+Tween MakeoverScript::ItemIn(int index, GameObject* item) {
+    switch (index) {
+    case 0:
         Show(blushBrush.Get(), true);
         Show(item, true);
         if (blushBrush) {
             Vector3 p = blushBrush->transform()->position();
-            Tweens::Move(blushBrush->transform(), {kBrushRestX, p.y, 0}, t);
+            Tweens::Move(blushBrush->transform(), {kBrushRestX, p.y, 0}, GameManager::gameSpeed);
         }
-        whenDone(moveY(item, kBlushTrayY), [](MakeoverScript& s) {
-            SetAnimation(s.blushBrush.Get(), true);
-            if (s.blushBrush) s.objectsToDrag.push_back(s.blushBrush);
-            s.ItemArrived(true);
-        });
-        break;
-    }
+        return OrWait(MoveY(item, kBlushTrayY));
     case 1:
         Show(item, true);
-        whenDone(moveY(item, kMakeTrayY), [](MakeoverScript& s) {
-            SetAnimation(s.makeBrush.Get(), true);
-            if (s.makeBrush) s.objectsToDrag.push_back(s.makeBrush);
-            s.ItemArrived(true);
-        });
-        break;
-    case 2: {
+        return OrWait(MoveY(item, kMakeTrayY));
+    case 2:
         Show(item, true);
-        Tween rise;
-        if (item) {
-            Vector3 p = item->transform()->localPosition();
-            rise = Tweens::LocalMoveY(item->transform(), p.y + kPanelRise, t);
-        }
-        whenDone(rise, [](MakeoverScript& s) {
-            if (GameObject* panel = Entry(s.itemObjects, 2, "item")) {
-                int i = 0;
-                for (Transform* child : panel->transform()->Children()) {
-                    if (!(s.lensSelected && i == s.gridPreviousIndex[2]))
-                        SetInteractable(child->gameObject(), true);
-                    ++i;
-                }
-            }
-            s.ItemArrived(false);
-        });
-        break;
-    }
+        return OrWait(RiseBy(item, kPanelRise));
     case 3:
         Show(item, true);
-        whenDone(moveY(item, kLipTrayY), [](MakeoverScript& s) {
-            if (GameObject* tray = Entry(s.itemObjects, 3, "item"))
-                for (Transform* child : tray->transform()->Children())
-                    if (child->gameObject()->CompareTag("lipstickItem")) {
-                        SetAnimation(child->gameObject(), true);
-                        s.objectsToDrag.push_back(child->gameObject());
-                    }
-            s.ItemArrived(true);
-        });
-        break;
+        return OrWait(MoveY(item, kLipTrayY));
     default: {
-        const int extra = selectedIndex - 4;
-        if (extra < 0 || extra >= int(extraItems.size())) {
-            Log::Warning("makeover: item " + std::to_string(selectedIndex) + " has no transition");
-            ItemArrived(false);
-            break;
-        }
-        const ExtraItem& e = extraItems[std::size_t(extra)];
+        const ExtraItem& e = extraItems[std::size_t(index - 4)];
         Show(item, true);
-        Tween in;
-        if (e.panel && item) {
-            Vector3 p = item->transform()->localPosition();
-            in = Tweens::LocalMoveY(item->transform(), p.y + kPanelRise, t);
-        } else {
-            in = moveY(item, e.restY);
-        }
-        const std::string tag = e.tag;
-        const bool panel = e.panel;
-        whenDone(in, [tag, panel](MakeoverScript& s) {
-            GameObject* tray = Entry(s.itemObjects, s.selectedIndex, "item");
-            if (tray && panel) {
-                if (GameObject* first = PickerButton(tray, 0)) {
-                    int i = 0;
-                    for (Transform* b : first->transform()->parent()->Children()) {
-                        if (!(s.hairSelected && i == s.gridPreviousIndex[4]))
-                            SetInteractable(b->gameObject(), true);
-                        ++i;
-                    }
-                }
-            } else if (tray) {
-                for (Transform* child : tray->transform()->Children())
-                    if (child->gameObject()->CompareTag(tag)) {
-                        SetAnimation(child->gameObject(), true);
-                        s.objectsToDrag.push_back(child->gameObject());
-                    }
-            }
-            s.ItemArrived(!panel);
-        });
-        break;
+        return OrWait(e.panel ? RiseBy(item, kPanelRise) : MoveY(item, e.restY));
     }
     }
 }
 
-void MakeoverScript::UpdateItem() {
-    GameObject* item = Entry(itemObjects, previousIndex, "item");
-    const float t = GameManager::gameSpeed;
-    ShowPicker(PickerOf(previousIndex), false);
-    // A hint shown by a shape press goes with the item whose tool would have followed it.
-    HideFaceHints();
-    auto moveY = [t](GameObject* go, float y) -> Tween {
-        if (!go) return {};
-        Vector3 p = go->transform()->position();
-        return Tweens::Move(go->transform(), {p.x, y, 0}, t);
+void MakeoverScript::ItemReady(int index) {
+    auto takeTool = [this](const ObjectRef& tool) {
+        SetAnimation(tool.Get(), true);
+        if (tool) objectsToDrag.push_back(tool);
     };
-    auto hideThenBring = [this, t](Tween tween, bool withBrush) {
-        Then(tween ? tween : Timer(t), [withBrush](MakeoverScript& s) {
-            if (withBrush) Show(s.blushBrush.Get(), false);
-            Show(Entry(s.itemObjects, s.previousIndex, "item"), false);
-            s.BringItem();
-        });
+    // The tray's children with the tools' tag, in order.
+    auto takeTools = [this](GameObject* tray, const std::string& tag) {
+        if (!tray) return;
+        for (Transform* child : tray->transform()->Children())
+            if (child->gameObject()->CompareTag(tag)) {
+                SetAnimation(child->gameObject(), true);
+                objectsToDrag.push_back(child->gameObject());
+            }
     };
-    auto rest = [](GameObject* tool) {
-        SetAnimation(tool, false);
-        if (tool) tool->transform()->SetEulerZ(0);
-    };
-    switch (previousIndex) {
-    case 0:
-        rest(blushBrush.Get());
-        if (blushBrush) {
-            Vector3 p = blushBrush->transform()->position();
-            Tweens::Move(blushBrush->transform(), {kBrushAwayX, p.y, 0}, t);
+    // A panel's buttons, all but the one already chosen.
+    auto wakeButtons = [](Transform* row, bool chosen, int choice) {
+        int i = 0;
+        for (Transform* b : row->Children()) {
+            if (!(chosen && i == choice)) SetInteractable(b->gameObject(), true);
+            ++i;
         }
-        hideThenBring(moveY(item, kTrayAwayY), true);
+    };
+    // The item is looked up again: the scene may have lost it on the way.
+    GameObject* item = index > 1 ? Entry(itemObjects, index, "item") : nullptr;
+    switch (index) {
+    case 0:
+        takeTool(blushBrush);
         break;
     case 1:
-        rest(makeBrush.Get());
-        hideThenBring(moveY(item, kTrayAwayY), false);
+        takeTool(makeBrush);
         break;
-    case 2: {
-        Tween down;
-        if (item) {
+    case 2:
+        if (item) wakeButtons(item->transform(), lensSelected, gridPreviousIndex[2]);
+        break;
+    case 3:
+        takeTools(item, "lipstickItem");
+        break;
+    default: {
+        const ExtraItem& e = extraItems[std::size_t(index - 4)];
+        if (!e.panel) {
+            takeTools(item, e.tag);
+        } else if (GameObject* first = PickerButton(item, 0)) {
+            wakeButtons(first->transform()->parent(), hairSelected, gridPreviousIndex[4]);
+        }
+    }
+    }
+}
+
+Tween MakeoverScript::ItemOut(int index, GameObject* item) {
+    switch (index) {
+    case 0:
+        Rest(blushBrush.Get());
+        if (blushBrush) {
+            Vector3 p = blushBrush->transform()->position();
+            Tweens::Move(blushBrush->transform(), {kBrushAwayX, p.y, 0}, GameManager::gameSpeed);
+        }
+        return OrWait(MoveY(item, kTrayAwayY));
+    case 1:
+        Rest(makeBrush.Get());
+        return OrWait(MoveY(item, kTrayAwayY));
+    case 2:
+        if (item)
             for (Transform* child : item->transform()->Children())
                 SetInteractable(child->gameObject(), false);
-            Vector3 p = item->transform()->localPosition();
-            down = Tweens::LocalMoveY(item->transform(), p.y - kPanelRise, t);
-        }
-        hideThenBring(down, false);
-        break;
-    }
+        return OrWait(RiseBy(item, -kPanelRise));
     case 3:
         if (item)
             for (Transform* child : item->transform()->Children())
-                if (child->gameObject()->CompareTag("lipstickItem")) rest(child->gameObject());
+                if (child->gameObject()->CompareTag("lipstickItem")) Rest(child->gameObject());
         // It slides down out of sight as the other trays do, rather than vanishing in place.
-        hideThenBring(moveY(item, kTrayAwayY), false);
-        break;
+        return OrWait(MoveY(item, kTrayAwayY));
     default: {
-        const int extra = previousIndex - 4;
-        if (extra < 0 || extra >= int(extraItems.size())) {
-            BringItem();
-            break;
-        }
-        const ExtraItem& e = extraItems[std::size_t(extra)];
-        Tween out;
+        const ExtraItem& e = extraItems[std::size_t(index - 4)];
         if (e.panel && item) {
             if (GameObject* first = PickerButton(item, 0))
                 for (Transform* b : first->transform()->parent()->Children())
                     SetInteractable(b->gameObject(), false);
-            Vector3 p = item->transform()->localPosition();
-            out = Tweens::LocalMoveY(item->transform(), p.y - kPanelRise, t);
-        } else if (item) {
-            for (Transform* child : item->transform()->Children())
-                if (child->gameObject()->CompareTag(e.tag)) rest(child->gameObject());
-            out = moveY(item, kTrayAwayY);
+            return OrWait(RiseBy(item, -kPanelRise));
         }
-        hideThenBring(out, false);
-        break;
+        if (item)
+            for (Transform* child : item->transform()->Children())
+                if (child->gameObject()->CompareTag(e.tag)) Rest(child->gameObject());
+        return OrWait(MoveY(item, kTrayAwayY));
     }
     }
 }
@@ -636,12 +619,12 @@ Routine MakeoverScript::StartScrolling() {
         if (GameObject* view = ChildOf(selectionScrollObject.Get(), 0, "menu"))
             if (auto* scroll = view->GetComponent<ScrollRect>()) scroll->vertical = true;
         // Once an item is on screen its own button stays off, and while a tray moves they all do.
-        if (firstTime) {
+        if (FirstTime()) {
             for (const ObjectRef& c : content) {
                 SetInteractable(c.Get(), true);
                 SetAnimation(c.Get(), true);
             }
-        } else if (!stop) {
+        } else if (!Busy()) {
             ActivateButton();
         }
         Show(ChildOf(selectionScrollObject.Get(), 1, "menu"), true);

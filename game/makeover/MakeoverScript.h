@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,8 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/routine/Routine.h"
+#include "game/activity/DragHand.h"
 #include "game/activity/IntroPopUp.h"
 #include "game/activity/SceneLoadReport.h"
 
@@ -26,6 +27,16 @@ class MyMasking;
 }
 
 namespace game {
+
+// Where the makeover is. The player picks the order of the items; the step says what the menu and
+// the hand may do now.
+enum class MakeoverStep {
+    PopUp,   // the intro pop-up, then the menu sliding in: no item chosen yet
+    Menu,    // the menu is in, waiting for the first item
+    Moving,  // the last item's tray or panel goes and the chosen one comes in
+    Item,    // an item is on screen, its tools ready to pick
+    Drawing, // a tool is held
+};
 
 // The makeover: a scrolling menu brings one tray or panel at a time; tools dragged from the
 // trays paint the canvases laid over the face, option buttons pick shapes, lenses and hair, and
@@ -146,7 +157,10 @@ class MakeoverScript : public engine::Behaviour {
 
     bool CallMethod(std::string_view name, const int* arg) override;
 
-    // A read-only view of the run-time state, for tests and the driver.
+    MakeoverStep Step() const { return step; }
+
+    // A read-only view of the run-time state, for tests and the driver; `firstTime` and `stop`
+    // are read off the step.
     struct Snapshot {
         engine::GameObject* selectedItem = nullptr;
         engine::GameObject* lipObject = nullptr;
@@ -193,17 +207,44 @@ class MakeoverScript : public engine::Behaviour {
     void LightStarWithCheck();
     engine::Image* StarImage(int index) const;
 
-    engine::Tween Then(engine::Tween tween, std::function<void(MakeoverScript&)> next);
-    engine::Tween Timer(float duration);
+    engine::Routine LightStar(engine::Image* img);
+    // The tween, or as long a wait where the scene lacks what it would move.
+    engine::Tween OrWait(engine::Tween tween);
 
-    // Item transitions.
-    void BringItem();
-    void UpdateItem();
+    // Item transitions: one hand-over each way, in order.
+    engine::Routine MenuIn();
+    engine::Routine BringItem();
+    engine::Routine ChangeItem();
+    engine::Routine Leave(int sceneNumber);
+    // How item `index` comes in and goes out (empty where it has no transition), and what its
+    // arrival makes ready: its tools to pick or its panel's buttons.
+    bool HasTransition(int index) const;
+    engine::Tween ItemIn(int index, engine::GameObject* item);
+    engine::Tween ItemOut(int index, engine::GameObject* item);
+    void ItemReady(int index);
     void ActivateButton();
     void DeactivateButton();
-    void ItemArrived(bool draggable);
+    void ItemArrived();
     void ShowPicker(engine::GameObject* picker, bool shown);
     engine::GameObject* PickerOf(int item) const;
+
+    // What each tool is and does, in the order of the menu's items: found by its tag, what picking
+    // it shows and switches on, and the rule it applies while dragged (child 0 is its tip).
+    struct ToolRule {
+        const char* tag;
+        void (MakeoverScript::*onPick)(engine::GameObject& tool, int index);
+        void (MakeoverScript::*rule)(engine::GameObject* tip);
+    };
+    static const ToolRule kToolRules[];
+    static const ToolRule* RuleOf(const engine::GameObject* tool);
+
+    // Picks (the tool and its place in the list of tools to drag).
+    void PickBlushBrush(engine::GameObject& tool, int index);
+    void PickEyeLiner(engine::GameObject& tool, int index);
+    void PickMakeBrush(engine::GameObject& tool, int index);
+    void PickLipstick(engine::GameObject& tool, int index);
+    void PickSpoolie(engine::GameObject& tool, int index);
+    void PickMascara(engine::GameObject& tool, int index);
 
     // Rules of OnTouchMoved.
     void RunRule(engine::GameObject* tool);
@@ -214,18 +255,23 @@ class MakeoverScript : public engine::Behaviour {
     void EyeLashRule(engine::GameObject* tip);
     bool Lists(const engine::GameObject* go) const;
 
+    // No item chosen yet; the hand or the menu busy.
+    bool FirstTime() const { return step == MakeoverStep::PopUp || step == MakeoverStep::Menu; }
+    bool Busy() const { return step == MakeoverStep::Moving || step == MakeoverStep::Drawing; }
+
     // Run-time state.
-    ObjectRef selectedItem;
+    MakeoverStep step = MakeoverStep::PopUp;
+    activity::DragHand hand;
     ObjectRef lipObject;
     ObjectRef defaultHair;
     ObjectList content;
     ObjectList eyeBrowShapeList;
     SpriteList lipSprite, eyeBrowColorSprite;
-    engine::Vector3 curScreenPoint, previousPosition, location, lastPosition, offset;
+    engine::Vector3 lastPosition; // the held tool's position at the last move
     int selectedIndex = 0, previousIndex = 0;
     int previousMake = 0, previousLipStick = 0, previousEyeBrow = 0;
     std::vector<int> gridPreviousIndex = std::vector<int>(5, 0);
-    bool firstTime = false, stop = false, applyBlush = false, applyMake = false;
+    bool applyBlush = false, applyMake = false;
     bool eyebrowShapeSelected = false, eyelineShapeSelected = false, eyelashShapeSelected = false;
     bool lensSelected = false, hairSelected = false;
     bool eyelineApplied = false, makeApplied = false, lipstickApplied = false, eyelashApplied = false,

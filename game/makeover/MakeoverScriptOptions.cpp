@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/activity/ActivityParts.h"
+#include "game/activity/Completed.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
 #include "game/core/LeaveScene.h"
@@ -177,12 +178,14 @@ void MakeoverScript::NextButtonPressed(int sceneNumber) {
     SetAnimation(next, false);
     next->transform()->SetLocalScale({0.7f, 1, 1});
     SetInteractable(next, false);
-    Ref<GameObject> button(next);
-    Then(Tweens::Scale(next->transform(), 0.f, GameManager::gameSpeed),
-         [button, sceneNumber](MakeoverScript& s) {
-             Show(button.Get(), false);
-             s.StartCoroutine(s.GoToNextScene(sceneNumber));
-         });
+    StartCoroutine(Leave(sceneNumber));
+}
+
+Routine MakeoverScript::Leave(int sceneNumber) {
+    ObjectRef button = nextButton;
+    co_await Completed(Tweens::Scale(button->transform(), 0.f, GameManager::gameSpeed));
+    Show(button.Get(), false);
+    StartCoroutine(GoToNextScene(sceneNumber));
 }
 
 Routine MakeoverScript::GoToNextScene(int number) {

@@ -31,11 +31,29 @@ bool Done(float value, float threshold) {
 }
 } // namespace
 
+// ---------------------------------------------------------------- the tools
+
+const MakeoverScript::ToolRule MakeoverScript::kToolRules[] = {
+    {"blushBrush", &MakeoverScript::PickBlushBrush, &MakeoverScript::EyeLineRule},
+    {"eyeLiner", &MakeoverScript::PickEyeLiner, &MakeoverScript::EyeLineRule},
+    {"eyeMakeBrush", &MakeoverScript::PickMakeBrush, &MakeoverScript::EyeMakeRule},
+    {"lipstickItem", &MakeoverScript::PickLipstick, &MakeoverScript::LipRule},
+    {"spoolieItem", &MakeoverScript::PickSpoolie, &MakeoverScript::EyeBrowRule},
+    {"mascara", &MakeoverScript::PickMascara, &MakeoverScript::EyeLashRule},
+};
+
+const MakeoverScript::ToolRule* MakeoverScript::RuleOf(const GameObject* tool) {
+    if (!tool) return nullptr;
+    for (const ToolRule& r : kToolRules)
+        if (tool->CompareTag(r.tag)) return &r;
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- frame dispatch
 
 void MakeoverScript::Update() {
     if (GameManager::gamePaused) return;
-    DispatchPointer(*this, bool(selectedItem));
+    DispatchPointer(*this, bool(hand));
 }
 
 bool MakeoverScript::Lists(const GameObject* go) const {
@@ -47,72 +65,74 @@ bool MakeoverScript::Lists(const GameObject* go) const {
 // ---------------------------------------------------------------- pick
 
 void MakeoverScript::OnTouchBegin() {
-    Vector2 p = Input::mousePosition();
-    location = Flat(ScreenToWorld(p));
-    if (stop) return;
+    if (Busy()) return;
+    const Vector3 at = Flat(ScreenToWorld(Input::mousePosition()));
     for (std::size_t k = 0; k < objectsToDrag.size(); ++k) {
         GameObject* t = objectsToDrag[k].Get();
         Collider2D* c = ColliderOf(t);
-        if (!c || !c->bounds().Contains({location.x, location.y})) continue;
-        stop = true;
-        selectedItem = t;
+        if (!c || !c->bounds().Contains({at.x, at.y})) continue;
+        step = MakeoverStep::Drawing;
         for (const ObjectRef& o : objectsToDrag) {
             SetAnimation(o.Get(), false);
             if (o) o->transform()->SetEulerZ(0);
         }
         if (SoundManager::instance) PlayOnce(SoundManager::instance->buttonClick);
-        const int ki = int(k);
-        if (t->CompareTag("blushBrush")) {
-            Show(blushFaceIndicator.Get(), true);
-            // The same brush draws the eye line once a shape is picked: the picker says so.
-            HintPicker(eyeLineShapeObject.Get(), !eyelineShapeSelected);
-        } else if (t->CompareTag("eyeLiner")) {
-            if (eyelineShapeSelected) ShowGhost(eyeLineIndicator.Get(), eyeLineSprite, gridPreviousIndex[0]);
-        } else if (t->CompareTag("eyeMakeBrush")) {
-            if (applyMake) {
-                Show(brushFaceIndicator.Get(), true);
-            } else {
-                for (const ObjectRef& hint : brushIndicator)
-                    Show(hint.Get(), true);
-            }
-        } else if (t->CompareTag("spoolieItem")) {
-            if (eyebrowShapeSelected) {
-                if (eyeBrowIndicator) {
-                    auto* hint = eyeBrowIndicator->GetComponent<SpriteRenderer>();
-                    auto* tool = t->GetComponent<SpriteRenderer>();
-                    if (hint && tool) hint->sprite = tool->sprite;
-                }
-                Show(eyeBrowIndicator.Get(), true);
-                SwitchOff(Entry(eyeBrowShapeList, previousEyeBrow, "brow canvas"));
-                SwitchOn(Entry(eyeBrowShapeList, ki, "brow canvas"));
-                previousEyeBrow = ki;
-            }
-        } else if (t->CompareTag("lipstickItem")) {
-            Show(lipIndicator.Get(), true);
-            SwitchOff(ChildOf(lipObject.Get(), previousLipStick, "lip area"));
-            SwitchOn(ChildOf(lipObject.Get(), ki, "lip area"));
-            previousLipStick = ki;
-        } else if (t->CompareTag("mascara")) {
-            if (eyelashShapeSelected) ShowGhost(eyeLashIndicator.Get(), eyeLashSprite, gridPreviousIndex[3]);
-        }
-        for (SpriteRenderer* sr : t->GetComponentsInChildren<SpriteRenderer>(false))
-            sr->sortingLayer = SortingLayer::DragLayer;
-        previousPosition = t->transform()->position();
-        lastPosition = previousPosition;
-        offset = t->transform()->position() - ScreenToWorld(p);
+        if (const ToolRule* r = RuleOf(t)) (this->*r->onPick)(*t, int(k));
+        hand.Take(t, false);
+        lastPosition = hand.takenFrom;
         return;
     }
+}
+
+void MakeoverScript::PickBlushBrush(GameObject&, int) {
+    Show(blushFaceIndicator.Get(), true);
+    // The same brush draws the eye line once a shape is picked: the picker says so.
+    HintPicker(eyeLineShapeObject.Get(), !eyelineShapeSelected);
+}
+
+void MakeoverScript::PickEyeLiner(GameObject&, int) {
+    if (eyelineShapeSelected) ShowGhost(eyeLineIndicator.Get(), eyeLineSprite, gridPreviousIndex[0]);
+}
+
+void MakeoverScript::PickMakeBrush(GameObject&, int) {
+    if (applyMake) {
+        Show(brushFaceIndicator.Get(), true);
+    } else {
+        for (const ObjectRef& hint : brushIndicator)
+            Show(hint.Get(), true);
+    }
+}
+
+void MakeoverScript::PickLipstick(GameObject&, int index) {
+    Show(lipIndicator.Get(), true);
+    SwitchOff(ChildOf(lipObject.Get(), previousLipStick, "lip area"));
+    SwitchOn(ChildOf(lipObject.Get(), index, "lip area"));
+    previousLipStick = index;
+}
+
+void MakeoverScript::PickSpoolie(GameObject& tool, int index) {
+    if (!eyebrowShapeSelected) return;
+    if (eyeBrowIndicator) {
+        auto* hint = eyeBrowIndicator->GetComponent<SpriteRenderer>();
+        auto* drawn = tool.GetComponent<SpriteRenderer>();
+        if (hint && drawn) hint->sprite = drawn->sprite;
+    }
+    Show(eyeBrowIndicator.Get(), true);
+    SwitchOff(Entry(eyeBrowShapeList, previousEyeBrow, "brow canvas"));
+    SwitchOn(Entry(eyeBrowShapeList, index, "brow canvas"));
+    previousEyeBrow = index;
+}
+
+void MakeoverScript::PickMascara(GameObject&, int) {
+    if (eyelashShapeSelected) ShowGhost(eyeLashIndicator.Get(), eyeLashSprite, gridPreviousIndex[3]);
 }
 
 // ---------------------------------------------------------------- drag
 
 void MakeoverScript::OnTouchMoved() {
-    GameObject* tool = selectedItem.Get();
+    GameObject* tool = hand.Held();
     if (!tool) return;
-    Vector2 p = Input::mousePosition();
-    curScreenPoint = {p.x, p.y, 0};
-    location = Flat(ScreenToWorld(p) + offset);
-    tool->transform()->SetPosition(location);
+    tool->transform()->SetPosition(hand.Aim());
     const Vector3 now = tool->transform()->position();
     if (Vector3::Distance(now, lastPosition) != 0 && Lists(tool)) RunRule(tool);
     lastPosition = now;
@@ -121,16 +141,7 @@ void MakeoverScript::OnTouchMoved() {
 void MakeoverScript::RunRule(GameObject* tool) {
     GameObject* tip = ChildOf(tool, 0, "tool");
     if (!tip) return;
-    if (tool->CompareTag("blushBrush") || tool->CompareTag("eyeLiner"))
-        EyeLineRule(tip);
-    else if (tool->CompareTag("eyeMakeBrush"))
-        EyeMakeRule(tip);
-    else if (tool->CompareTag("spoolieItem"))
-        EyeBrowRule(tip);
-    else if (tool->CompareTag("lipstickItem"))
-        LipRule(tip);
-    else if (tool->CompareTag("mascara"))
-        EyeLashRule(tip);
+    if (const ToolRule* r = RuleOf(tool)) (this->*r->rule)(tip);
 }
 
 void MakeoverScript::EyeLineRule(GameObject* tip) {
@@ -228,10 +239,7 @@ void MakeoverScript::EyeLashRule(GameObject* tip) {
 // ---------------------------------------------------------------- release
 
 void MakeoverScript::OnTouchEnded() {
-    GameObject* tool = selectedItem.Get();
-    if (!tool) return;
-    tool->transform()->SetPosition(previousPosition);
-    SetLayer(tool, SortingLayer::DefaultLayer, true);
+    if (!hand.PutBack()) return;
     for (const ObjectRef& o : objectsToDrag)
         SetAnimation(o.Get(), true);
     for (const ObjectRef& hint : blushBrushIndicator)
@@ -243,8 +251,7 @@ void MakeoverScript::OnTouchEnded() {
     HideFaceHints();
     HintPicker(eyeLineShapeObject.Get(), false);
     if (SoundManager::instance) SoundManager::instance->StopLoop();
-    selectedItem.Reset();
-    stop = false;
+    step = MakeoverStep::Item;
 }
 
 // ---------------------------------------------------------------- blush colours

@@ -5,7 +5,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -14,7 +13,6 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/ScreenFader.h"
 #include "game/core/SoundManager.h"
-#include "game/services/AnalyticsReport.h"
 
 namespace game {
 
@@ -29,13 +27,11 @@ void Freeze(const std::vector<Ref<GameObject>>& buttons) {
 } // namespace
 
 void SelectionScreen::OnEnable() {
-    loadedReport = Engine::Get().sceneLoaded.Connect([](const std::string& sceneName) {
-        AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GameScene, sceneName);
-    });
+    loadedReport.Start();
 }
 
 void SelectionScreen::OnDisable() {
-    loadedReport.Disconnect();
+    loadedReport.Stop();
 }
 
 void SelectionScreen::ButtonPressed(int index) {

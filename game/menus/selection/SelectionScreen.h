@@ -4,11 +4,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
-#include "engine/core/Signal.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/activity/SceneLoadReport.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ class SelectionScreen : public engine::Behaviour {
 
     [[maybe_unused]] bool stop = false;
     [[maybe_unused]] engine::Vector3 location;
-    engine::Connection loadedReport;
+    activity::SceneLoadReport loadedReport;
 };
 
 } // namespace game

@@ -204,3 +204,47 @@ TEST_CASE("a press the scene has no item for, or that comes during the opening s
     CHECK_FALSE(MakeoverFixture::Interactable(GameObject::Find("Item0")));
     CHECK(MakeoverFixture::Interactable(GameObject::Find("Item1")));
 }
+
+TEST_CASE("the makeover's step follows the player through the real buttons: the pop-up, the menu, an item "
+          "coming, the item, a tool held and let go, the next item") {
+    MakeoverFixture f;
+    f.Open();
+    MakeoverScript& m = f.M();
+    CHECK(m.Step() == MakeoverStep::PopUp);
+    f.Seconds(2);
+    f.Tap("PopUpCloseButton");
+    CHECK(m.Step() == MakeoverStep::PopUp); // the menu is still sliding in
+    REQUIRE(f.Until([&] { return m.Step() == MakeoverStep::Menu; }));
+    CHECK(m.State().firstTime);
+    REQUIRE(f.Until([&] { return MakeoverFixture::Interactable(GameObject::Find("Item0")); }, 8));
+
+    f.Tap("Item0");
+    CHECK(m.Step() == MakeoverStep::Moving);
+    CHECK_FALSE(m.State().firstTime);
+    GameObject* brush = m.blushBrush.Get();
+    f.Take(brush); // on its way in: nothing to take yet
+    CHECK(m.Step() == MakeoverStep::Moving);
+    CHECK_FALSE(m.State().selectedItem);
+    f.Release();
+    REQUIRE(f.Until([&] { return m.Step() == MakeoverStep::Item; }));
+    CHECK(m.State().previousIndex == 0);
+
+    const Vector3 rest = MakeoverFixture::Pos(brush);
+    f.Take(brush);
+    CHECK(m.Step() == MakeoverStep::Drawing);
+    CHECK(m.State().selectedItem == brush);
+    CHECK(m.State().stop);
+    f.MoveTo(rest + Vector3{0.5f, 0.5f, 0});
+    CHECK_FALSE(Near(MakeoverFixture::Pos(brush).x, rest.x));
+    f.Release();
+    CHECK(m.Step() == MakeoverStep::Item);
+    CHECK(Near(MakeoverFixture::Pos(brush).x, rest.x));
+    CHECK(Near(MakeoverFixture::Pos(brush).y, rest.y));
+
+    f.Tap("Item1");
+    CHECK(m.Step() == MakeoverStep::Moving);
+    REQUIRE(f.Until([&] { return m.Step() == MakeoverStep::Item; }));
+    CHECK(m.State().previousIndex == 1);
+    REQUIRE(m.objectsToDrag.size() == 1);
+    CHECK(m.objectsToDrag[0].Get() == m.makeBrush.Get());
+}
