@@ -251,3 +251,61 @@ TEST_CASE("guesses the frames never took give way beyond a few megabytes; one wa
         kept += worker.Has({path, std::to_string(i), 1024 + i, 1024});
     CHECK(kept <= 6);
 }
+
+TEST_CASE("a large drawing made a band of rows at a time has the pixels of the one made in one go") {
+    // Curves and slants cross every band's edge; the dots in the corners keep it whole.
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"180\">"
+                            "<rect width=\"320\" height=\"180\" fill=\"#ffe1ee\"/>"
+                            "<circle cx=\"150\" cy=\"90\" r=\"70\" fill=\"#e0407a\" fill-opacity=\"0.7\"/>"
+                            "<path d=\"M10 170 L300 12 L310 40 Z\" fill=\"#3f9e5a\"/>"
+                            "<ellipse cx=\"250\" cy=\"120\" rx=\"50\" ry=\"35\" fill=\"#ffd25e\"/></svg>";
+    const std::string path = WriteArt("banded.svg", svg);
+    using Key = platform::SdlRasterWorker::Key;
+    struct Case {
+        const char* what;
+        Key key;
+        bool banded;
+    };
+    const Case cases[] = {
+        {"whole", Key(path, "", 960, 540), true},
+        {"a window of it", Key(path, "", 1280, 720, {128, 64, 768, 512}), true},
+        {"small: in one go", Key(path, "", 320, 180), false},
+    };
+    auto argb = [](SDL_Surface* s) {
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        return c;
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.what);
+        platform::SdlRasterWorker::Bands bands(c.key, svg, {});
+        CHECK(bands.Banded() == c.banded);
+        if (!c.banded) continue;
+        int steps = 1;
+        while (!bands.Step())
+            ++steps;
+        CHECK(steps > 2);
+        auto made = bands.Finish(false);
+        auto once = platform::SdlRasterWorker::Rasterise(c.key, svg, {}, false);
+        REQUIRE(made.surface);
+        REQUIRE(once.surface);
+        CHECK(made.part.x == once.part.x);
+        CHECK(made.part.y == once.part.y);
+        SDL_Surface* a = argb(made.surface);
+        SDL_Surface* b = argb(once.surface);
+        REQUIRE(a->w == b->w);
+        REQUIRE(a->h == b->h);
+        // A band out of place would differ in most of its pixels; shifted into its window, a slanted
+        // edge's antialiasing comes out differently in some (as for any window of a drawing).
+        long long differing = 0;
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x) {
+                const std::uint32_t p = static_cast<std::uint32_t*>(a->pixels)[y * a->pitch / 4 + x];
+                const std::uint32_t q = static_cast<std::uint32_t*>(b->pixels)[y * b->pitch / 4 + x];
+                differing += p != q;
+            }
+        CHECK(differing * 100 < (long long)a->w * a->h);
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+    }
+}

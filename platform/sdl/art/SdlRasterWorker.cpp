@@ -69,7 +69,7 @@ void SdlRasterWorker::Request(const Key& key, std::string svg, engine::ColourSub
         Result& r = results[key];
         r.order = ++requests;
         r.kept = kept;
-        Job job{key, std::move(svg), std::move(substitution)};
+        Job job{key, std::move(svg), std::move(substitution), {}};
         if (urgent)
             queue.push_front(std::move(job));
         else
@@ -105,9 +105,10 @@ bool SdlRasterWorker::Done(const Key& key) {
         // No threads: the job is made here, while this frame has room for it.
         for (auto q = queue.begin(); q != queue.end(); ++q) {
             if (q->key != key) continue;
-            Job job = std::move(*q);
+            Output out;
+            if (!SdlInlineWork::Timed([&] { return MakeStep(*q, out); })) break; // more bands later
             queue.erase(q);
-            it->second.output = SdlInlineWork::Timed([&] { return Make(job); });
+            it->second.output = std::move(out);
             it->second.done = true;
             break;
         }
@@ -208,6 +209,12 @@ SdlRasterWorker::Output SdlRasterWorker::Rasterise(const Key& key, const std::st
 }
 
 SdlRasterWorker::Output SdlRasterWorker::Make(const Job& job) const {
+    if (job.bands) {
+        // Begun a band at a time and needed now: the rest is made at once.
+        while (!job.bands->Step()) {
+        }
+        return job.bands->Finish(makePictures);
+    }
     std::string read;
     if (job.svg.empty() && (!SdlTextFile::Read(job.key.path, read) || read.empty())) {
         Output out;
@@ -215,6 +222,76 @@ SdlRasterWorker::Output SdlRasterWorker::Make(const Job& job) const {
         return out;
     }
     return Rasterise(job.key, job.svg.empty() ? read : job.svg, job.substitution, makePictures);
+}
+
+bool SdlRasterWorker::MakeStep(Job& job, Output& out) const {
+    if (!job.bands) {
+        std::string read;
+        if (job.svg.empty() && (!SdlTextFile::Read(job.key.path, read) || read.empty())) {
+            out.error = kUnreadable;
+            return true;
+        }
+        auto bands =
+            std::make_shared<Bands>(job.key, job.svg.empty() ? std::move(read) : job.svg, job.substitution);
+        if (!bands->Banded()) {
+            out = Rasterise(job.key, bands->Svg(), job.substitution, makePictures);
+            return true;
+        }
+        job.bands = std::move(bands);
+    }
+    if (!job.bands->Step()) return false;
+    out = job.bands->Finish(makePictures);
+    return true;
+}
+
+SdlRasterWorker::Bands::Bands(const Key& k, std::string text, engine::ColourSubstitution subst)
+    : key(k), svg(std::move(text)), substitution(std::move(subst)) {
+    part = SdlArtBounds::Pixels(SdlArtBounds::Of(key.path, svg), key.width, key.height, key.window);
+    if (part.w <= 0 || part.h <= 0 || (long long)part.w * part.h < 2 * kBandPixels) return;
+    std::string probe;
+    if (!SdlSvgSizer::Window(svg, key.width, key.height, part.x, part.y, part.w, 1, probe)) return;
+    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return;
+    rows = int(std::max<long long>(1, kBandPixels / part.w));
+    banded = true;
+}
+
+bool SdlRasterWorker::Bands::Step() {
+    if (!surface || next >= part.h) return true;
+    const int h = std::min(rows, part.h - next);
+    std::string windowed;
+    SDL_Surface* band = nullptr;
+    if (SdlSvgSizer::Window(svg, key.width, key.height, part.x, part.y + next, part.w, h, windowed))
+        band = SdlSvgRaster::Rasterise(windowed, substitution, part.w, h, error);
+    else
+        error = "its root cannot be cut to a window";
+    if (!band) {
+        surface.reset();
+        return true;
+    }
+    SDL_SetSurfaceBlendMode(band, SDL_BLENDMODE_NONE);
+    SDL_Rect to{0, next, part.w, h};
+    SDL_BlitSurface(band, nullptr, surface.get(), &to);
+    SDL_FreeSurface(band);
+    next += h;
+    return next >= part.h;
+}
+
+SdlRasterWorker::Output SdlRasterWorker::Bands::Finish(bool pictures) {
+    Output out;
+    out.part = part;
+    out.error = error;
+    if (!surface) return out;
+    if (!pictures) {
+        out.surface = surface.release();
+        return out;
+    }
+    out.image = SdlImage::FromSurface(nullptr, surface.release(), true);
+    if (out.image)
+        out.image->SetPart(key.width, key.height, part);
+    else
+        out.error = SDL_GetError();
+    return out;
 }
 
 void SdlRasterWorker::Turn() {

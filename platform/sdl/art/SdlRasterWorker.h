@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -63,11 +64,42 @@ class SdlRasterWorker {
     static Output Rasterise(const Key& key, const std::string& svg,
                             const engine::ColourSubstitution& substitution, bool makePictures);
 
+    // The same raster made a band of rows at a time: where the build has no threads, a large
+    // drawing (a scene's background) takes the main thread a band per turn instead of one long
+    // frame. Made by Step until it says it is done, then Finish hands it over.
+    class Bands {
+      public:
+        // Fewer pixels than this are made in one go.
+        static constexpr long long kBandPixels = 96 * 1024;
+        Bands(const Key& key, std::string svg, engine::ColourSubstitution substitution);
+        // Whether the drawing is large and its root can be windowed (else Rasterise makes it).
+        bool Banded() const { return banded; }
+        const std::string& Svg() const { return svg; }
+        // Makes the next band; true once every band is made (or one failed).
+        bool Step();
+        Output Finish(bool makePictures);
+
+      private:
+        struct FreeSurface {
+            void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+        };
+        Key key;
+        std::string svg;
+        engine::ColourSubstitution substitution;
+        SDL_Rect part{0, 0, 0, 0};
+        int rows = 0, next = 0;
+        bool banded = false;
+        std::unique_ptr<SDL_Surface, FreeSurface> surface;
+        std::string error;
+    };
+
   private:
     struct Job {
         Key key;
         std::string svg;
         engine::ColourSubstitution substitution;
+        // Without threads: a large drawing being made a band per turn (null until started).
+        std::shared_ptr<Bands> bands;
     };
     struct Result {
         bool done = false;
@@ -81,6 +113,9 @@ class SdlRasterWorker {
     // Gives the pool a turn for one more job or trash load (none where the build has no threads).
     void Post();
     Output Make(const Job& job) const;
+    // Without threads, one turn's work on `job`: a band of a large drawing, or all of a small
+    // one. True once `out` holds what it made.
+    bool MakeStep(Job& job, Output& out) const;
     void DropStale();
 
     std::mutex mutex;

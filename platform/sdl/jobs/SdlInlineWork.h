@@ -11,7 +11,7 @@ namespace platform {
 // still makes it at once (Take).
 class SdlInlineWork {
   public:
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#if (defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)) || defined(PETAL_INLINE_WORK)
     static constexpr bool kThreads = false;
 #else
     static constexpr bool kThreads = true;
