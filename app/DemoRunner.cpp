@@ -93,7 +93,8 @@ int DemoRunner::Run(const platform::AppOptions& options, const std::string& scri
         args.insert(args.end(), {"--ads", options.adsMode, "--ad-seconds", std::to_string(options.adSeconds),
                                  "--log", shots + "/log.txt"});
         // The script's own flags come last, so they win over the demo's defaults.
-        for (const std::string& flag : ScriptFlags(script)) args.push_back(flag);
+        for (const std::string& flag : ScriptFlags(script))
+            args.push_back(flag);
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());

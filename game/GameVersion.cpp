@@ -1,5 +1,7 @@
 #include "game/GameVersion.h"
 
 namespace game {
-const char* GameVersion() { return kGameVersion; }
+const char* GameVersion() {
+    return kGameVersion;
+}
 } // namespace game

@@ -8,7 +8,7 @@ namespace engine {
 // a list, an unknown name, a destroyed object). Every callback boundary catches it,
 // logs an error and ends that step; the game goes on.
 class EngineException : public std::runtime_error {
-public:
+  public:
     explicit EngineException(const std::string& what) : std::runtime_error(what) {}
 };
 

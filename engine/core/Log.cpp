@@ -22,16 +22,25 @@ LogState& State() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Message: return "message";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Message:
+        return "message";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
 
-void Log::Message(std::string_view text) { Write(LogLevel::Message, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Message(std::string_view text) {
+    Write(LogLevel::Message, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
@@ -44,7 +53,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     // Copy so a listener may remove itself while being called.
     auto listeners = s.listeners;
-    for (auto& [id, fn] : listeners) fn(level, line);
+    for (auto& [id, fn] : listeners)
+        fn(level, line);
 }
 
 bool Log::SetFile(const std::string& path) {
@@ -57,7 +67,9 @@ bool Log::SetFile(const std::string& path) {
     return s.file != nullptr;
 }
 
-void Log::SetStderr(bool enabled) { State().toStderr = enabled; }
+void Log::SetStderr(bool enabled) {
+    State().toStderr = enabled;
+}
 
 int Log::AddListener(Listener listener) {
     LogState& s = State();
@@ -74,12 +86,17 @@ void Log::RemoveListener(int id) {
 }
 
 LogCapture::LogCapture() {
-    id = Log::AddListener([this](LogLevel level, const std::string& text) { lines.emplace_back(level, text); });
+    id = Log::AddListener(
+        [this](LogLevel level, const std::string& text) { lines.emplace_back(level, text); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveListener(id); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(id);
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     for (auto& [l, line] : lines)

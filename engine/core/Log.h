@@ -12,7 +12,7 @@ enum class LogLevel { Message, Warning, Error };
 // The developer log: every line goes to stderr, to an optional file, and to any
 // listeners (tests capture lines through a listener).
 class Log {
-public:
+  public:
     using Listener = std::function<void(LogLevel, const std::string&)>;
 
     static void Message(std::string_view text);
@@ -30,7 +30,7 @@ public:
 
 // Records every line written while it lives; used by tests and by the driver's expect-log.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -42,7 +42,7 @@ public:
     const std::vector<std::pair<LogLevel, std::string>>& Lines() const { return lines; }
     void Clear() { lines.clear(); }
 
-private:
+  private:
     int id;
     std::vector<std::pair<LogLevel, std::string>> lines;
 };

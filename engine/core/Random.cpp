@@ -5,7 +5,9 @@ namespace {
 std::uint64_t state = 0x9E3779B97F4A7C15ull;
 }
 
-void Random::InitState(std::uint64_t seed) { state = seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull; }
+void Random::InitState(std::uint64_t seed) {
+    state = seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull;
+}
 
 std::uint64_t Random::NextBits() {
     // splitmix64: small, fast and good enough for game play.
@@ -21,8 +23,12 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return int(std::int64_t(minInclusive) + std::int64_t(NextBits() % span));
 }
 
-float Random::value() { return float(NextBits() >> 40) / float((1ull << 24) - 1); }
+float Random::value() {
+    return float(NextBits() >> 40) / float((1ull << 24) - 1);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 } // namespace engine

@@ -5,7 +5,7 @@ namespace engine {
 
 // The game's one source of randomness; seeded by the app (--seed) so a scripted run repeats.
 class Random {
-public:
+  public:
     static void InitState(std::uint64_t seed);
     // Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

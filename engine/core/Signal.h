@@ -7,7 +7,7 @@ namespace engine {
 
 // A connection that disconnects itself when it goes out of scope (or on Disconnect()).
 class Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(std::function<void()> disconnect) : undo(std::move(disconnect)) {}
     Connection(Connection&& o) noexcept : undo(std::move(o.undo)) { o.undo = nullptr; }
@@ -32,15 +32,14 @@ public:
     // Keeps the handler connected for the life of the signal.
     void Release() { undo = nullptr; }
 
-private:
+  private:
     std::function<void()> undo;
 };
 
 // Handlers called in the order they were added. Safe against handlers that add or
 // remove handlers (or destroy the signal's owner's other handlers) while it emits.
-template <class... Args>
-class Signal {
-public:
+template <class... Args> class Signal {
+  public:
     Signal() : slots(std::make_shared<std::vector<Slot>>()) {}
     Signal(const Signal&) : Signal() {} // a copied widget starts with no handlers
     Signal& operator=(const Signal&) { return *this; }
@@ -74,7 +73,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Slot {
         int id;
         std::shared_ptr<std::function<void(Args...)>> fn;

@@ -15,7 +15,7 @@ class Collider2D;
 // Awake (once, when the object first becomes active), OnEnable, Start (before the first
 // Update), Update every frame, OnGUI in the overlay pass, OnDisable, OnDestroy.
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour& other);
     ~Behaviour() override;
@@ -64,14 +64,13 @@ public:
     void OnHierarchyActiveChanged(bool active) override;
     void OnAttached() override;
 
-private:
+  private:
     bool enabledFlag = true;
     bool enableCalled = false; // OnEnable ran without a matching OnDisable
 };
 
 // Runs a callback, turning an escaped exception into an error line in the developer log.
-template <class F>
-bool Guarded(const char* where, F&& fn);
+template <class F> bool Guarded(const char* where, F&& fn);
 
 } // namespace engine
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return owner ? owner->transform() : nullptr; }
+Transform* Component::transform() const {
+    return owner ? owner->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string none;
@@ -16,6 +18,8 @@ const std::vector<std::unique_ptr<Component>>& Component::SiblingComponents() co
     return owner ? owner->Components() : none;
 }
 
-bool Component::CompareTag(const std::string& tag) const { return owner && owner->tag == tag; }
+bool Component::CompareTag(const std::string& tag) const {
+    return owner && owner->tag == tag;
+}
 
 } // namespace engine

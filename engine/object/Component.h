@@ -12,7 +12,7 @@ class Transform;
 
 // Something attached to a GameObject. The object owns its components.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& other) : Object(other) {} // a clone is attached anew
     ~Component() override = default;
@@ -23,8 +23,7 @@ public:
     bool CompareTag(const std::string& tag) const;
 
     // The first component of type T on the same object.
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         if (!owner) return nullptr;
         for (auto& c : SiblingComponents())
             if (auto p = dynamic_cast<T*>(c.get())) return p;
@@ -40,7 +39,7 @@ public:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     Cloner cloner = nullptr;
 
-protected:
+  protected:
     friend class GameObject;
     GameObject* owner = nullptr;
 };

@@ -14,7 +14,7 @@ class Scene;
 
 // A named, tagged thing in a scene: a transform plus components it owns.
 class GameObject : public Object {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -31,19 +31,13 @@ public:
     void SetActive(bool value);
     bool CompareTag(const std::string& t) const { return tag == t; }
 
-    template <class T>
-    T* AddComponent();
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
+    template <class T> T* AddComponent();
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
     // Searches this object and its descendants, depth first.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     // Calls the named method on every behaviour of this object that lists it; nothing
@@ -65,26 +59,25 @@ public:
     // Cuts every parent/child link without lifecycle calls (scene teardown only).
     void UnlinkHierarchy();
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     void PropagateActive(bool active, bool root);
-    template <class T>
-    T* ReplaceTransform();
+    template <class T> T* ReplaceTransform();
 
     std::vector<std::unique_ptr<Component>> components; // [0] is the transform
     Scene* owningScene = nullptr;
     bool activeFlag = true;
 };
 
-template <class T>
-std::unique_ptr<Component> CloneComponentAs(const Component& c) {
-    if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(static_cast<const T&>(c));
-    else return nullptr;
+template <class T> std::unique_ptr<Component> CloneComponentAs(const Component& c) {
+    if constexpr (std::is_copy_constructible_v<T>)
+        return std::make_unique<T>(static_cast<const T&>(c));
+    else
+        return nullptr;
 }
 
-template <class T>
-T* GameObject::AddComponent() {
+template <class T> T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>);
     if constexpr (std::is_base_of_v<Transform, T>) {
         return ReplaceTransform<T>();
@@ -97,8 +90,7 @@ T* GameObject::AddComponent() {
     }
 }
 
-template <class T>
-T* GameObject::ReplaceTransform() {
+template <class T> T* GameObject::ReplaceTransform() {
     Transform* old = transform();
     if (auto existing = dynamic_cast<T*>(old)) return existing;
     auto t = std::make_unique<T>();
@@ -125,23 +117,20 @@ T* GameObject::ReplaceTransform() {
     return raw;
 }
 
-template <class T>
-T* GameObject::GetComponent() const {
+template <class T> T* GameObject::GetComponent() const {
     for (auto& c : components)
         if (auto p = dynamic_cast<T*>(c.get())) return p;
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components)
         if (auto p = dynamic_cast<T*>(c.get())) out.push_back(p);
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (T* own = GetComponent<T>()) return own;
     for (Transform* child : transform()->Children())
@@ -149,18 +138,18 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy()) return out;
-    for (T* c : GetComponents<T>()) out.push_back(c);
+    for (T* c : GetComponents<T>())
+        out.push_back(c);
     for (Transform* child : transform()->Children())
-        for (T* c : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
+        for (T* c : child->gameObject()->GetComponentsInChildren<T>(includeInactive))
+            out.push_back(c);
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent() const {
+template <class T> T* GameObject::GetComponentInParent() const {
     for (const Transform* t = transform(); t; t = t->parent())
         if (T* c = t->gameObject()->GetComponent<T>()) return c;
     return nullptr;

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-template <class F>
-bool Guarded(const char* where, F&& fn) {
+template <class F> bool Guarded(const char* where, F&& fn) {
     try {
         fn();
         return true;

@@ -9,9 +9,8 @@ namespace engine {
 // The methods of one behaviour class that can be called by name (delayed calls,
 // sprite-button messages, animation events). Each entry takes no argument or one int,
 // or starts a timed sequence.
-template <class T>
-class MethodTable {
-public:
+template <class T> class MethodTable {
+  public:
     struct Entry {
         std::string_view name;
         void (T::*noArg)() = nullptr;
@@ -29,15 +28,18 @@ public:
     bool Call(T& self, std::string_view name, const int* arg) const {
         for (const Entry& e : entries) {
             if (e.name != name) continue;
-            if (e.noArg) (self.*e.noArg)();
-            else if (e.intArg) (self.*e.intArg)(arg ? *arg : 0);
-            else if (e.routine) self.StartCoroutine((self.*e.routine)());
+            if (e.noArg)
+                (self.*e.noArg)();
+            else if (e.intArg)
+                (self.*e.intArg)(arg ? *arg : 0);
+            else if (e.routine)
+                self.StartCoroutine((self.*e.routine)());
             return true;
         }
         return false;
     }
 
-private:
+  private:
     std::vector<Entry> entries;
 };
 

@@ -20,9 +20,15 @@ SlotTable& Table() {
 }
 } // namespace
 
-Object::Object() { Register(); }
-Object::Object(const Object&) { Register(); }
-Object& Object::operator=(const Object&) { return *this; }
+Object::Object() {
+    Register();
+}
+Object::Object(const Object&) {
+    Register();
+}
+Object& Object::operator=(const Object&) {
+    return *this;
+}
 
 void Object::Register() {
     SlotTable& t = Table();
@@ -53,6 +59,8 @@ Object* Object::Lookup(std::uint32_t s, std::uint32_t g) {
     return entry.generation == g ? entry.object : nullptr;
 }
 
-std::size_t Object::LiveCount() { return Table().live; }
+std::size_t Object::LiveCount() {
+    return Table().live;
+}
 
 } // namespace engine

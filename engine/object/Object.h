@@ -8,7 +8,7 @@ namespace engine {
 // slot in a global table; `Ref<T>` names it by slot and generation, so a handle to a
 // destroyed instance reads as empty instead of dangling.
 class Object {
-public:
+  public:
     Object();
     Object(const Object&);            // a copy is a new instance with a slot of its own
     Object& operator=(const Object&); // keeps this instance's slot
@@ -22,13 +22,13 @@ public:
     static Object* Lookup(std::uint32_t slot, std::uint32_t generation);
     static std::size_t LiveCount();
 
-protected:
+  protected:
     friend class Engine;
     friend class Scene;
     friend class GameObject;
     bool destroyRequested = false;
 
-private:
+  private:
     void Register();
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;

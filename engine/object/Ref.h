@@ -10,9 +10,8 @@ namespace engine {
 // A weak handle to an Object (slot + generation). It turns falsy once the object is
 // destroyed; dereferencing an empty handle throws EngineException, which the engine
 // catches at the callback boundary.
-template <class T>
-class Ref {
-public:
+template <class T> class Ref {
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
@@ -37,12 +36,9 @@ public:
     void Reset() { generation = 0; }
 
     // Checked down-cast; empty when the object is not a U.
-    template <class U>
-    Ref<U> As() const {
-        return Ref<U>(dynamic_cast<U*>(Get()));
-    }
+    template <class U> Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(Get())); }
 
-private:
+  private:
     T* Checked() const {
         T* p = Get();
         if (!p) throw EngineException("access to a missing or destroyed object");

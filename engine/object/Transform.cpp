@@ -81,14 +81,16 @@ Affine2D Transform::LocalMatrix() const {
 
 Affine2D Transform::LocalToWorld() const {
     Affine2D m = LocalMatrix();
-    for (const Transform* p = parentTransform; p; p = p->parentTransform) m = p->LocalMatrix() * m;
+    for (const Transform* p = parentTransform; p; p = p->parentTransform)
+        m = p->LocalMatrix() * m;
     return m;
 }
 
 Vector3 Transform::position() const {
     Vector2 p = LocalToWorld().Apply({0, 0});
     float z = localPos.z;
-    for (const Transform* t = parentTransform; t; t = t->parentTransform) z += t->localPos.z;
+    for (const Transform* t = parentTransform; t; t = t->parentTransform)
+        z += t->localPos.z;
     return {p.x, p.y, z};
 }
 
@@ -113,7 +115,8 @@ Vector3 Transform::lossyScale() const {
 
 float Transform::eulerZ() const {
     float r = localRot;
-    for (const Transform* t = parentTransform; t; t = t->parentTransform) r += t->localRot;
+    for (const Transform* t = parentTransform; t; t = t->parentTransform)
+        r += t->localRot;
     return r;
 }
 
@@ -146,7 +149,8 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parentTransform) return;
-    if (newParent && newParent->IsChildOf(this)) throw EngineException("cannot parent a transform to its own child");
+    if (newParent && newParent->IsChildOf(this))
+        throw EngineException("cannot parent a transform to its own child");
     Vector3 worldPos = position();
     float worldRot = eulerZ();
     Vector3 worldScale = lossyScale();
@@ -167,7 +171,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parentTransform) t = t->parentTransform;
+    while (t->parentTransform)
+        t = t->parentTransform;
     return t;
 }
 
@@ -193,8 +198,12 @@ void Transform::SetSiblingIndex(int index) {
     Touch();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(const std::string& path) const {
     const Transform* cur = this;

@@ -20,7 +20,7 @@ struct Affine2D {
 // Position, rotation about z in degrees and scale, relative to the parent; ordered children.
 // Every GameObject has exactly one (a RectTransform on UI objects).
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     Transform(const Transform& other); // copies the local values, not the hierarchy
     ~Transform() override = default;
@@ -61,11 +61,11 @@ public:
     // Bumped on any change of this transform; used for cached world bounds.
     unsigned long long changeCount = 0;
 
-protected:
+  protected:
     virtual void OnTransformChanged() {}
     void Touch();
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void Detach();

@@ -12,7 +12,7 @@ class Transform;
 // Owns the objects of one loaded scene and keeps its behaviours in creation order,
 // which is the order they are updated in.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -39,7 +39,7 @@ public:
     void Adopt(std::unique_ptr<GameObject> go);
     void DestroyAllNow();
 
-private:
+  private:
     std::string sceneName;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Behaviour*> behaviours; // null where one was removed, until compacted

@@ -38,9 +38,12 @@ void AnimatorScript::StopParticle() {
 
 bool AnimatorScript::CallMethod(std::string_view name, const int* arg) {
     static const engine::MethodTable<AnimatorScript> table{
-        {"DisableCollider", &AnimatorScript::DisableCollider}, {"EnableCollider", &AnimatorScript::EnableCollider},
-        {"PlayAudio", &AnimatorScript::PlayAudio},             {"StopAudio", &AnimatorScript::StopAudio},
-        {"PlayParticle", &AnimatorScript::PlayParticle},       {"StopParticle", &AnimatorScript::StopParticle},
+        {"DisableCollider", &AnimatorScript::DisableCollider},
+        {"EnableCollider", &AnimatorScript::EnableCollider},
+        {"PlayAudio", &AnimatorScript::PlayAudio},
+        {"StopAudio", &AnimatorScript::StopAudio},
+        {"PlayParticle", &AnimatorScript::PlayParticle},
+        {"StopParticle", &AnimatorScript::StopParticle},
     };
     return table.Call(*this, name, arg);
 }

@@ -7,7 +7,7 @@ namespace game {
 
 // Receives animation events on its own object: collider, audio and particle switches.
 class AnimatorScript : public engine::Behaviour {
-public:
+  public:
     void DisableCollider();
     void EnableCollider();
     void PlayAudio();

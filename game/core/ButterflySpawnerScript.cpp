@@ -35,9 +35,10 @@ void ButterflySpawnerScript::Update() {
 }
 
 void ButterflySpawnerScript::LeftPlaneDestroyed(engine::GameObject* tmp) {
-    leftPlanes.erase(std::remove_if(leftPlanes.begin(), leftPlanes.end(),
-                                    [tmp](const engine::Ref<engine::GameObject>& r) { return r.Get() == tmp; }),
-                     leftPlanes.end());
+    leftPlanes.erase(
+        std::remove_if(leftPlanes.begin(), leftPlanes.end(),
+                       [tmp](const engine::Ref<engine::GameObject>& r) { return r.Get() == tmp; }),
+        leftPlanes.end());
 }
 
 } // namespace game

@@ -10,7 +10,7 @@ namespace game {
 // Sends decorative butterflies across the scene: clones of random templates at random
 // intervals. Lives on the main camera object.
 class ButterflySpawnerScript : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> leftPlanes;
     std::vector<engine::Ref<engine::GameObject>> leftPlanesToInstantiate;
     float maxLeftDelay = 6;
@@ -21,7 +21,7 @@ public:
     void Update() override;
     void LeftPlaneDestroyed(engine::GameObject* tmp);
 
-private:
+  private:
     engine::Routine Delay();
     bool instantiateLeftPlane = false;
 };

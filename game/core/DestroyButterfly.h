@@ -5,7 +5,7 @@ namespace game {
 
 // A border object: a butterfly that flies into it is gone.
 class DestroyButterfly : public engine::Behaviour {
-public:
+  public:
     void OnCollisionEnter2D(engine::Collider2D& other) override;
 };
 

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void EnableDisableItems::Awake() { instance = this; }
+void EnableDisableItems::Awake() {
+    instance = this;
+}
 
 void EnableDisableItems::OnDestroy() {
     if (instance.Get() == this) instance.Reset();

@@ -10,7 +10,7 @@ namespace game {
 // The interaction lock: hides a fixed list of buttons while a sequence plays and later
 // shows again exactly those that were visible before.
 class EnableDisableItems : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<EnableDisableItems> instance;
     std::vector<engine::Ref<engine::GameObject>> buttons;
     bool disableMultiTouch = false;
@@ -24,7 +24,7 @@ public:
 
     const std::vector<int>& HiddenBeforeLock() const { return buttonsWhichAreFalse; }
 
-private:
+  private:
     std::vector<int> buttonsWhichAreFalse;
 };
 

@@ -10,7 +10,7 @@ namespace game {
 // The global game state: static values that live from app start to app end and are never
 // stored. The behaviour itself only serves ShowAdsOnScene.
 class GameManager : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<GameManager> instance;
     static inline int sceneCounter = 0;
     static inline int maxSceneCounter = 0;

@@ -5,8 +5,10 @@ namespace game {
 void MyButton::OnMouseDown() {
     engine::GameObject* target = targetObject.Get();
     if (!target) return;
-    if (parameterInt == -1) target->SendMessage(methodName);
-    else target->SendMessage(methodName, parameterInt);
+    if (parameterInt == -1)
+        target->SendMessage(methodName);
+    else
+        target->SendMessage(methodName, parameterInt);
 }
 
 } // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 // A pressable sprite: a press on its collider sends a named message to a target object.
 class MyButton : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> targetObject;
     std::string methodName;
     int parameterInt = -1; // -1: no argument

@@ -9,7 +9,7 @@ namespace game {
 
 // Makes a tool sound while its trigger collider touches its target.
 class PlaySoundScript : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::AudioSource> soundToPlay;
     // The spa's soap sound; the scene wires it (the soap plays it on the loop channel on dirt).
     engine::AudioClipPtr soapSound;
@@ -18,7 +18,7 @@ public:
     void OnTriggerExit2D(engine::Collider2D& other) override;
     bool IsSounding() const { return isPlaying; }
 
-private:
+  private:
     engine::Vector3 brushPosition;
     bool isPlaying = false;
 };

@@ -15,7 +15,9 @@ namespace game::kit {
 
 using namespace engine;
 
-std::string Art(const std::string& relative) { return "art/" + relative; }
+std::string Art(const std::string& relative) {
+    return "art/" + relative;
+}
 
 Camera* MainCamera(Scene& scene, Color background) {
     GameObject* go = scene.CreateGameObject("Main Camera");
@@ -59,7 +61,9 @@ SoundManager* Sound(Scene& scene) {
     return s;
 }
 
-GameManager* Manager(Scene& scene) { return scene.CreateGameObject("GameManager")->AddComponent<GameManager>(); }
+GameManager* Manager(Scene& scene) {
+    return scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
+}
 
 SpriteRenderer* Sprite(const std::string& name, const std::string& artPath, Transform* parent,
                        Vector3 position, SortingLayer layer, int order, const ColourSubstitution& colours,
@@ -79,8 +83,8 @@ SpriteRenderer* Background(const std::string& artPath) {
     return sr;
 }
 
-RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                    Vector2 pivot) {
+RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                    Vector2 size, Vector2 pivot) {
     RectTransform* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
     rt->Set(anchor, anchor, pivot, position, size);
     return rt;
@@ -108,8 +112,8 @@ Button* UIButton(const std::string& name, Transform* parent, const std::string& 
     return b;
 }
 
-Text* UIText(const std::string& name, Transform* parent, const std::string& text, Vector2 position, Vector2 size,
-             int fontSize, Color colour, TextAnchor alignment, Vector2 anchor) {
+Text* UIText(const std::string& name, Transform* parent, const std::string& text, Vector2 position,
+             Vector2 size, int fontSize, Color colour, TextAnchor alignment, Vector2 anchor) {
     Text* t = Rect(name, parent, anchor, position, size)->gameObject()->AddComponent<Text>();
     t->text = text;
     t->fontSize = fontSize;
@@ -120,8 +124,9 @@ Text* UIText(const std::string& name, Transform* parent, const std::string& text
     return t;
 }
 
-Button* TextButton(const std::string& name, Transform* parent, const std::string& platePath, const std::string& label,
-                   Vector2 position, Vector2 size, std::function<void()> onClick, Vector2 anchor) {
+Button* TextButton(const std::string& name, Transform* parent, const std::string& platePath,
+                   const std::string& label, Vector2 position, Vector2 size, std::function<void()> onClick,
+                   Vector2 anchor) {
     Button* b = UIButton(name, parent, platePath, position, size, std::move(onClick), anchor);
     // The label keeps inside the plate's rounded ends and its rim, where it fits or shrinks.
     const Vector2 inside{size.x - size.y * 0.6f, size.y * 0.8f};
@@ -136,7 +141,11 @@ SoundBank& Bank() {
 }
 } // namespace
 
-AudioClipPtr Clip(const std::string& name) { return Bank().Get(name); }
-void PrepareSounds() { (void)Bank(); }
+AudioClipPtr Clip(const std::string& name) {
+    return Bank().Get(name);
+}
+void PrepareSounds() {
+    (void)Bank();
+}
 
 } // namespace game::kit

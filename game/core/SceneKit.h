@@ -60,11 +60,13 @@ engine::SpriteRenderer* Sprite(const std::string& name, const std::string& artPa
 engine::SpriteRenderer* Background(const std::string& artPath);
 
 engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                            engine::Vector2 position, engine::Vector2 size, engine::Vector2 pivot = {0.5f, 0.5f});
+                            engine::Vector2 position, engine::Vector2 size,
+                            engine::Vector2 pivot = {0.5f, 0.5f});
 // Stretched over the whole parent.
 engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent);
 engine::Image* UIImage(const std::string& name, engine::Transform* parent, const std::string& artPath,
-                       engine::Vector2 position, engine::Vector2 size, engine::Vector2 anchor = anchor::Centre,
+                       engine::Vector2 position, engine::Vector2 size,
+                       engine::Vector2 anchor = anchor::Centre,
                        const engine::ColourSubstitution& colours = {});
 engine::Button* UIButton(const std::string& name, engine::Transform* parent, const std::string& artPath,
                          engine::Vector2 position, engine::Vector2 size, std::function<void()> onClick,

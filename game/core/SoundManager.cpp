@@ -2,7 +2,9 @@
 
 namespace game {
 
-void SoundManager::Awake() { instance = this; }
+void SoundManager::Awake() {
+    instance = this;
+}
 
 void SoundManager::OnDestroy() {
     if (instance.Get() == this) instance.Reset();

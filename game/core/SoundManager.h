@@ -9,7 +9,7 @@ namespace game {
 // The sound service of a scene: an effect channel whose effects overlap and a loop channel
 // for the one continuous sound a working tool makes.
 class SoundManager : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<SoundManager> instance;
     engine::Ref<engine::AudioSource> effectSource;
     engine::Ref<engine::AudioSource> loopSource;

@@ -27,8 +27,13 @@ void AdsCallingScript::HideBanner() {
 void AdsCallingScript::ShowRewardedAd() {
     if (!MobAdsNetwork::instance) return;
     engine::Ref<AdsCallingScript> self(this);
-    MobAdsNetwork::instance->ShowRewardedAd([self] { if (self) self->RewardSuccessfull(); },
-                                            [self] { if (self) self->RewardFailed(); });
+    MobAdsNetwork::instance->ShowRewardedAd(
+        [self] {
+            if (self) self->RewardSuccessfull();
+        },
+        [self] {
+            if (self) self->RewardFailed();
+        });
 }
 
 void AdsCallingScript::RewardSuccessfull() {
@@ -43,8 +48,10 @@ void AdsCallingScript::RewardFailed() {
 
 bool AdsCallingScript::CallMethod(std::string_view name, const int* arg) {
     static const engine::MethodTable<AdsCallingScript> table{
-        {"InitializeAds", &AdsCallingScript::InitializeAds}, {"ShowIntersitial", &AdsCallingScript::ShowIntersitial},
-        {"ShowBanner", &AdsCallingScript::ShowBanner},       {"HideBanner", &AdsCallingScript::HideBanner},
+        {"InitializeAds", &AdsCallingScript::InitializeAds},
+        {"ShowIntersitial", &AdsCallingScript::ShowIntersitial},
+        {"ShowBanner", &AdsCallingScript::ShowBanner},
+        {"HideBanner", &AdsCallingScript::HideBanner},
         {"ShowRewardedAd", &AdsCallingScript::ShowRewardedAd},
     };
     return table.Call(*this, name, arg);

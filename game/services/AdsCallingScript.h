@@ -9,7 +9,7 @@ namespace game {
 
 // A test panel that drives the ad facade from buttons and counts rewarded outcomes.
 class AdsCallingScript : public engine::Behaviour {
-public:
+  public:
     int success = 0;
     int fails = 0;
     engine::Ref<engine::Text> successCount;

@@ -48,7 +48,8 @@ const char* ToString(analyticsGameEvents v) {
 }
 
 const char* ToString(analyticsAdsEvents v) {
-    static const char* names[] = {"Banner", "Interstitial", "RewardedAdShown", "RewardGiven", "RewardedAdFailed"};
+    static const char* names[] = {"Banner", "Interstitial", "RewardedAdShown", "RewardGiven",
+                                  "RewardedAdFailed"};
     return names[static_cast<int>(v)];
 }
 

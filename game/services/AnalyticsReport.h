@@ -36,9 +36,11 @@ const char* ToString(analyticsAdsEvents v);
 
 // Every report of the game goes through here to the installed analytics client.
 class AnalyticsReport {
-public:
-    static void EventReport(analyticsScenes scene, analyticsGameEvents eventType, const std::string& parametersRequired);
-    static void EventReportAds(analyticsScenes scene, analyticsAdsEvents eventType, const std::string& parametersRequired);
+  public:
+    static void EventReport(analyticsScenes scene, analyticsGameEvents eventType,
+                            const std::string& parametersRequired);
+    static void EventReportAds(analyticsScenes scene, analyticsAdsEvents eventType,
+                               const std::string& parametersRequired);
     // A game event whose value is "None".
     static void EventReport(analyticsScenes scene, analyticsGameEvents eventType);
 };

@@ -17,7 +17,8 @@ void ReportEvents::LevelClicked(int levelNoSelected) {
 }
 
 void ReportEvents::PauseClicked() {
-    AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::PauseClicked, std::to_string(levelNo));
+    AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::PauseClicked,
+                                 std::to_string(levelNo));
 }
 
 void ReportEvents::ResumeClicked() {
@@ -26,7 +27,8 @@ void ReportEvents::ResumeClicked() {
 }
 
 void ReportEvents::Levelfailed() {
-    AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelFailed, std::to_string(levelNo));
+    AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelFailed,
+                                 std::to_string(levelNo));
 }
 
 void ReportEvents::LevelCleared() {
@@ -40,14 +42,15 @@ void ReportEvents::GameplayStarted() {
 }
 
 void ReportEvents::GameQuited() {
-    AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::QuitedGame, std::to_string(levelNo));
+    AnalyticsReport::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::QuitedGame,
+                                 std::to_string(levelNo));
 }
 
 bool ReportEvents::CallMethod(std::string_view name, const int* arg) {
     static const engine::MethodTable<ReportEvents> table{
-        {"PlayClicked", &ReportEvents::PlayClicked},   {"LevelClicked", &ReportEvents::LevelClicked},
-        {"PauseClicked", &ReportEvents::PauseClicked}, {"ResumeClicked", &ReportEvents::ResumeClicked},
-        {"Levelfailed", &ReportEvents::Levelfailed},   {"LevelCleared", &ReportEvents::LevelCleared},
+        {"PlayClicked", &ReportEvents::PlayClicked},         {"LevelClicked", &ReportEvents::LevelClicked},
+        {"PauseClicked", &ReportEvents::PauseClicked},       {"ResumeClicked", &ReportEvents::ResumeClicked},
+        {"Levelfailed", &ReportEvents::Levelfailed},         {"LevelCleared", &ReportEvents::LevelCleared},
         {"GameplayStarted", &ReportEvents::GameplayStarted}, {"GameQuited", &ReportEvents::GameQuited},
     };
     return table.Call(*this, name, arg);

@@ -7,7 +7,7 @@ namespace game {
 
 // Short reports for buttons to call.
 class ReportEvents : public engine::Behaviour {
-public:
+  public:
     int levelNo = 0;
 
     void PlayClicked();

@@ -16,8 +16,8 @@ struct TestAdSettings {
     // Seconds after which an open full-screen ad closes itself (headless runs); 0: never.
     float autoCloseSeconds = 0;
     float startDelay = 0.5f;
-    float loadDelay = 0.4f;     // 3 s in slow mode
-    float rewardSeconds = 3.f;  // the rewarded video's countdown
+    float loadDelay = 0.4f;    // 3 s in slow mode
+    float rewardSeconds = 3.f; // the rewarded video's countdown
 };
 
 // Parses "normal", "nofill", "fail-show" or "slow"; false for anything else.
@@ -29,13 +29,14 @@ bool ParseTestAdMode(const std::string& text, TestAdMode& mode);
 // counts down and earns its reward only when the countdown ends. Full-screen ads draw above
 // everything and swallow input while up. Offline, every load fails.
 class TestAdNetwork : public engine::AdClient {
-public:
+  public:
     TestAdNetwork(engine::Engine& engine, TestAdSettings settings);
     ~TestAdNetwork() override;
 
     void SetConsent(bool personalisedAllowed) override;
     void Initialize(std::function<void()> onComplete) override;
-    std::unique_ptr<engine::BannerAd> CreateBanner(const std::string& unitId, engine::AdPosition position) override;
+    std::unique_ptr<engine::BannerAd> CreateBanner(const std::string& unitId,
+                                                   engine::AdPosition position) override;
     std::unique_ptr<engine::InterstitialAd> CreateInterstitial(const std::string& unitId) override;
     std::unique_ptr<engine::RewardedAd> CreateRewarded(const std::string& unitId) override;
     void SetPauseAppWhileInBackground(bool) override {}
@@ -46,7 +47,7 @@ public:
 
     struct State; // shared with the ads it hands out and the scheduled callbacks
 
-private:
+  private:
     std::shared_ptr<State> state;
 };
 

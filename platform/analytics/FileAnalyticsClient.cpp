@@ -20,11 +20,21 @@ std::string FileAnalyticsClient::JsonEscape(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char buf[8];
@@ -38,11 +48,13 @@ std::string FileAnalyticsClient::JsonEscape(const std::string& text) {
     return out;
 }
 
-void FileAnalyticsClient::CustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+void FileAnalyticsClient::CustomEvent(const std::string& name,
+                                      const std::map<std::string, std::string>& parameters) {
     if (!file) return;
     auto now = std::chrono::system_clock::now().time_since_epoch();
     long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-    std::string line = "{\"time\": " + std::to_string(ms) + ", \"name\": \"" + JsonEscape(name) + "\", \"params\": {";
+    std::string line =
+        "{\"time\": " + std::to_string(ms) + ", \"name\": \"" + JsonEscape(name) + "\", \"params\": {";
     bool first = true;
     for (auto& [k, v] : parameters) {
         line += first ? "" : ", ";

@@ -8,9 +8,10 @@
 namespace platform {
 
 // The analytics client we ship: every custom event becomes one JSON line
-// {"time": ms, "name": ..., "params": {KEY: VALUE}} appended to a file in the data folder; flush pushes it to disk.
+// {"time": ms, "name": ..., "params": {KEY: VALUE}} appended to a file in the data folder; flush pushes it to
+// disk.
 class FileAnalyticsClient : public engine::AnalyticsClient {
-public:
+  public:
     explicit FileAnalyticsClient(std::string path, bool initializeOnStartup = true);
     ~FileAnalyticsClient() override;
     FileAnalyticsClient(const FileAnalyticsClient&) = delete;
@@ -23,7 +24,7 @@ public:
     const std::string& path() const { return filePath; }
     static std::string JsonEscape(const std::string& text);
 
-private:
+  private:
     std::string filePath;
     bool startup;
     FILE* file = nullptr;

@@ -212,8 +212,18 @@ bool SdlRenderer::PresentDrawn() {
     return true;
 }
 
-SdlImage* SdlRenderer::ImageFor(const Texture2DPtr& texture, float screenW, float screenH, const void* user,
-                                float restW, float restH, const SDL_FRect* shows) {
+SdlArtCache::UserId SdlRenderer::UserOf(const engine::Object& drawer) {
+    return (SdlArtCache::UserId(drawer.SlotIndex()) + 1) << 32 | drawer.SlotGeneration();
+}
+
+SdlArtCache::UserId SdlRenderer::UserOf(const Texture2D& texture) {
+    // Above every object's id; the same drawing drawn by the immediate-mode pass shares one
+    // history, as the particles of one overlay do.
+    return std::hash<std::string>{}(texture.sourcePath + "|" + texture.substitution.Key()) | (1ull << 63);
+}
+
+SdlImage* SdlRenderer::ImageFor(const Texture2DPtr& texture, float screenW, float screenH,
+                                SdlArtCache::UserId user, float restW, float restH, const SDL_FRect* shows) {
     if (!texture || !texture->isValid()) return nullptr;
     if (!texture->sourcePath.empty() && !texture->isReadable())
         return art.Get(texture->sourcePath, texture->substitution, texture->Width(), texture->Height(),
@@ -449,7 +459,7 @@ void SdlRenderer::Prewarm(const Camera& camera, Target target) {
             if (!r->isVisible() && w * h > float(target.width) * float(target.height)) continue;
             SDL_FRect shows;
             const bool known = Shows(vertexScratch, indexScratch, target.width, target.height, shows);
-            ImageFor(e.texture, w, h, r, 0, 0, known ? &shows : nullptr);
+            ImageFor(e.texture, w, h, UserOf(*r), 0, 0, known ? &shows : nullptr);
         }
     });
     // Every text's lines, shown or not yet.
@@ -469,7 +479,7 @@ void SdlRenderer::Prewarm(const Camera& camera, Target target) {
             if (!texture && img->sprite) texture = img->sprite->texture;
             if (!texture) return;
             if (mesh.vertices.empty()) {
-                if (rest) ImageFor(texture, rw, rh, img, rw, rh);
+                if (rest) ImageFor(texture, rw, rh, UserOf(*img), rw, rh);
                 return;
             }
             vertexScratch.clear();
@@ -477,7 +487,7 @@ void SdlRenderer::Prewarm(const Camera& camera, Target target) {
                 vertexScratch.push_back({{u.position.x, float(target.height) - u.position.y}, {}, Uv(u.uv)});
             float w = 0, h = 0;
             CoverSize(vertexScratch, mesh.indices, w, h);
-            ImageFor(texture, w, h, img, rw, rh);
+            ImageFor(texture, w, h, UserOf(*img), rw, rh);
             if (rest && std::max(w / rw, h / rh) < 0.5f && !texture->sourcePath.empty() &&
                 !texture->isReadable())
                 art.PrepareRest(texture->sourcePath, texture->substitution, rw, rh);
@@ -495,7 +505,8 @@ void SdlRenderer::BuildEntry(SdlDrawList& out, const RenderEntry& e, const Camer
         CoverSize(v, idx, w, h);
         SDL_FRect shows;
         const bool known = Shows(v, idx, target.width, target.height, shows);
-        image = ImageFor(e.texture, w, h, e.renderer, 0, 0, known ? &shows : nullptr);
+        image =
+            ImageFor(e.texture, w, h, e.renderer ? UserOf(*e.renderer) : 0, 0, 0, known ? &shows : nullptr);
         if (!image) return; // a texture that failed to load draws nothing
     }
     const bool linear = e.filterMode != FilterMode::Point;
@@ -574,7 +585,7 @@ void SdlRenderer::BuildGraphic(SdlDrawList& out, const Graphic& g, Target target
         RestSize(g, rw, rh);
         SDL_FRect shows;
         const bool known = Shows(v, mesh.indices, target.width, target.height, shows);
-        image = ImageFor(mesh.texture, w, h, &g, rw, rh, known ? &shows : nullptr);
+        image = ImageFor(mesh.texture, w, h, UserOf(g), rw, rh, known ? &shows : nullptr);
         if (!image) return;
         linear = mesh.texture->filterMode != FilterMode::Point;
     }
@@ -637,7 +648,7 @@ void SdlRenderer::BuildGuiCommands(SdlDrawList& out, const std::vector<GUI::Draw
     for (const auto& cmd : commands) {
         SdlImage* image = nullptr;
         if (cmd.texture) {
-            image = ImageFor(cmd.texture, cmd.rect.width, cmd.rect.height, cmd.texture.get());
+            image = ImageFor(cmd.texture, cmd.rect.width, cmd.rect.height, UserOf(*cmd.texture));
             if (!image) continue;
         }
         SDL_Color col = ToSdl(cmd.color);

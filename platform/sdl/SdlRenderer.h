@@ -128,8 +128,12 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     // which sets the rasterisation size of SVG art; `user` is what draws it; `restW/H` the
     // size it has without scale animations, when known.
     // `shows`, when known, is the part of the picture on the target (fractions, y from the top).
-    SdlImage* ImageFor(const engine::Texture2DPtr& texture, float screenW, float screenH, const void* user,
+    SdlImage* ImageFor(const engine::Texture2DPtr& texture, float screenW, float screenH, std::uint64_t user,
                        float restW = 0, float restH = 0, const SDL_FRect* shows = nullptr);
+    // The art cache's id of what draws: an object by its slot and generation, which a new
+    // object never shares with a destroyed one; an immediate-mode texture by its drawing.
+    static std::uint64_t UserOf(const engine::Object& drawer);
+    static std::uint64_t UserOf(const engine::Texture2D& texture);
     // A copy when the geometry is a textured rectangle, a fill for a plain one, else triangles.
     void Emit(SdlDrawList& list, SdlImage* image, const std::vector<SDL_Vertex>& vertices,
               const std::vector<int>& indices, bool linear, const SDL_Rect* clip);

@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -154,6 +155,48 @@ TEST_CASE(
     CHECK(SdlArtCache::QuantiseScale(1) == doctest::Approx(1));
     CHECK(SdlArtCache::QuantiseScale(0.7f) == doctest::Approx(0.7071f).epsilon(0.001));
     CHECK(SdlArtCache::QuantiseScale(1.01f) == doctest::Approx(1.1892f).epsilon(0.001));
+}
+
+TEST_CASE("a sprite made in the place of a destroyed one is drawn as any new one, wherever it lies") {
+    // The allocator hands a new object the address of one just freed, or not, depending on
+    // what other threads allocated meanwhile: a size history kept by address made headless
+    // screenshots differ from run to run.
+    SdlAssetLoader loader;
+    auto texture = loader.LoadTexture(WriteArt("twotone.svg", kTwoTone), {});
+    // The widths the new sprite is drawn from over its first frames, after an old one whose
+    // size moved was destroyed, or only hidden (so the new one cannot get its address).
+    auto drawn = [&](bool destroyOld) {
+        RendererFixture f;
+        auto place = [&](float scale) {
+            GameObject* go = GameObject::Create("art");
+            go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(texture);
+            go->transform()->SetLocalScale({scale, scale, 1});
+            return go;
+        };
+        GameObject* old = place(4);
+        f.renderer->DrawFrame();
+        old->transform()->SetLocalScale({7, 7, 1});
+        f.renderer->DrawFrame();
+        f.art->FinishPending();
+        if (destroyOld)
+            Destroy(old);
+        else
+            old->SetActive(false);
+        f.e.Frame(1.f / 60);
+        place(1.1f); // 20 px: had it the old one's history, it would be drawn from a 21 px step
+        std::vector<int> widths;
+        for (int i = 0; i < 4; ++i) {
+            f.renderer->DrawFrame();
+            f.art->FinishPending();
+            const auto& commands = f.renderer->LastFrame().Commands();
+            REQUIRE(commands.size() == 2);
+            widths.push_back(commands[1].image->FullWidth());
+        }
+        return widths;
+    };
+    const std::vector<int> widths = drawn(false);
+    CHECK(widths.back() == 20);
+    CHECK(drawn(true) == widths);
 }
 
 TEST_CASE("art that has not been drawn lately gives way when the cache is over its memory budget") {

@@ -10,7 +10,7 @@ enum class AdPosition { Top, Bottom };
 
 // The three kinds of ad an ad network client hands out. Events arrive on the main loop.
 class BannerAd {
-public:
+  public:
     virtual ~BannerAd() = default;
     virtual void Load(const AdRequest& request) = 0;
     virtual void Show() = 0;
@@ -26,7 +26,7 @@ public:
 };
 
 class InterstitialAd {
-public:
+  public:
     virtual ~InterstitialAd() = default;
     virtual void Load(const AdRequest& request) = 0;
     virtual bool IsLoaded() const = 0;
@@ -44,7 +44,7 @@ public:
 };
 
 class RewardedAd {
-public:
+  public:
     virtual ~RewardedAd() = default;
     virtual void Load(const AdRequest& request) = 0;
     virtual bool IsLoaded() const = 0;

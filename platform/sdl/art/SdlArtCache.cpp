@@ -67,7 +67,7 @@ void SdlArtCache::BeginFrame(bool starting) {
     if (starting) {
         ++scene;
         preparing.clear();
-        // The old scene's objects are gone, and a new one at the same address is not them.
+        // The old scene's drawers are gone.
         users.clear();
     }
     Harvest(false);
@@ -113,6 +113,14 @@ void SdlArtCache::Harvest(bool wait) {
         }
         Make(key, {}, true);
     }
+}
+
+bool SdlArtCache::Ready(const Key& key) {
+    // Between frames a deterministic run has waited for everything asked before: what is
+    // still pending was asked in this frame, and whether a worker has finished it already
+    // depends on the machine and its load.
+    if (deferral->WaitsBetweenFrames()) return false;
+    return worker.Done(key);
 }
 
 void SdlArtCache::FinishPending() {
@@ -197,7 +205,7 @@ void SdlArtCache::Prefetch(const Key& key, const engine::ColourSubstitution& sub
     worker.Request(key, std::move(text), substitution);
 }
 
-bool SdlArtCache::Settled(const void* user, int w, int h, User*& state) {
+bool SdlArtCache::Settled(UserId user, int w, int h, User*& state) {
     state = nullptr;
     if (!user) return true;
     auto [it, fresh] =
@@ -368,7 +376,7 @@ SdlArtCache::Key SdlArtCache::Step(const std::string& path, const std::string& s
 
 SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitution& substitution,
                            int logicalWidth, int logicalHeight, float neededWidth, float neededHeight,
-                           const void* user, float restWidth, float restHeight, const SDL_FRect* shows) {
+                           UserId user, float restWidth, float restHeight, const SDL_FRect* shows) {
     const std::string subst = substitution.Key();
     if (unreadable.count(path + "|" + subst)) return nullptr;
     if (!IsSvg(path)) {
@@ -423,7 +431,7 @@ SdlImage* SdlArtCache::Get(const std::string& path, const engine::ColourSubstitu
             }
         // Hidden under a fade, or still small as it pops in, it may be left out while the
         // workers make it (first of all) rather than held up for.
-        const bool making = pending.count(rest) && !worker.Done(rest);
+        const bool making = pending.count(rest) && !Ready(rest);
         if (!image && (deferring || (live && making && ratio < 0.5f))) {
             RequestKept(rest, substitution, !sceneStart);
             ++deferrals;
@@ -570,7 +578,7 @@ SdlImage* SdlArtCache::Shrunk(const Key& rest, SdlImage& image, float ratio) {
         if (!found && pending.count(key)) {
             // On the worker already: a frame for the screen draws the larger one, scaled,
             // rather than wait for it.
-            if (deferral->Live() && !worker.Done(key)) break;
+            if (deferral->Live() && !Ready(key)) break;
             found = Make(key, {}, true);
         }
         if (found) {

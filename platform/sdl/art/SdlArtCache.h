@@ -57,6 +57,12 @@ class SdlArtCache {
     // before it drew goes.
     void DropOtherScenes();
 
+    // Who draws a drawing, for its size history: an id no other drawer has had (0: none). Not
+    // an address, which a new object may get again: which one it gets depends on what the
+    // threads allocated and freed meanwhile, and a new drawer must not inherit an old one's
+    // history.
+    using UserId = std::uint64_t;
+
     // `logicalWidth/Height` is the drawing's size at scale 1; `neededWidth/Height` the pixels
     // it covers on screen; `user` is what draws it (a renderer, a graphic), whose size history
     // decides between an exact size and a step. `restWidth/Height`, when known, is the size it
@@ -64,7 +70,7 @@ class SdlArtCache {
     // around it is drawn from that one picture. `shows`, when known, is the part of the drawing
     // on the target (fractions, y from the top). Null when the file cannot be drawn.
     SdlImage* Get(const std::string& path, const engine::ColourSubstitution& substitution, int logicalWidth,
-                  int logicalHeight, float neededWidth, float neededHeight, const void* user = nullptr,
+                  int logicalHeight, float neededWidth, float neededHeight, UserId user = 0,
                   float restWidth = 0, float restHeight = 0, const SDL_FRect* shows = nullptr);
 
     // Readies the rest picture of something that will be drawn scaled down and up around it (a
@@ -103,7 +109,7 @@ class SdlArtCache {
         Key stepAsked;                    // the step last made for it while it moves
     };
     // Whether `user` has shown the drawing at this size long enough for an exact raster.
-    bool Settled(const void* user, int width, int height, User*& state);
+    bool Settled(UserId user, int width, int height, User*& state);
     // The window of a width x height raster worth making for what `shows` (all of it, or
     // about the part on the target for a drawing larger than it).
     SDL_Rect WindowFor(int width, int height, const SDL_FRect* shows) const;
@@ -140,13 +146,15 @@ class SdlArtCache {
     static Key Halving(const Key& rest, int n, int width, int height);
     // Takes in the drawings of the scene's start the worker has done (all when `wait`).
     void Harvest(bool wait);
+    // Whether the workers' picture of a pending drawing may serve the frame being gathered.
+    bool Ready(const Key& key);
     void Forget(std::map<Key, Raster>::iterator it);
     void Evict(const Key& added);
 
     SDL_Renderer* renderer;
     bool keepPixels;
     std::map<Key, Raster> rasters;
-    std::unordered_map<const void*, User> users;
+    std::unordered_map<UserId, User> users;
     std::map<std::string, std::string> svgText; // file text, read once
     std::map<std::string, bool> unreadable;     // by file and substitution: logged once, never retried
     SdlRasterWorker worker;

@@ -144,7 +144,8 @@ bool SdlImageDecoder::Decode(const std::uint8_t* bytes, std::size_t size, std::s
         const std::size_t row = std::size_t(w) * 4;
         rgba.resize(row * std::size_t(h));
         for (int y = 0; y < h; ++y) {
-            const auto* from = static_cast<const std::uint8_t*>(converted->pixels) + std::size_t(y) * converted->pitch;
+            const auto* from =
+                static_cast<const std::uint8_t*>(converted->pixels) + std::size_t(y) * converted->pitch;
             std::uint8_t* to = rgba.data() + std::size_t(y) * row;
             if (!rgb) {
                 std::memcpy(to, from, row);

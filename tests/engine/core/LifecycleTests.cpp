@@ -36,7 +36,8 @@ struct Thrower : Behaviour {
 };
 } // namespace
 
-TEST_CASE("a built scene wakes its behaviours after the builder has wired them, then starts them before Update") {
+TEST_CASE(
+    "a built scene wakes its behaviours after the builder has wired them, then starts them before Update") {
     Engine e;
     calls.clear();
     e.RegisterScene("A", [](Scene& s) {

@@ -20,15 +20,18 @@ struct LockFixture {
     LockFixture() {
         e.RegisterScene("S", [](Scene& s) {
             auto l = s.CreateGameObject("lock")->AddComponent<EnableDisableItems>();
-            for (int i = 0; i < 5; ++i) l->buttons.push_back(s.CreateGameObject("b" + std::to_string(i)));
+            for (int i = 0; i < 5; ++i)
+                l->buttons.push_back(s.CreateGameObject("b" + std::to_string(i)));
         });
         e.LoadSceneNow("S");
         lock = EnableDisableItems::instance.Get();
-        for (auto& r : lock->buttons) b.push_back(r.Get());
+        for (auto& r : lock->buttons)
+            b.push_back(r.Get());
     }
     std::vector<bool> Visible() const {
         std::vector<bool> v;
-        for (auto* g : b) v.push_back(g->activeSelf());
+        for (auto* g : b)
+            v.push_back(g->activeSelf());
         return v;
     }
 };

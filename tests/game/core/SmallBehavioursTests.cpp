@@ -49,7 +49,8 @@ struct SoundFixture {
 };
 } // namespace
 
-TEST_CASE("sound service: effects overlap, a new loop replaces the old at once, stopping nothing is harmless") {
+TEST_CASE(
+    "sound service: effects overlap, a new loop replaces the old at once, stopping nothing is harmless") {
     SoundFixture f;
     f.sm->PlayEffect(MakeClip("pop"));
     f.sm->PlayEffect(MakeClip("pop"));
@@ -128,7 +129,8 @@ TEST_CASE("butterflies: an empty template list spawns nothing; a butterfly reach
     cam->AddComponent<Camera>();
     auto* spawner = cam->AddComponent<ButterflySpawnerScript>();
     spawner->minLeftDelay = spawner->maxLeftDelay = 0.5f;
-    for (int i = 0; i < 120; ++i) e.Frame(1.f / 60);
+    for (int i = 0; i < 120; ++i)
+        e.Frame(1.f / 60);
     CHECK(spawner->leftPlanes.empty());
 
     GameObject* templ = GameObject::Create("butterfly");
@@ -137,7 +139,8 @@ TEST_CASE("butterflies: an empty template list spawns nothing; a butterfly reach
     templ->transform()->SetPosition({-20, 0, 0});
     templ->SetActive(false);
     spawner->leftPlanesToInstantiate.push_back(templ);
-    for (int i = 0; i < 40; ++i) e.Frame(1.f / 60);
+    for (int i = 0; i < 40; ++i)
+        e.Frame(1.f / 60);
     REQUIRE(spawner->leftPlanes.size() >= 1);
     GameObject* flying = spawner->leftPlanes[0].Get();
     REQUIRE(flying);
@@ -154,7 +157,8 @@ TEST_CASE("butterflies: an empty template list spawns nothing; a butterfly reach
     e.Frame(1.f / 60);
     CHECK_FALSE(gone);
     CHECK(spawner->leftPlanes.size() <= before); // the one that hit the border left the list
-    for (auto& r : spawner->leftPlanes) CHECK(r.Get() != nullptr);
+    for (auto& r : spawner->leftPlanes)
+        CHECK(r.Get() != nullptr);
 }
 
 TEST_CASE("an animation event for a particle the object does not hold ends that step with an error") {

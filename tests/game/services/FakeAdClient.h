@@ -10,8 +10,8 @@
 // An ad client whose every step the test drives by hand.
 struct FakeAdClient : engine::AdClient {
     struct Log {
-        std::vector<std::string> created;  // "banner:ID", "interstitial:ID", "rewarded:ID"
-        std::vector<float> createdAt;      // Time::realtimeSinceStartup() of each, in the same order
+        std::vector<std::string> created; // "banner:ID", "interstitial:ID", "rewarded:ID"
+        std::vector<float> createdAt;     // Time::realtimeSinceStartup() of each, in the same order
         std::vector<engine::AdRequest> requests;
     };
     struct FakeInterstitial : engine::InterstitialAd {
