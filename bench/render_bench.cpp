@@ -258,6 +258,29 @@ void BM_ZoomFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomFrame)->Arg(0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
+// The thirty images pop in together, each scaling from a tenth of its size to its own over
+// 20 frames, as the dress-up's list of garments does when a category opens: every frame
+// paints each of them scaled again. The argument is how many helper threads paint besides
+// the caller: 1 is the two-core case.
+void BM_PopInFrame(benchmark::State& state) {
+    if (!Ready(state)) return;
+    Frame& f = Shared();
+    platform::SdlPaintPool::Shared().Limit(int(state.range(0)));
+    f.Overlay(0);
+    int i = 0;
+    for (auto _ : state) {
+        const float scale = 0.1f + 0.9f * float(i++ % 20) / 19.f;
+        for (Image* img : f.images)
+            img->transform()->SetLocalScale({scale, scale, 1});
+        f.renderer->DrawFrame();
+    }
+    for (Image* img : f.images)
+        img->transform()->SetLocalScale({1, 1, 1});
+    f.Report(state);
+    platform::SdlPaintPool::Shared().Limit(3);
+}
+BENCHMARK(BM_PopInFrame)->Arg(0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
 // The same whole frame through SDL's software renderer calls instead of our pixel loops.
 void BM_WholeFrameSdlBlitters(benchmark::State& state) {
     if (!Ready(state)) return;
