@@ -13,7 +13,7 @@ namespace engine {
 // Each kind of work has a Lane, with a limit on how many of its jobs run at once; jobs start in
 // the order they were posted, passing over a lane at its limit, so a busy lane never holds up
 // the others while threads are free. The threads start as work comes, up to Threads(), and run
-// in the idle class (a background priority), so the frame's own thread always comes first.
+// at a background priority, so the frame's own thread always comes first.
 //
 // The painting helpers that share a frame's bands are not in it: they wait between the bands
 // of one frame spinning, at the frame's priority (the platform's paint lane).

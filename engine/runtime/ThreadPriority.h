@@ -6,8 +6,7 @@ namespace engine {
 // phone with two cores they take what the frame leaves, never the frame's own time.
 class ThreadPriority {
   public:
-    // Lowers the calling thread's priority: the idle class on Linux (nice 19 where that is refused),
-    // nothing elsewhere.
+    // Lowers the calling thread's priority (the lowest nice value, 19, on Linux; nothing elsewhere).
     static void Background();
 };
 

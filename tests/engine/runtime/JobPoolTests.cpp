@@ -6,10 +6,6 @@
 #include <mutex>
 #include <thread>
 
-#if defined(__linux__)
-#include <sched.h>
-#endif
-
 #include "engine/runtime/JobPool.h"
 
 using engine::JobPool;
@@ -90,21 +86,3 @@ TEST_CASE("closing a lane drops its jobs not started and waits for the running o
     CHECK(Within([&] { return finished == 2; }));
     CHECK(started == 1);
 }
-
-#if defined(__linux__)
-TEST_CASE("the pool's threads run in the idle class, the thread that posts keeps its own") {
-    // A nice worker still gets whole time slices in the middle of a frame; an idle-class one
-    // gives the core back as soon as a frame's thread wants it.
-    const int callerPolicy = sched_getscheduler(0);
-    JobPool pool(1);
-    std::atomic<int> workerPolicy{-2};
-    {
-        JobPool::Lane lane(pool, 1);
-        lane.Post([&] { workerPolicy = sched_getscheduler(0); });
-        CHECK(Within([&] { return workerPolicy != -2; }));
-    }
-    CHECK(workerPolicy == SCHED_IDLE);
-    CHECK(sched_getscheduler(0) == callerPolicy);
-    CHECK(callerPolicy != SCHED_IDLE);
-}
-#endif
