@@ -9,8 +9,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/object/MethodTable.h"
+#include "engine/render/ImageEncoder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/WorkerPool.h"
 #include "engine/services/Application.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
@@ -26,8 +28,32 @@ namespace game {
 using namespace engine;
 using activity::WhileAlive;
 
+CameraScript::~CameraScript() {
+    if (writer) writer->WaitIdle();
+}
+
 void CameraScript::Start() {
     myCamera = gameObject()->GetComponent<Camera>();
+}
+
+void CameraScript::Update() {
+    if (writer && writesPending > 0) writer->Poll();
+}
+
+void CameraScript::OnDestroy() {
+    // The file is finished; what came of it has no scene left to show in (a failure is logged).
+    if (writer) writer->WaitIdle();
+}
+
+void CameraScript::FinishWriting() {
+    if (!writer) return;
+    writer->WaitIdle();
+    writer->Poll();
+}
+
+const std::string& CameraScript::lastPhotoPath() {
+    if (writesPending > 0) FinishWriting();
+    return savedPhoto;
 }
 
 void CameraScript::TakeScreenShot() {
@@ -54,13 +80,8 @@ void CameraScript::TakeScreenShot() {
         captureWidth = std::max(captureWidth, 16);
         captureHeight = std::max(captureHeight, 9);
     }
-    if (!renderTexture) {
-        rect = {0, 0, float(captureWidth), float(captureHeight)};
-        renderTexture = std::make_shared<Texture2D>(captureWidth, captureHeight);
-        renderTexture->name = "PhotoTarget";
-        screenShot = std::make_shared<Texture2D>(captureWidth, captureHeight);
-        screenShot->name = "Photo";
-    }
+    renderTexture = std::make_shared<Texture2D>(captureWidth, captureHeight);
+    renderTexture->name = "PhotoTarget";
     if (myCamera) {
         myCamera->targetTexture = renderTexture;
         if (!myCamera->Render()) Log::Warning("photo: the camera could not render; the print stays blank");
@@ -68,74 +89,105 @@ void CameraScript::TakeScreenShot() {
     } else {
         Log::Warning("photo: no camera on " + gameObject()->name + "; the print stays blank");
     }
-    // The picture is opaque RGB: the copy keeps colour and drops what alpha the target had.
-    const int w = int(rect.width), h = int(rect.height);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            screenShot->SetPixel32(x, y,
-                                   renderTexture->GetPixel32(int(rect.x) + x, int(rect.y) + y) | 0xff000000u);
-    if (!SavePhoto()) PhotoAlbum::ShowSign(PhotoAlbum::Sign::NotKept);
-    photoTexture = screenShot;
+    // The target becomes the photo: opaque RGB, colour kept and what alpha it had dropped.
+    std::vector<std::uint8_t>& rgba = renderTexture->RawData();
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
+        rgba[alpha] = 0xff;
+    photoTexture = std::move(renderTexture);
+    photoTexture->name = "Photo";
     photoTexture->Apply();
-    renderTexture.reset();
-    screenShot.reset();
+    SavePhoto(photoTexture);
     ScreenShotEffect();
 }
 
-bool CameraScript::SavePhoto() {
-    savedPhoto.clear();
+void CameraScript::SavePhoto(Texture2DPtr picture) {
     if (folder.empty() && Application::PersistentDataPath().empty()) {
         Log::Warning("photo: no data folder; the photo is not saved");
-        return false;
+        savedPhoto.clear();
+        PhotoAlbum::ShowSign(PhotoAlbum::Sign::NotKept);
+        return;
     }
-    const std::vector<std::uint8_t> bytes = PhotoBytes(*screenShot, format);
-    if (bytes.empty()) {
-        Log::Warning("photo: no bytes to write; the photo is not saved");
-        return false;
-    }
-    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string path = UniqueFilename(int(rect.width), int(rect.height));
-        // Whole or not at all, and never over a photo that is there: the player's work.
-        std::string error;
-        switch (AtomicFile::WriteNew(path, data, error)) {
-        case AtomicFile::Outcome::Written:
-            // The player's own copy on the device is the album's to offer, behind the
-            // grown-up check: a photo leaves the app.
-            savedPhoto = path;
-            return true;
-        case AtomicFile::Outcome::AlreadyThere:
-            continue; // taken since UniqueFilename looked (another game on the same folder)
-        case AtomicFile::Outcome::Failed:
-            Log::Error("photo: could not save " + path + ": " + error +
-                       "; the print stays in the frame only");
-            return false;
+    PrepareFolder(std::to_string(captureWidth) + "x" + std::to_string(captureHeight));
+    // The job reads only what it is given here: the engine's state stays on the main thread.
+    struct Result {
+        std::string path;
+        int next = 0;
+    };
+    auto result = std::make_shared<Result>();
+    auto work = [result, picture = std::shared_ptr<const Texture2D>(std::move(picture)),
+                 encoder = ImageEncoder::Installed(), format = format, folder = folder, first = counter] {
+        const std::vector<std::uint8_t> bytes = PhotoBytes(*picture, format, encoder);
+        result->next = first;
+        if (bytes.empty()) {
+            Log::Warning("photo: no bytes to write; the photo is not saved");
+            return;
         }
-    }
-    Log::Error("photo: every name tried in " + folder + " was taken; the photo is not saved");
-    return false;
+        const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        const std::string size = std::to_string(picture->Width()) + "x" + std::to_string(picture->Height());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string path = FreeName(folder, size, Extension(format), result->next);
+            // Whole or not at all, and never over a photo that is there: the player's work.
+            std::string error;
+            switch (AtomicFile::WriteNew(path, data, error)) {
+            case AtomicFile::Outcome::Written:
+                result->path = path;
+                return;
+            case AtomicFile::Outcome::AlreadyThere:
+                continue; // taken since FreeName looked (another game on the same folder)
+            case AtomicFile::Outcome::Failed:
+                Log::Error("photo: could not save " + path + ": " + error +
+                           "; the print stays in the frame only");
+                return;
+            }
+        }
+        Log::Error("photo: every name tried in " + folder + " was taken; the photo is not saved");
+    };
+    Ref<CameraScript> self(this);
+    auto done = [self, result] {
+        if (!self) return;
+        --self->writesPending;
+        self->counter = std::max(self->counter, result->next);
+        // The player's own copy on the device is the album's to offer, behind the grown-up
+        // check: a photo leaves the app.
+        self->savedPhoto = result->path;
+        if (result->path.empty()) PhotoAlbum::ShowSign(PhotoAlbum::Sign::NotKept);
+    };
+    // One at a time, so photos taken in a row get their numbers in order.
+    if (!writer) writer = std::make_unique<WorkerPool>(1);
+    ++writesPending;
+    writer->Submit(std::move(work), std::move(done));
+    // Without threads (the browser) the photo is written in the frame that takes it, as before.
+    if (!WorkerPool::kThreads) FinishWriting();
 }
 
-std::string CameraScript::UniqueFilename(int width, int height) {
-    const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    if (folder.empty()) {
-        // Absolute, because the folder helpers take a relative path under the data folder itself.
-        std::error_code ec;
-        const std::filesystem::path data = std::filesystem::absolute(Application::PersistentDataPath(), ec);
-        folder = (ec ? Application::PersistentDataPath() : data.lexically_normal().string()) + "/screenshots";
-        if (!DataFolder::CreateDirectory(folder)) Log::Warning("photo: cannot create the folder " + folder);
-        AtomicFile::RemoveStaleTemps(folder);
-        counter = int(DataFolder::ListFiles(folder, "screen_" + size + "*." + Extension(format)).size());
-    }
+void CameraScript::PrepareFolder(const std::string& size) {
+    if (!folder.empty()) return;
+    // Absolute, because the folder helpers take a relative path under the data folder itself.
+    std::error_code ec;
+    const std::filesystem::path data = std::filesystem::absolute(Application::PersistentDataPath(), ec);
+    folder = (ec ? Application::PersistentDataPath() : data.lexically_normal().string()) + "/screenshots";
+    if (!DataFolder::CreateDirectory(folder)) Log::Warning("photo: cannot create the folder " + folder);
+    AtomicFile::RemoveStaleTemps(folder);
+    counter = int(DataFolder::ListFiles(folder, "screen_" + size + "*." + Extension(format)).size());
+}
+
+std::string CameraScript::FreeName(const std::string& folder, const std::string& size, const char* extension,
+                                   int& number) {
     // The count of photos is not a free number once one from the middle was deleted: skip
     // every name that is taken.
     std::string name;
-    for (int skipped = 0; skipped <= kMaxSkippedNames && counter < INT_MAX; ++skipped) {
-        name = folder + "/screen_" + size + "_" + std::to_string(counter++) + "." + Extension(format);
+    for (int skipped = 0; skipped <= kMaxSkippedNames && number < INT_MAX; ++skipped) {
+        name = folder + "/screen_" + size + "_" + std::to_string(number++) + "." + extension;
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::symlink_status(name, ec))) break;
     }
     return name;
+}
+
+std::string CameraScript::UniqueFilename(int width, int height) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    PrepareFolder(size);
+    return FreeName(folder, size, Extension(format), counter);
 }
 
 const char* CameraScript::Extension(Format format) {
@@ -153,8 +205,20 @@ const char* CameraScript::Extension(Format format) {
 }
 
 std::vector<std::uint8_t> CameraScript::PhotoBytes(const Texture2D& picture, Format format) {
-    if (format == Format::PNG) return picture.EncodeToPNG();
-    if (format == Format::JPG) return picture.EncodeToJPG();
+    const bool encoded = format == Format::PNG || format == Format::JPG;
+    return PhotoBytes(picture, format, encoded ? ImageEncoder::Installed() : nullptr);
+}
+
+std::vector<std::uint8_t> CameraScript::PhotoBytes(const Texture2D& picture, Format format,
+                                                   ImageEncoder* encoder) {
+    if (format == Format::PNG || format == Format::JPG) {
+        if (!encoder) {
+            Log::Error(std::string("photo: no image encoder is installed; cannot write ") +
+                       Extension(format));
+            return {};
+        }
+        return format == Format::PNG ? encoder->EncodeToPNG(picture) : encoder->EncodeToJPG(picture, 75);
+    }
     std::vector<std::uint8_t> bytes;
     if (format == Format::PPM) {
         const std::string header =

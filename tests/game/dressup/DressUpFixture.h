@@ -29,6 +29,8 @@ constexpr int kDressUp = 4;
 // run waits for them between frames: what a frame shows does not depend on how fast they are.
 struct DressUpFixture : seltest::SelectionFixture {
     std::filesystem::path data;
+    // Off: the workers run beside the frames, as in a window.
+    bool waitForWorkers = true;
 
     DressUpFixture() {
         // The drawings at their real sizes, so the camera's view draws what she wears.
@@ -38,7 +40,9 @@ struct DressUpFixture : seltest::SelectionFixture {
         std::filesystem::create_directories(data);
         Application::DefaultServices().dataFolder = data.string();
         Application::DefaultServices().ClearRecords();
-        e.AddStep(Engine::Step::AfterUpdate, [] { WorkerPool::FinishAllPending(); });
+        e.AddStep(Engine::Step::AfterUpdate, [this] {
+            if (waitForWorkers) WorkerPool::FinishAllPending();
+        });
     }
     ~DressUpFixture() { std::filesystem::remove_all(data); }
 
