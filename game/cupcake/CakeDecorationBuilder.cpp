@@ -322,6 +322,7 @@ void BuildCakeDecorationScene(Scene& scene) {
     // The UI: the step strip, the panel titles, ticks, next, settings.
     Transform* ui = kit::UICanvas(scene)->transform();
     CupcakeStepView* steps = ui->gameObject()->AddComponent<CupcakeStepView>();
+    steps->deco = deco;
     steps->upcomingBadge = Assets::Sprite(kit::Art("cupcake/step_badge.svg"), {0.5f, 0.5f},
                                           CupcakeLooks::BadgeColours(CupcakeLooks::Badge::Upcoming));
     steps->currentBadge = Assets::Sprite(kit::Art("cupcake/step_badge.svg"), {0.5f, 0.5f},

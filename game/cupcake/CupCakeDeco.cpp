@@ -69,6 +69,7 @@ void CupCakeDeco::Start() {
     MoveTo(Cupgrid, "Cupgrid", kCupgridPlace);
     activity::PlayOnce(panelSound);
     previousCup = index3 = index5 = 0;
+    step = CupcakeStep::Cup;
     Input::SetMultiTouchEnabled(false);
 }
 
@@ -89,6 +90,7 @@ void CupCakeDeco::TickButton() {
     tick.SetActive(false);
     Need(Cupgrid, "Cupgrid").SetActive(false);
     MoveTo(gridCake, "gridCake", kGridCakePlace);
+    step = CupcakeStep::Cake;
     activity::PlayOnce(stepDoneSound);
     activity::PlayOnce(panelSound);
 }
@@ -99,18 +101,16 @@ void CupCakeDeco::CakeColorSelection(int CakeIndx) {
     Need(gridCake, "gridCake").SetActive(false);
     Need(Creamgrid, "Creamgrid").SetActive(true);
     index5 = CakeIndx;
+    step = CupcakeStep::Cream;
     activity::PlayOnce(choiceSound);
 }
 
 CupCakeDeco::Objects* CupCakeDeco::CreamLayers(int set) {
-    Objects* sets[] = {&Cream, &Cream2, &Cream3, &Cream4, &Cream5, &Cream6};
-    return set >= 0 && set < 6 ? sets[set] : nullptr;
+    return set >= 0 && set < kCreamSets ? &creamLayers[std::size_t(set)] : nullptr;
 }
 
 CupCakeDeco::Objects* CupCakeDeco::CreamTargets(int set) {
-    Objects* sets[] = {&CreamButton,  &CreamButton2, &CreamButton3,
-                       &CreamButton4, &CreamButton5, &CreamButton6};
-    return set >= 0 && set < 6 ? sets[set] : nullptr;
+    return set >= 0 && set < kCreamSets ? &creamTargets[std::size_t(set)] : nullptr;
 }
 
 void CupCakeDeco::CreamSelection() {
@@ -139,6 +139,7 @@ void CupCakeDeco::TickButton2() {
     Need(Creamgrid, "Creamgrid").SetActive(false);
     PlayEffect(taskComplete);
     MoveTo(DecoGrid, "DecoGrid", kDecoGridPlace);
+    step = CupcakeStep::Decoration;
     activity::PlayOnce(stepDoneSound);
     activity::PlayOnce(panelSound);
 }
@@ -160,6 +161,7 @@ void CupCakeDeco::TickButton3() {
     Need(Creamgrid, "Creamgrid").SetActive(false);
     Need(DecoGrid, "DecoGrid").SetActive(false);
     Need(nextbt, "nextbt").SetActive(true);
+    step = CupcakeStep::Done;
     PlayEffect(taskComplete);
     activity::PlayOnce(stepDoneSound);
 }
@@ -169,6 +171,7 @@ void CupCakeDeco::NextButtonPressed() {
     Need(nextbt, "nextbt").SetActive(false);
     MoveTo(char_1, "char_1", kChar1Place);
     MoveTo(char_2, "char_2", kChar2Place);
+    step = CupcakeStep::Guests;
     PlayEffect(my_particle);
     activity::PlayOnce(celebrateSound);
     StartCoroutine(NextScene());

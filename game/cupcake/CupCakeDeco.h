@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,16 @@
 #include "engine/render/ParticleSystem.h"
 
 namespace game {
+
+// Where the player is: the four panels in their order, then the next button, then the guests.
+enum class CupcakeStep {
+    Cup,        // a cup is chosen, the tick ends the step
+    Cake,       // a cake colour is chosen, which opens the cream panel at once
+    Cream,      // the chosen colour's bags pipe their layers, the tick ends the step
+    Decoration, // a topping is chosen, the tick ends the step
+    Done,       // every panel gone, the next button waiting
+    Guests,     // the guests walk in and the scene leaves
+};
 
 // The cupcake decoration: a cup, a cake colour, the cream layer by layer and a decoration,
 // each step on a panel of its own; the next button ends the scene with two guests walking in
@@ -27,10 +38,7 @@ class CupCakeDeco : public engine::Behaviour {
     engine::Ref<engine::GameObject> Cupdefimage;
     Objects Cup;
     Objects CupButton;
-    // Cream tap targets for cake colours 0 to 5, parallel to the layer lists below.
-    Objects CreamButton, CreamButton2, CreamButton3, CreamButton4, CreamButton5, CreamButton6;
     Objects CakeSelection;
-    Objects Cream, Cream2, Cream3, Cream4, Cream5, Cream6;
     Objects DecorationGrid;
     Objects DecorationGridBtn;
     engine::Ref<engine::GameObject> nextbt;
@@ -63,6 +71,8 @@ class CupCakeDeco : public engine::Behaviour {
     static constexpr float kFirstWait = 3.5f;
     static constexpr int kTargetScene = 1;
 
+    static constexpr int kCreamSets = 6;
+
     void Start() override;
 
     void CupSelection(int index);
@@ -80,6 +90,13 @@ class CupCakeDeco : public engine::Behaviour {
     // The layer and tap-target lists of cream set `set` (0..5); null for any other number.
     Objects* CreamLayers(int set);
     Objects* CreamTargets(int set);
+
+    CupcakeStep Step() const { return step; }
+
+  private:
+    // Per cake colour, the cream layers still to pipe and their bags, in piping order.
+    std::array<Objects, kCreamSets> creamLayers, creamTargets;
+    CupcakeStep step = CupcakeStep::Cup;
 };
 
 } // namespace game

@@ -1,7 +1,10 @@
 #include "game/cupcake/CupcakeStepView.h"
 
+#include <algorithm>
+
 #include "engine/camera/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/cupcake/CupCakeDeco.h"
 
 namespace game {
 
@@ -14,11 +17,9 @@ void Show(GameObject* go, bool on) {
 } // namespace
 
 int CupcakeStepView::CurrentStep() const {
-    for (int i = 0; i < int(steps.size()); ++i) {
-        const GameObject* panel = steps[std::size_t(i)].panel.Get();
-        if (panel && panel->activeSelf()) return i;
-    }
-    return int(steps.size());
+    const CupCakeDeco* d = deco.Get();
+    const int count = int(steps.size());
+    return d ? std::min(int(d->Step()), count) : count;
 }
 
 void CupcakeStepView::Place(RectTransform& title, Vector3 world) const {

@@ -98,6 +98,7 @@ TEST_CASE(
     f.Seconds(1.1f);
     CHECK(Near(At(f, "Cupgrid"), CupCakeDeco::kCupgridPlace));
     CHECK(f.Shown("Title0"));
+    CHECK(f.deco->Step() == CupcakeStep::Cup);
     CHECK(f.Shown("CupDefault"));
     CHECK_FALSE(f.Shown("TickButton"));
 
@@ -112,12 +113,17 @@ TEST_CASE(
     f.Seconds(1.1f);
     CHECK(Near(At(f, "gridCake"), CupCakeDeco::kGridCakePlace));
     CHECK(f.Shown("Title1"));
+    CHECK(f.deco->Step() == CupcakeStep::Cake);
 
     f.Tap("Cake2");
     CHECK(f.Shown("CakePicture2"));
     CHECK_FALSE(f.Shown("gridCake"));
     CHECK(f.Shown("Creamgrid"));
     CHECK(f.deco->index5 == 2);
+    CHECK(f.deco->Step() == CupcakeStep::Cream);
+    f.Frame();
+    CHECK(f.Shown("Title2"));
+    CHECK_FALSE(f.Shown("Title1"));
     CHECK(f.Shown("Cream2_0"));
     CHECK_FALSE(f.Shown("Cream1_0")); // only the chosen colour's bags
     for (int layer = 0; layer < 3; ++layer) {
@@ -132,6 +138,8 @@ TEST_CASE(
     CHECK_FALSE(f.Shown("Creamgrid"));
     f.Seconds(1.1f);
     CHECK(Near(At(f, "DecoGrid"), CupCakeDeco::kDecoGridPlace));
+    CHECK(f.deco->Step() == CupcakeStep::Decoration);
+    CHECK(f.Shown("Title3"));
 
     f.Tap("Decoration7");
     CHECK(f.Shown("DecorationPicture7"));
@@ -141,11 +149,14 @@ TEST_CASE(
         CHECK_FALSE(f.Shown(gone));
     CHECK(f.Shown("NextButton"));
     CHECK(f.Shown("DoneTitle"));
+    CHECK(f.deco->Step() == CupcakeStep::Done);
 
     f.Tap("NextButton"); // two frames from the press
     CHECK_FALSE(f.Shown("NextButton"));
     CHECK_FALSE(f.Shown("SettingButton"));
     CHECK(Playing(f.deco->my_particle));
+    CHECK(f.deco->Step() == CupcakeStep::Guests);
+    CHECK_FALSE(f.Shown("DoneTitle"));
     f.Seconds(1.1f);
     CHECK(Near(At(f, "char_1"), CupCakeDeco::kChar1Place, kHop));
     CHECK(Near(At(f, "char_2"), CupCakeDeco::kChar2Place, kHop));
