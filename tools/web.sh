@@ -78,4 +78,4 @@ echo "=== driver scripts under node, against the native build ==="
 (cd "$build/cmake" && ctest -j "$jobs" --output-on-failure)
 echo "=== the phone test in Chromium ==="
 (cd "$root/web/tests" && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --silent; } &&
-  node --test --test-reporter=spec phone.test.mjs)
+  node --test phone.test.mjs)

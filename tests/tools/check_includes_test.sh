@@ -11,8 +11,8 @@ tree() { # tree NAME FILE=INCLUDE...
     local root="$work/$1"
     shift
     mkdir -p "$root/engine" "$root/game" "$root/platform" "$root/app"
-    for spec in "$@"; do
-        local file=${spec%%=*} include=${spec#*=}
+    for entry in "$@"; do
+        local file=${entry%%=*} include=${entry#*=}
         mkdir -p "$root/$(dirname "$file")"
         echo "#include $include" >>"$root/$file"
     done
