@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace platform {
@@ -16,50 +17,18 @@ FileAnalyticsClient::~FileAnalyticsClient() {
     if (file) std::fclose(file);
 }
 
-std::string FileAnalyticsClient::JsonEscape(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += char(c);
-            }
-        }
-    }
-    return out;
-}
-
 void FileAnalyticsClient::CustomEvent(const std::string& name,
                                       const std::map<std::string, std::string>& parameters) {
     if (!file) return;
     auto now = std::chrono::system_clock::now().time_since_epoch();
     long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-    std::string line =
-        "{\"time\": " + std::to_string(ms) + ", \"name\": \"" + JsonEscape(name) + "\", \"params\": {";
+    std::string line = "{\"time\": " + std::to_string(ms) + ", \"name\": " + engine::JsonText::Quoted(name) +
+                       ", \"params\": {";
     bool first = true;
     for (auto& [k, v] : parameters) {
         line += first ? "" : ", ";
         first = false;
-        line += "\"" + JsonEscape(k) + "\": \"" + JsonEscape(v) + "\"";
+        line += engine::JsonText::Quoted(k) + ": " + engine::JsonText::Quoted(v);
     }
     line += "}}\n";
     if (std::fputs(line.c_str(), file) < 0 && !reportedFailure) {

@@ -22,7 +22,6 @@ class FileAnalyticsClient : public engine::AnalyticsClient {
     void Flush() override;
 
     const std::string& path() const { return filePath; }
-    static std::string JsonEscape(const std::string& text);
 
   private:
     std::string filePath;

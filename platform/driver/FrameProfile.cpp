@@ -9,7 +9,7 @@
 #include <unistd.h>
 #endif
 
-#include "platform/driver/StateDump.h"
+#include "engine/core/JsonText.h"
 
 namespace platform {
 
@@ -125,7 +125,7 @@ std::string FrameProfile::ToJson() const {
             "\"over33ms\": %ld, \"busyMeanMs\": %.3f, \"busyWorstMs\": %.3f",
             n, n ? total / double(n) : 0.0, p99, n ? double(sorted.back()) : 0.0, over(kLateMs),
             over(2 * kBudgetMs), s.frames ? s.busyTotal / double(s.frames) : 0.0, s.busyWorst);
-        out += (first ? "" : ", ") + StateDump::Quote(name) + ": " + buf;
+        out += (first ? "" : ", ") + engine::JsonText::Quoted(name) + ": " + buf;
         if (s.built) {
             std::snprintf(buf, sizeof buf, ", \"buildMs\": %.3f", s.buildWorst);
             out += buf;
@@ -146,7 +146,8 @@ std::string FrameProfile::ToJson() const {
         std::snprintf(buf, sizeof buf,
                       "{\"scene\": %s, \"frames\": %lld, \"residentMb\": %.1f, \"peakResidentMb\": %.1f, "
                       "\"artReadyMs\": %.1f}",
-                      StateDump::Quote(v.scene).c_str(), v.frames, v.residentMb, v.peakMb, v.artReadyMs);
+                      engine::JsonText::Quoted(v.scene).c_str(), v.frames, v.residentMb, v.peakMb,
+                      v.artReadyMs);
         out += (first ? "" : ", ") + std::string(buf);
         first = false;
     }
@@ -164,8 +165,8 @@ std::string FrameProfile::ToJson() const {
                       ", \"atS\": %.2f, \"frames\": %lld, \"busyWorstMs\": %.1f, \"shownWorstMs\": %.1f, "
                       "\"over17ms\": %lld}",
                       since / 1000.0, t.frames, t.busyWorst, t.shownWorst, t.over17);
-        out += std::string(first ? "" : ", ") + "{\"scene\": " + StateDump::Quote(t.scene) +
-               ", \"what\": " + StateDump::Quote(t.what) + buf;
+        out += std::string(first ? "" : ", ") + "{\"scene\": " + engine::JsonText::Quoted(t.scene) +
+               ", \"what\": " + engine::JsonText::Quoted(t.what) + buf;
         first = false;
     }
     char peak[96];

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
 #include "engine/object/Guarded.h"
@@ -24,11 +25,11 @@ std::string ToJsonValue(const StateValue& v) {
         std::snprintf(buf, sizeof buf, "%.9g", *d);
         return buf;
     }
-    if (auto s = std::get_if<std::string>(&v)) return StateDump::Quote(*s);
+    if (auto s = std::get_if<std::string>(&v)) return JsonText::Quoted(*s);
     std::string out = "[";
     const auto& list = std::get<std::vector<std::string>>(v);
     for (std::size_t i = 0; i < list.size(); ++i)
-        out += (i ? ", " : "") + StateDump::Quote(list[i]);
+        out += (i ? ", " : "") + JsonText::Quoted(list[i]);
     return out + "]";
 }
 } // namespace
@@ -46,55 +47,24 @@ void StateDump::AddMembers(const std::string& what, std::function<std::string()>
     members.emplace_back(what, std::move(objectJson));
 }
 
-std::string StateDump::Quote(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += char(c);
-            }
-        }
-    }
-    return out + "\"";
-}
-
 std::string StateDump::ToJson() const {
     std::string out = "{\n";
     Engine* e = Engine::Current();
-    out += "  \"activeScene\": " + Quote(e ? e->ActiveSceneName() : std::string()) + ",\n";
-    out += "  \"language\": " + Quote(Localization::Language()) + ",\n";
+    out += "  \"activeScene\": " + JsonText::Quoted(e ? e->ActiveSceneName() : std::string()) + ",\n";
+    out += "  \"language\": " + JsonText::Quoted(Localization::Language()) + ",\n";
     out += "  \"frameCount\": " + std::to_string(Time::frameCount()) + ",\n";
     out += "  \"settings\": {";
     auto keys = StoredSettings::Keys();
     for (std::size_t i = 0; i < keys.size(); ++i)
-        out += (i ? ", " : "") + Quote(keys[i]) + ": " + std::to_string(StoredSettings::GetInt(keys[i]));
+        out += (i ? ", " : "") + JsonText::Quoted(keys[i]) + ": " +
+               std::to_string(StoredSettings::GetInt(keys[i]));
     out += "}";
     for (const auto& field : fields) {
         const Getter& getter = field.second;
         // A getter that throws (state torn down, a bad index) must not lose the rest of the dump.
         std::string value = "null";
         Guarded("state dump field", [&] { value = ToJsonValue(getter()); });
-        out += ",\n  " + Quote(field.first) + ": " + value;
+        out += ",\n  " + JsonText::Quoted(field.first) + ": " + value;
     }
     for (const auto& member : members) {
         const std::string& what = member.first;

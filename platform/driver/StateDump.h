@@ -23,8 +23,6 @@ class StateDump {
     // False (and an error line in the log) when the file cannot be written.
     bool WriteFile(const std::string& path) const;
 
-    static std::string Quote(const std::string& text);
-
   private:
     std::vector<std::pair<std::string, Getter>> fields;
     std::vector<std::pair<std::string, std::function<std::string()>>> members;
