@@ -130,11 +130,12 @@ SLASH = ('    <path d="M54 50 L146 138" fill="none" stroke="%s" stroke-width="34
          '    <path d="M60 52 L84 75" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.6"/>' % PLUM)
 
 
-def button(name, colour, slash=False):
+def round_button(label, colour, icon_svg, made_by, extra=""):
+    """A round button's whole SVG: the UI kit's body in one of its colours around an icon."""
     main, deep, light = COLOURS[colour]
     top = mix(light, main, 0.35)
-    body = """<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">
-  <!-- Round %s button (%s), pivot at the centre. Made by tools/svgpreview/make_buttons.py. -->
+    return """<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">
+  <!-- Round %s button (%s), pivot at the centre. Made by %s. -->
   <defs>
     <linearGradient id="face" x1="0%%" y1="0%%" x2="0%%" y2="100%%">
       <stop offset="0%%" stop-color="%s"/>
@@ -150,10 +151,14 @@ def button(name, colour, slash=False):
   <g>
 %s
   </g>
-""" % (name.replace("_", " "), colour, top, main, PLUM, deep, PLUM, icon(name.replace("_off", ""), COLOURS[colour]))
-    if slash:
-        body += "  <g>\n%s\n  </g>\n" % SLASH
-    return body + "</svg>\n"
+%s</svg>
+""" % (label, colour, made_by, top, main, PLUM, deep, PLUM, icon_svg, extra)
+
+
+def button(name, colour, slash=False):
+    extra = "  <g>\n%s\n  </g>\n" % SLASH if slash else ""
+    return round_button(name.replace("_", " "), colour, icon(name.replace("_off", ""), COLOURS[colour]),
+                        "tools/svgpreview/make_buttons.py", extra)
 
 
 BUTTONS = [

@@ -7,7 +7,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", ".."))
-from make_buttons import COLOURS, PLUM, mix, outlined  # noqa: E402
+from make_buttons import COLOURS, PLUM, outlined, round_button  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "..", "..", "..", "assets", "art", "album")
 
@@ -45,27 +45,7 @@ def icon(name, c):
 
 
 def button(name, colour):
-    main, deep, light = COLOURS[colour]
-    top = mix(light, main, 0.35)
-    return """<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">
-  <!-- Round %s button (%s), pivot at the centre. Made by tools/svgpreview/gen/album/buttons.py. -->
-  <defs>
-    <linearGradient id="face" x1="0%%" y1="0%%" x2="0%%" y2="100%%">
-      <stop offset="0%%" stop-color="%s"/>
-      <stop offset="100%%" stop-color="%s"/>
-    </linearGradient>
-  </defs>
-  <ellipse cx="100" cy="190" rx="64" ry="8" fill="%s" opacity="0.2"/>
-  <circle cx="100" cy="100" r="88" fill="%s"/>
-  <circle cx="100" cy="92" r="80" fill="url(#face)"/>
-  <circle cx="100" cy="100" r="88" fill="none" stroke="%s" stroke-width="6"/>
-  <path d="M38 92 C38 64 56 40 84 32" fill="none" stroke="#ffffff" stroke-width="10" stroke-linecap="round" opacity="0.6"/>
-  <circle cx="112" cy="30" r="5" fill="#ffffff" opacity="0.6"/>
-  <g>
-%s
-  </g>
-</svg>
-""" % (name, colour, top, main, PLUM, deep, PLUM, icon(name, COLOURS[colour]))
+    return round_button(name, colour, icon(name, COLOURS[colour]), "tools/svgpreview/gen/album/buttons.py")
 
 
 BUTTONS = [("previous", "pink"), ("back", "lilac"), ("bin", "coral"), ("save", "sun"), ("yes", "mint"),
