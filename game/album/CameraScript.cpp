@@ -89,13 +89,19 @@ void CameraScript::TakeScreenShot() {
     } else {
         Log::Warning("photo: no camera on " + gameObject()->name + "; the print stays blank");
     }
-    // The target becomes the photo: opaque RGB, colour kept and what alpha it had dropped.
+    // The target becomes the photo: opaque RGB, colour kept and what alpha it had dropped. A
+    // capture painted opaque is left as it is, so the picture drawn from it stays current.
     std::vector<std::uint8_t>& rgba = renderTexture->RawData();
-    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
-        rgba[alpha] = 0xff;
+    std::size_t alpha = 3;
+    while (alpha < rgba.size() && rgba[alpha] == 0xff)
+        alpha += 4;
+    if (alpha < rgba.size()) {
+        for (; alpha < rgba.size(); alpha += 4)
+            rgba[alpha] = 0xff;
+        renderTexture->Apply();
+    }
     photoTexture = std::move(renderTexture);
     photoTexture->name = "Photo";
-    photoTexture->Apply();
     SavePhoto(photoTexture);
     ScreenShotEffect();
 }

@@ -678,41 +678,49 @@ bool SdlRenderer::RenderCamera(const Camera& camera, Texture2D& target) {
         const SdlDeferral::FrameScope photo(*deferral, SdlDeferral::Frame::Photo);
         BuildWorld(cameraList, camera, {w, h});
     }
-    std::vector<std::uint8_t> rows;
-    const bool ok =
-        bg.a == 255 && PaintOwn(cameraList, w, h, rows) ? true : PaintWithSdl(cameraList, bg, w, h, rows);
-    if (!ok) return false;
-    // Texture rows run bottom to top.
     auto& px = target.RawData();
     const std::size_t row = std::size_t(w) * 4;
+    if (SDL_Surface* painted = bg.a == 255 ? PaintOwn(cameraList, w, h) : nullptr) {
+        // Straight into the texture's rows (bottom to top), RGBA; the painted surface itself
+        // is the picture a frame draws the texture from, so it is not copied back again.
+        for (int y = 0; y < h; ++y) {
+            const auto* in =
+                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(painted->pixels) +
+                                                       std::size_t(y) * std::size_t(painted->pitch));
+            std::uint8_t* out = px.data() + std::size_t(h - 1 - y) * row;
+            for (int x = 0; x < w; ++x, out += 4) {
+                out[0] = std::uint8_t(in[x] >> 16);
+                out[1] = std::uint8_t(in[x] >> 8);
+                out[2] = std::uint8_t(in[x]);
+                out[3] = 255;
+            }
+        }
+        target.Apply();
+        if (camera.targetTexture.get() == &target)
+            textures.Adopt(camera.targetTexture,
+                           SdlImage::FromPremultiplied(video.Renderer(), painted, true));
+        else
+            SDL_FreeSurface(painted);
+        return true;
+    }
+    std::vector<std::uint8_t> rows;
+    if (!PaintWithSdl(cameraList, bg, w, h, rows)) return false;
+    // Texture rows run bottom to top.
     for (int y = 0; y < h; ++y)
         std::memcpy(px.data() + std::size_t(h - 1 - y) * row, rows.data() + std::size_t(y) * row, row);
     target.Apply();
     return true;
 }
 
-bool SdlRenderer::PaintOwn(const SdlDrawList& commands, int w, int h, std::vector<std::uint8_t>& rgba) {
-    if (!paintsOwnPixels) return false;
+SDL_Surface* SdlRenderer::PaintOwn(const SdlDrawList& commands, int w, int h) {
+    if (!paintsOwnPixels) return nullptr;
     for (const SdlDrawCommand& c : commands.Commands())
-        if (SdlSurfacePainter::NeedsSdl(c)) return false;
+        if (SdlSurfacePainter::NeedsSdl(c)) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return false;
+    if (!s) return nullptr;
     SDL_FillRect(s, nullptr, 0xff000000u);
     SdlSurfacePainter(video.Renderer(), s).Paint(commands, {0, 0, w, h});
-    rgba.resize(std::size_t(w) * std::size_t(h) * 4);
-    for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
-                                                                std::size_t(y) * std::size_t(s->pitch));
-        std::uint8_t* out = rgba.data() + std::size_t(y) * std::size_t(w) * 4;
-        for (int x = 0; x < w; ++x, out += 4) {
-            out[0] = std::uint8_t(in[x] >> 16);
-            out[1] = std::uint8_t(in[x] >> 8);
-            out[2] = std::uint8_t(in[x]);
-            out[3] = 255;
-        }
-    }
-    SDL_FreeSurface(s);
-    return true;
+    return s;
 }
 
 bool SdlRenderer::PaintWithSdl(const SdlDrawList& commands, SDL_Color bg, int w, int h,

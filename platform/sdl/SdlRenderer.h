@@ -14,6 +14,7 @@
 #include "platform/sdl/compositor/SdlRetainedFrame.h"
 #include "platform/sdl/jobs/SdlDeferral.h"
 
+struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace engine {
@@ -106,9 +107,10 @@ class SdlRenderer : public engine::FrameRenderer, public engine::OffscreenRender
     struct Target {
         int width, height;
     };
-    // An off-screen camera's list into RGBA rows, top to bottom: with our own painter when every
-    // picture keeps its pixels and the background is opaque (false otherwise), or through SDL.
-    bool PaintOwn(const SdlDrawList& commands, int width, int height, std::vector<std::uint8_t>& rgba);
+    // An off-screen camera's list painted by our own painter into an opaque ARGB8888 surface
+    // (the caller's), when every picture keeps its pixels (null otherwise); the background
+    // must be opaque. Else PaintWithSdl: RGBA rows, top to bottom, through SDL.
+    SDL_Surface* PaintOwn(const SdlDrawList& commands, int width, int height);
     bool PaintWithSdl(const SdlDrawList& commands, SDL_Color background, int width, int height,
                       std::vector<std::uint8_t>& rgba);
     void BuildWorld(SdlDrawList& list, const engine::Camera& camera, Target target);

@@ -157,6 +157,59 @@ TEST_CASE("a camera renders into its target texture and the pixels come back bot
     CHECK(cam->targetTexture->GetPixel32(32, 3) == kBlue);
 }
 
+TEST_CASE("a capture is drawn as painted, without a second copy, and again once its pixels change") {
+    RendererFixture f;
+    // Stripes of three colours, so a row or channel out of place shows.
+    auto stripes = std::make_shared<Texture2D>(300, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x)
+            stripes->SetPixel32(x, y, (x / 20 + y / 30) % 3 == 0 ? kRed : (x / 20) % 2 ? kGreen : kBlue);
+    stripes->Apply();
+    Put("scene", stripes, {0, 0, 0});
+    GameObject* go = GameObject::Create("photo camera");
+    auto* cam = go->AddComponent<Camera>();
+    Texture2DPtr shot = std::make_shared<Texture2D>(96, 54);
+    cam->targetTexture = shot;
+    REQUIRE(cam->Render());
+    cam->targetTexture = nullptr;
+    go->SetActive(false);
+    // The same pixels in a texture of its own: what the print must look like.
+    auto copy = std::make_shared<Texture2D>(96, 54, shot->GetRawTextureData());
+    copy->Apply();
+
+    SpriteRenderer* print = Put("print", shot, {0, 0, 0}, 5);
+    print->transform()->SetLocalScale({3, 3, 1});
+    const auto uploads = f.renderer->Uploads();
+    f.Draw();
+    CHECK(f.renderer->Uploads() == uploads); // the capture's own picture is drawn
+    const std::vector<std::uint8_t> fromCapture = f.frame;
+    print->sprite = Sprite::Create(copy);
+    f.Draw();
+    CHECK(f.renderer->Uploads() == uploads + 1);
+    CHECK(f.frame == fromCapture);
+    CHECK(f.Pixel(160, 90) != 0x000000);
+
+    // Changed after the capture: drawn as it is now.
+    print->sprite = Sprite::Create(shot);
+    for (int y = 0; y < 54; ++y)
+        for (int x = 0; x < 96; ++x)
+            shot->SetPixel32(x, y, kGreen);
+    shot->Apply();
+    CHECK(f.PixelAfterDraw(160, 90) == 0x00ff00);
+}
+
+TEST_CASE("a camera with a see-through background renders its alpha through SDL") {
+    RendererFixture f;
+    Put("middle", Solid(200, 200, kRed), {0, 0, 0});
+    GameObject* go = GameObject::Create("photo camera");
+    auto* cam = go->AddComponent<Camera>();
+    cam->backgroundColor = {0, 0, 0, 0};
+    cam->targetTexture = std::make_shared<Texture2D>(64, 36);
+    REQUIRE(cam->Render());
+    CHECK(cam->targetTexture->GetPixel32(32, 18) == kRed);
+    CHECK((cam->targetTexture->GetPixel32(2, 2) >> 24) == 0); // the corner shows nothing
+}
+
 TEST_CASE("texture filter modes: point keeps hard texel edges, bilinear blends them") {
     RendererFixture f;
     auto t = std::make_shared<Texture2D>(2, 1);

@@ -95,6 +95,15 @@ std::unique_ptr<SdlImage> SdlImage::FromSurface(SDL_Renderer* renderer, SDL_Surf
     return Make(renderer, ToArgb(s), keepPixels, false);
 }
 
+std::unique_ptr<SdlImage> SdlImage::FromPremultiplied(SDL_Renderer* renderer, SDL_Surface* s,
+                                                      bool keepPixels) {
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return Make(renderer, s, keepPixels, true);
+}
+
 std::unique_ptr<SdlImage> SdlImage::FromEngineRows(SDL_Renderer* renderer, int w, int h,
                                                    const std::uint8_t* rgba, bool keepPixels) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

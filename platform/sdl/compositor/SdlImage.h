@@ -23,6 +23,10 @@ class SdlImage {
     // RGBA bytes with rows bottom to top, as the engine keeps them.
     static std::unique_ptr<SdlImage> FromEngineRows(SDL_Renderer* renderer, int width, int height,
                                                     const std::uint8_t* rgba, bool keepPixels);
+    // Takes ownership of an ARGB8888 `surface` already premultiplied (a painted frame, opaque):
+    // nothing is converted, only looked over.
+    static std::unique_ptr<SdlImage> FromPremultiplied(SDL_Renderer* renderer, SDL_Surface* surface,
+                                                       bool keepPixels);
     // Whether a renderer paints on the CPU, so pictures should keep their pixels there.
     static bool KeepsPixels(SDL_Renderer* renderer);
 

@@ -36,6 +36,13 @@ bool SdlTextureCache::Upload(const engine::Texture2D& t, Entry& e) {
     return true;
 }
 
+void SdlTextureCache::Adopt(const engine::Texture2DPtr& texture, std::unique_ptr<SdlImage> image) {
+    if (!texture || !image || image->Width() != texture->Width() || image->Height() != texture->Height())
+        return;
+    entries.erase(texture.get());
+    entries.emplace(texture.get(), Entry{texture, std::move(image), texture->Version()});
+}
+
 SdlImage* SdlTextureCache::Get(const engine::Texture2DPtr& texture) {
     if (!texture) return nullptr;
     auto it = entries.find(texture.get());

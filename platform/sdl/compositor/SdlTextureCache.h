@@ -30,6 +30,9 @@ class SdlTextureCache {
     static constexpr long long kDeferredPixelsPerFrame = 1 << 19;
     // How many times a texture was left out because its first copy had to wait.
     std::uint64_t Deferrals() const { return deferrals; }
+    // `image` is already the copy of `texture` as it is now (what was painted into it): the
+    // next Get gives it without copying the pixels again. Not counted as an upload.
+    void Adopt(const engine::Texture2DPtr& texture, std::unique_ptr<SdlImage> image);
     // Frees copies whose texture is gone.
     void Sweep();
     void Clear() { entries.clear(); }
