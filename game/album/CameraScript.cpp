@@ -34,6 +34,14 @@ CameraScript::~CameraScript() {
 
 void CameraScript::Start() {
     myCamera = gameObject()->GetComponent<Camera>();
+    PrepareTarget();
+}
+
+void CameraScript::PrepareTarget() {
+    // Made before the press, where nobody waits: a fresh picture's memory costs its first
+    // touch (milliseconds for a capture's), which the frame of the photo then need not pay.
+    if (captureWidth > 0 && captureHeight > 0 && !spareTarget)
+        spareTarget = std::make_shared<Texture2D>(captureWidth, captureHeight);
 }
 
 void CameraScript::Update() {
@@ -80,7 +88,11 @@ void CameraScript::TakeScreenShot() {
         captureWidth = std::max(captureWidth, 16);
         captureHeight = std::max(captureHeight, 9);
     }
-    renderTexture = std::make_shared<Texture2D>(captureWidth, captureHeight);
+    if (spareTarget && spareTarget->Width() == captureWidth && spareTarget->Height() == captureHeight)
+        renderTexture = std::move(spareTarget);
+    else
+        renderTexture = std::make_shared<Texture2D>(captureWidth, captureHeight);
+    spareTarget = nullptr;
     renderTexture->name = "PhotoTarget";
     if (myCamera) {
         myCamera->targetTexture = renderTexture;
@@ -291,7 +303,9 @@ Routine CameraScript::PutPrintAway() {
     Tweens::LocalMove(t, {1.5f, -12, 0}, GameManager::gameSpeed * 1.4f);
     Tweens::RotateZ(t, 40, GameManager::gameSpeed * 1.4f);
     Ref<GameObject> f = frame;
-    Tweens::Scale(t, 0.3f, GameManager::gameSpeed * 1.4f).OnComplete([f] {
+    Ref<CameraScript> self(this);
+    Tweens::Scale(t, 0.3f, GameManager::gameSpeed * 1.4f).OnComplete([f, self] {
+        if (self) self->PrepareTarget(); // for the next photo
         if (!f) return;
         f->SetActive(false);
         f->transform()->SetLocalPosition({0, 0, 0});

@@ -98,8 +98,11 @@ class CameraScript : public engine::Behaviour {
                                 int& number);
     static constexpr int kMaxSkippedNames = 10000;
     engine::Routine PutPrintAway();
+    // Makes the next capture's target ahead of its press.
+    void PrepareTarget();
 
     engine::Texture2DPtr renderTexture;
+    engine::Texture2DPtr spareTarget; // blank, at the capture size
     int counter = 0;
     engine::Ref<engine::Camera> myCamera;
     std::vector<engine::Ref<engine::GameObject>> shownBeforePhoto;

@@ -681,20 +681,25 @@ bool SdlRenderer::RenderCamera(const Camera& camera, Texture2D& target) {
     auto& px = target.RawData();
     const std::size_t row = std::size_t(w) * 4;
     if (SDL_Surface* painted = bg.a == 255 ? PaintOwn(cameraList, w, h) : nullptr) {
-        // Straight into the texture's rows (bottom to top), RGBA; the painted surface itself
-        // is the picture a frame draws the texture from, so it is not copied back again.
-        for (int y = 0; y < h; ++y) {
-            const auto* in =
-                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(painted->pixels) +
-                                                       std::size_t(y) * std::size_t(painted->pitch));
-            std::uint8_t* out = px.data() + std::size_t(h - 1 - y) * row;
-            for (int x = 0; x < w; ++x, out += 4) {
-                out[0] = std::uint8_t(in[x] >> 16);
-                out[1] = std::uint8_t(in[x] >> 8);
-                out[2] = std::uint8_t(in[x]);
-                out[3] = 255;
+        // Straight into the texture's rows (bottom to top), RGBA, in bands on the painting
+        // helpers; the painted surface itself is the picture a frame draws the texture from,
+        // so it is not copied back again.
+        SdlPaintPool& pool = SdlPaintPool::Shared();
+        const int bands = std::min(h, pool.Width() * 2);
+        pool.Run(bands, [&](int b) {
+            for (int y = h * b / bands; y < h * (b + 1) / bands; ++y) {
+                const auto* in =
+                    reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(painted->pixels) +
+                                                           std::size_t(y) * std::size_t(painted->pitch));
+                std::uint8_t* out = px.data() + std::size_t(h - 1 - y) * row;
+                for (int x = 0; x < w; ++x, out += 4) {
+                    out[0] = std::uint8_t(in[x] >> 16);
+                    out[1] = std::uint8_t(in[x] >> 8);
+                    out[2] = std::uint8_t(in[x]);
+                    out[3] = 255;
+                }
             }
-        }
+        });
         target.Apply();
         if (camera.targetTexture.get() == &target)
             textures.Adopt(camera.targetTexture,

@@ -15,7 +15,8 @@
 using namespace dresstest;
 
 namespace {
-// Paints every picture one colour and notes which of the objects to hide were visible then.
+// Paints every picture one colour (its blue one step up each time) and notes which of the
+// objects to hide were visible then.
 struct FakeCameraRenderer : OffscreenRenderer {
     std::vector<Ref<GameObject>> watched;
     int renders = 0;
@@ -26,7 +27,7 @@ struct FakeCameraRenderer : OffscreenRenderer {
             if (go && go->activeInHierarchy()) ++visibleWhileRendering;
         for (int y = 0; y < target.Height(); ++y)
             for (int x = 0; x < target.Width(); ++x)
-                target.SetPixel32(x, y, PackRGBA(200, 100, 50, 0));
+                target.SetPixel32(x, y, PackRGBA(200, 100, std::uint8_t(40 + 10 * renders), 0));
         return true;
     }
 };
@@ -94,6 +95,25 @@ TEST_CASE("a photo: controls hidden while rendering, target gone after, a print 
     CHECK(frame->transform()->localEulerZ() == doctest::Approx(15));
     CHECK(std::filesystem::exists(f.Shots() / "screen_960x540_1.ppm"));
     CHECK_FALSE(f.photo->currentRenderTarget());
+}
+
+TEST_CASE("photos in a row each keep a picture of their own, after the print has gone and while it shows") {
+    PhotoFixture f;
+    f.Tap("CameraButton");
+    std::vector<Texture2DPtr> taken{f.photo->photoTexture};
+    f.Seconds(0.6f + f.photo->printShownSeconds + 1.f);
+    REQUIRE_FALSE(f.photo->PrintShowing());
+    f.photo->TakeScreenShot();
+    taken.push_back(f.photo->photoTexture);
+    f.photo->TakeScreenShot();
+    taken.push_back(f.photo->photoTexture);
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        CAPTURE(i);
+        REQUIRE(taken[i]);
+        CHECK(taken[i]->Width() == 960);
+        CHECK(taken[i]->GetPixel32(3, 4) == PackRGBA(200, 100, std::uint8_t(50 + 10 * i), 255));
+        CHECK(taken[i]->GetPixel32(959, 539) == PackRGBA(200, 100, std::uint8_t(50 + 10 * i), 255));
+    }
 }
 
 TEST_CASE("photo file names count the matching files already there; a folder set in the scene is kept") {
