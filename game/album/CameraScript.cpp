@@ -16,6 +16,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/activity/WhileAlive.h"
 #include "game/album/PhotoAlbum.h"
@@ -45,7 +46,13 @@ void CameraScript::PrepareTarget() {
 }
 
 void CameraScript::Update() {
+    if (printFrame >= 0 && Time::frameCount() > printFrame) ShowPrint();
     if (writer && writesPending > 0) writer->Poll();
+}
+
+void CameraScript::ShowPrint() {
+    printFrame = -1;
+    ScreenShotEffect();
 }
 
 void CameraScript::OnDestroy() {
@@ -72,6 +79,8 @@ void CameraScript::TakeScreenShot() {
         PhotoAlbum::ShowSign(PhotoAlbum::Sign::Full);
         return;
     }
+    // A print still to come goes up before this photo replaces it.
+    if (printFrame >= 0) ShowPrint();
     if (Flash)
         if (auto* a = Flash->GetComponent<Animator>()) a->Play("FlashAnimation");
     // Only what was on screen comes back after the picture: a control the scene had put away
@@ -115,7 +124,11 @@ void CameraScript::TakeScreenShot() {
     photoTexture = std::move(renderTexture);
     photoTexture->name = "Photo";
     SavePhoto(photoTexture);
-    ScreenShotEffect();
+    if (SoundManager::instance) SoundManager::instance->PlayEffect(CameraPicClickSound);
+    if (forClicking) forClicking->interactable = false;
+    // The print comes in the next frame, under the flash's white: the frame of the press has
+    // the capture to paint, the next one the print.
+    printFrame = Time::frameCount();
 }
 
 void CameraScript::SavePhoto(Texture2DPtr picture) {
@@ -251,7 +264,6 @@ std::vector<std::uint8_t> CameraScript::PhotoBytes(const Texture2D& picture, For
 }
 
 void CameraScript::ScreenShotEffect() {
-    if (SoundManager::instance) SoundManager::instance->PlayEffect(CameraPicClickSound);
     GameObject* print = GameObject::Create("Print");
     auto* sr = print->AddComponent<SpriteRenderer>();
     auto sprite = std::make_shared<Sprite>();
@@ -263,7 +275,6 @@ void CameraScript::ScreenShotEffect() {
     sr->sprite = sprite;
     sr->sortingLayer = SortingLayer::DefaultLayer;
     sr->sortingOrder = 1000;
-    if (forClicking) forClicking->interactable = false;
     if (!frame) {
         Log::Warning("photo: no frame for the print");
         return;

@@ -30,7 +30,8 @@ namespace game {
 // A full album takes no photo and says so; a photo that cannot be kept is shown anyway, with
 // a sign. Sits on the camera whose view it takes.
 //
-// The capture is made in the frame of the press; the file is encoded and written on a worker
+// The capture is made in the frame of the press and its print comes in the next one, under the
+// flash; the file is encoded and written on a worker
 // thread, and what came of it (kept, or the sign) is taken in on the main loop in a later
 // frame. A photo being written when the scene ends is finished on the way out.
 class CameraScript : public engine::Behaviour {
@@ -100,6 +101,8 @@ class CameraScript : public engine::Behaviour {
     engine::Routine PutPrintAway();
     // Makes the next capture's target ahead of its press.
     void PrepareTarget();
+    // Puts the last capture's print in the frame (the frame after the press).
+    void ShowPrint();
 
     engine::Texture2DPtr renderTexture;
     engine::Texture2DPtr spareTarget; // blank, at the capture size
@@ -109,6 +112,7 @@ class CameraScript : public engine::Behaviour {
     std::string savedPhoto;
     std::unique_ptr<engine::WorkerPool> writer;
     int writesPending = 0;
+    int printFrame = -1; // the frame of a capture whose print is still to come
 };
 
 } // namespace game

@@ -116,6 +116,30 @@ TEST_CASE("photos in a row each keep a picture of their own, after the print has
     }
 }
 
+TEST_CASE("the print comes in the frame after the press, and one still to come goes up before the next") {
+    PhotoFixture f;
+    GameObject* frame = f.Object("PhotoFrame");
+    f.photo->TakeScreenShot();
+    CHECK(f.renderer.renders == 1);
+    CHECK(f.audio.Count(AudioRecord::Kind::OneShot, "shutter") == 1);
+    CHECK_FALSE(f.photo->PrintShowing()); // the flash alone in the frame of the press
+    f.Frame(1);
+    REQUIRE(f.photo->PrintShowing());
+    CHECK(frame->transform()->childCount() == 1);
+    // Two presses in one frame: two prints, each with its own picture.
+    f.photo->TakeScreenShot();
+    f.photo->TakeScreenShot();
+    f.Frame(1);
+    REQUIRE(frame->transform()->childCount() == 3);
+    auto shownBlue = [&](int child) {
+        auto* sr = frame->transform()->GetChild(child)->gameObject()->GetComponent<SpriteRenderer>();
+        return sr && sr->sprite ? int(sr->sprite->texture->GetPixel32(0, 0) >> 16 & 0xff) : -1;
+    };
+    CHECK(shownBlue(0) == 50);
+    CHECK(shownBlue(1) == 60);
+    CHECK(shownBlue(2) == 70);
+}
+
 TEST_CASE("photo file names count the matching files already there; a folder set in the scene is kept") {
     PhotoFixture f;
     // A camera without a folder of its own works out the data folder's "/screenshots".
