@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/SceneKit.h"
 #include "tests/game/makeover/MakeoverFixture.h"
 
 using namespace engine;
@@ -9,6 +13,16 @@ using namespace game;
 
 namespace {
 using F = MakeoverFixture;
+
+// The ad network's standard banner: a 760 x 96 strip of canvas units at the top centre, built
+// in the scene's own canvas so it scales as the real one does.
+Rect BannerRect(MakeoverScript& m) {
+    REQUIRE(m.starBar);
+    Transform* canvas = m.starBar->transform()->parent();
+    REQUIRE(canvas->gameObject()->GetComponent<Canvas>());
+    RectTransform* strip = kit::Rect("BannerProbe", canvas, kit::anchor::Top, {0, 0}, {760, 96}, {0.5f, 1});
+    return strip->ScreenRect();
+}
 
 bool Ringed(GameObject* button) {
     for (Transform* child : button->transform()->Children())
@@ -20,6 +34,47 @@ bool Greyed(GameObject* button) {
     return c.r < 1 || c.g < 1 || c.b < 1 || c.a < 1;
 }
 } // namespace
+
+TEST_CASE("every spot the make-up goes on, every paint region and the top of her hair stay below the banner "
+          "from 4:3 to 20:9") {
+    struct Shape {
+        int width, height;
+    };
+    const Shape shapes[] = {{1024, 768}, {1440, 1080}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2532, 1170}};
+    for (const Shape& s : shapes) {
+        CAPTURE(s.width);
+        CAPTURE(s.height);
+        F f;
+        Screen::SetSize(s.width, s.height);
+        f.Open();
+        const Rect banner = BannerRect(f.M());
+        REQUIRE(banner.height > 0);
+        int checked = 0;
+        auto below = [&](const std::string& what, float left, float right, float top) {
+            CAPTURE(what);
+            ++checked;
+            // Beside the strip is clear whatever the height; under it the part must be lower.
+            if (right < banner.x || left > banner.xMax()) return;
+            CHECK(top < banner.y);
+        };
+        GameObject* spots = GameObject::Find("FaceSpots");
+        REQUIRE(spots);
+        for (Transform* spot : spots->transform()->Children()) {
+            const Vector2 p = F::ScreenOf(spot->position());
+            below(spot->gameObject()->name, p.x, p.x, p.y);
+        }
+        for (GameObject* region : {f.M().eyeMakeObject.Get(), f.M().lipObjects.front().Get()}) {
+            const auto* c = region->GetComponent<Collider2D>();
+            REQUIRE(c);
+            const Vector2 lo = F::ScreenOf({c->bounds().min().x, c->bounds().min().y, 0});
+            const Vector2 hi = F::ScreenOf({c->bounds().max().x, c->bounds().max().y, 0});
+            below(region->name, lo.x, hi.x, hi.y);
+        }
+        CHECK(checked >= 30);
+        // And the view still reaches down to the table front the trays stand on.
+        CHECK(F::ScreenOf({0, -6, 0}).y <= 1);
+    }
+}
 
 TEST_CASE("the chosen option and the open item keep their colours and wear a ring; a frozen one is greyed") {
     F f(1);
