@@ -8,6 +8,7 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/album/CameraScript.h"
 #include "game/core/EyeScript.h"
@@ -173,6 +174,26 @@ TEST_CASE("while a category switch runs, the tick and the items of the panel tha
     f.Seconds(6.5f);
     CHECK(f.LeavesWithin(1));
     CHECK(LoadingScene::TargetSceneNumber() == 1);
+}
+
+TEST_CASE("a category pressed while the tick still grows in holds the tick until that switch ends") {
+    DressUpFixture f;
+    DressUpScript* s = f.Live();
+    for (int c : {1, 2, 3, 0})
+        f.OpenThroughButton(c);
+    // The fourth category is open: the tick has only begun to grow.
+    REQUIRE(f.Shown("TickButton"));
+    REQUIRE(Tweens::IsTweening(f.Object("TickButton")->transform()));
+    f.TapOn(f.CategoryButton(1));
+    f.Seconds(0.7f); // the growth is over, the switch goes on
+    REQUIRE(s->openCategory() == 0);
+    CHECK_FALSE(f.Interactable("TickButton"));
+    f.TapOn(f.Object("TickButton"));
+    CHECK(s->leavingFor() == -1);
+    REQUIRE(f.Until([&] { return s->openCategory() == 1; }, 4));
+    CHECK(f.Interactable("TickButton")); // back with the panel
+    CHECK(s->leavingFor() == -1);
+    CHECK(Errors(f.log) == 0);
 }
 
 // Whether a finger on the middle of `go` lands on it: shown, and inside the screen.
