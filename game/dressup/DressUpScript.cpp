@@ -1,7 +1,6 @@
 #include "game/dressup/DressUpScript.h"
 #include "game/activity/ActivityParts.h"
 #include "game/activity/Completed.h"
-#include "game/activity/WhileAlive.h"
 
 #include <string>
 
@@ -30,7 +29,6 @@ namespace game {
 
 using namespace engine;
 using activity::Completed;
-using activity::WhileAlive;
 using dressup::Freeze;
 using dressup::SetLive;
 
