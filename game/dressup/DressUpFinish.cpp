@@ -5,7 +5,7 @@
 #include "engine/services/Application.h"
 #include "engine/tween/Tweens.h"
 #include "game/activity/ActivityParts.h"
-#include "game/activity/WhileAlive.h"
+#include "game/activity/Completed.h"
 #include "game/core/EnableDisableItems.h"
 #include "game/core/GameManager.h"
 #include "game/core/LeaveScene.h"
@@ -19,7 +19,7 @@
 namespace game {
 
 using namespace engine;
-using activity::WhileAlive;
+using activity::Completed;
 using dressup::Freeze;
 
 namespace {
@@ -31,7 +31,9 @@ void Play(const Ref<ParticleSystem>& ps) {
 void DressUpScript::TickButtonPressed() {
     const bool dressUp = InScene(kDressUpScene);
     if (!dressUp && !InScene(kMakeoverScene)) return;
-    if (leavingTo >= 0) return; // one finish, and none once an exit button was pressed
+    // One finish, none once an exit button was pressed, none in the middle of a switch.
+    if (!Takes(Press::Tick)) return;
+    visitStep = DressUpStep::Finishing;
     leavingTo = kActivitySelectionScene;
     Freeze(tickButton.Get());
     // The finish leaves for the activity selection: the exit buttons shrink away, so no other
@@ -90,7 +92,8 @@ void DressUpScript::ShrinkAway(GameObject* button) {
 }
 
 void DressUpScript::FinalButtonPressed(int sceneNumber) {
-    if (leavingTo >= 0) return;
+    if (!Takes(Press::Exit)) return;
+    visitStep = DressUpStep::Leaving;
     leavingTo = sceneNumber;
     HoldTick();
     FreezeLists();
@@ -101,13 +104,15 @@ void DressUpScript::FinalButtonPressed(int sceneNumber) {
         if (exit) exit->SetActive(true);
     Freeze(homeButton.Get());
     Freeze(replayButton.Get());
+    StartCoroutine(LeaveThroughExit(sceneNumber));
+}
+
+Routine DressUpScript::LeaveThroughExit(int sceneNumber) {
     Tweens::Scale(homeButton->transform(), 0.f, GameManager::gameSpeed);
-    Tweens::Scale(replayButton->transform(), 0.f, GameManager::gameSpeed)
-        .OnComplete(WhileAlive(this, [sceneNumber](DressUpScript& s) {
-            if (s.homeButton) s.homeButton->SetActive(false);
-            if (s.replayButton) s.replayButton->SetActive(false);
-            s.StartCoroutine(s.GoToNextScene(sceneNumber));
-        }));
+    co_await Completed(Tweens::Scale(replayButton->transform(), 0.f, GameManager::gameSpeed));
+    if (homeButton) homeButton->SetActive(false);
+    if (replayButton) replayButton->SetActive(false);
+    co_await GoToNextScene(sceneNumber);
 }
 
 Routine DressUpScript::NextScene() {
@@ -118,11 +123,9 @@ Routine DressUpScript::NextScene() {
         button->transform()->SetLocalScale({0, 0, 0});
     }
     Tweens::Scale(homeButton->transform(), 1.f, GameManager::gameSpeed);
-    Tweens::Scale(replayButton->transform(), 1.f, GameManager::gameSpeed)
-        .OnComplete(WhileAlive(this, [](DressUpScript& s) {
-            dressup::SetLive(s.homeButton.Get());
-            dressup::SetLive(s.replayButton.Get());
-        }));
+    co_await Completed(Tweens::Scale(replayButton->transform(), 1.f, GameManager::gameSpeed));
+    dressup::SetLive(homeButton.Get());
+    dressup::SetLive(replayButton.Get());
 }
 
 void DressUpScript::TaskComplete() {

@@ -7,7 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "game/activity/ActivityParts.h"
-#include "game/activity/WhileAlive.h"
+#include "game/activity/Completed.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneTable.h"
 #include "game/core/SoundManager.h"
@@ -18,7 +18,7 @@
 namespace game {
 
 using namespace engine;
-using activity::WhileAlive;
+using activity::Completed;
 
 namespace {
 
@@ -214,36 +214,44 @@ void DressUpScript::SkirtButtonPressed(int index) {
 }
 
 void DressUpScript::BackgroundButtonPressed() {
-    if (bgPressed) {
+    if (!Takes(Press::Rooms)) return;
+    if (backgroundMode()) {
         ApplyNextBackground();
         return;
     }
-    bgPressed = true;
     activity::PlayOnce(zoomSound);
     MoveCamera(7.5f, {0.8f, 0.8f, -10});
     Tweens::MoveX(girl->transform(), 0.78f, 1);
-    if (!firstTime) {
+    if (visitStep == DressUpStep::Choosing) {
         // No panel has been opened yet: the background keeps its own category's records, so
         // category 0 never reads a background as its last item.
+        visitStep = DressUpStep::FirstRooms;
         currentIndex = kBackgroundCategory;
         MarkOpenCategory();
         ApplyNextBackground();
         return;
     }
+    visitStep = DressUpStep::ToRooms;
     OtherCategoriesLive(currentIndex, false);
     for (Ref<GameObject>& item : dressUpContent)
         dressup::Freeze(item.Get());
     HoldTick();
-    SlideItemList(-kItemSlide, WhileAlive(this, [](DressUpScript& s) {
-        s.Panel(s.currentIndex)->SetActive(false);
-        s.currentIndex = kBackgroundCategory;
-        // Every category is live again, the rooms control too: each further press of
-        // it shows the next room (unless the visit is on its way out meanwhile).
-        if (s.leavingFor() < 0) s.OtherCategoriesLive(-1, true);
-        s.MarkOpenCategory();
-        s.ReleaseTick();
-        s.ApplyNextBackground();
-    }));
+    StartCoroutine(SlideOutForRooms());
+}
+
+Routine DressUpScript::SlideOutForRooms() {
+    co_await Completed(SlideItemList(-kItemSlide));
+    Panel(currentIndex)->SetActive(false);
+    currentIndex = kBackgroundCategory;
+    // Every category is live again, the rooms control too: each further press of it shows the
+    // next room (unless the visit is on its way out meanwhile).
+    if (!Leaving()) {
+        visitStep = DressUpStep::Rooms;
+        OtherCategoriesLive(-1, true);
+    }
+    MarkOpenCategory();
+    ReleaseTick();
+    ApplyNextBackground();
 }
 
 void DressUpScript::ApplyNextBackground() {

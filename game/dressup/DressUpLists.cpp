@@ -27,6 +27,14 @@ namespace {
 constexpr float kChip = 104;
 constexpr float kChipStep = 142;
 constexpr float kChipTop = 8;
+// Scrolled to its end the list starts a little above a button, not on the tail of the name
+// above it (which would peek out under the up arrow).
+constexpr float kChipBottom = 8;
+// A live list button pulses up to this size.
+constexpr float kPulse = 1.08f;
+// A name fits between the list's left edge and its scroll bar (16 wide, 6 in from the right),
+// centred under its button, even at the top of its pulse; longer ones shrink to fit.
+constexpr float kLabelWidth = (200 - 2 * (16 + 6)) / kPulse;
 constexpr float kItem = 170;
 constexpr float kItemStep = 190;
 
@@ -101,7 +109,7 @@ void Idle(Button* button, float period) {
     button->interactable = false;
     button->colors.disabledColor = Color::white();
     auto* anim = button->gameObject()->AddComponent<Animator>();
-    anim->AddState("Idle", AnimationClips::Pulse(1.08f, period));
+    anim->AddState("Idle", AnimationClips::Pulse(kPulse, period));
     anim->SetEnabled(false);
 }
 
@@ -169,8 +177,9 @@ GameObject* BuildCategoryList(Transform* canvas, DressUpScript* script) {
     RectTransform* viewport = Child("Viewport", view);
     viewport->gameObject()->AddComponent<RectMask2D>();
     viewport->gameObject()->AddComponent<Image>()->color = {1, 1, 1, 0};
-    RectTransform* content = kit::Rect("Content", viewport, kit::anchor::Top, {0, 0},
-                                       {200, kChipStep * float(categories.size()) + kChipTop}, {0.5f, 1});
+    RectTransform* content =
+        kit::Rect("Content", viewport, kit::anchor::Top, {0, 0},
+                  {200, kChipStep * float(categories.size()) + kChipTop + kChipBottom}, {0.5f, 1});
     auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
     scroll->viewport = viewport;
     scroll->content = content;
@@ -192,7 +201,8 @@ GameObject* BuildCategoryList(Transform* canvas, DressUpScript* script) {
         icon->sprite = Thumb(cat.items.front());
         icon->raycastTarget = false;
         Fit(icon);
-        Text* label = kit::UIText("Label", chip->transform(), cat.label, {0, -kChip / 2 - 11}, {200, 28}, 24);
+        Text* label =
+            kit::UIText("Label", chip->transform(), cat.label, {0, -kChip / 2 - 11}, {kLabelWidth, 28}, 24);
         label->raycastTarget = false;
         Image* ring = kit::UIImage("OpenRing", chip->transform(), "dressup/chosen_ring.svg", {0, 0},
                                    {kChip + 14, kChip + 14});

@@ -1,6 +1,6 @@
 #include "game/dressup/DressUpScript.h"
 #include "game/activity/ActivityParts.h"
-#include "game/activity/WhileAlive.h"
+#include "game/activity/Completed.h"
 
 #include <string>
 
@@ -28,7 +28,7 @@
 namespace game {
 
 using namespace engine;
-using activity::WhileAlive;
+using activity::Completed;
 using dressup::Freeze;
 using dressup::SetLive;
 
@@ -51,7 +51,61 @@ std::vector<bool>::reference Flag(std::vector<bool>& list, int index, const char
     return list[std::size_t(index)];
 }
 
+using Step = DressUpStep;
+
+// The steps in their order, with the presses each takes. A press a step does not take does
+// nothing, whatever the button looks like: a switch takes no category, rooms or tick, and once
+// the visit is on its way out nothing is taken but the photo. (The items are refused by their
+// frozen buttons alone: outside an open panel none is on screen live.)
+struct PressRule {
+    Step step;
+    bool popUpClose, category, rooms, tick, exit;
+};
+// clang-format off
+constexpr PressRule kPressRules[] = {
+    //                         close  category rooms  tick   exit
+    {Step::PopUp,              true,  false,   false, false, true},
+    {Step::Opening,            false, false,   false, false, true},
+    {Step::Choosing,           false, true,    true,  true,  true},
+    {Step::FirstRooms,         false, true,    true,  true,  true},
+    {Step::Switching,          false, false,   false, false, true},
+    {Step::SwitchingFromRooms, false, false,   false, false, true},
+    {Step::ToRooms,            false, false,   false, false, true},
+    {Step::Rooms,              false, true,    true,  true,  true},
+    {Step::Category,           false, true,    true,  true,  true},
+    {Step::Finishing,          false, false,   false, false, false},
+    {Step::Leaving,            false, false,   false, false, false},
+};
+// clang-format on
+
 } // namespace
+
+bool DressUpScript::Takes(Press press) const {
+    for (const PressRule& r : kPressRules) {
+        if (r.step != visitStep) continue;
+        switch (press) {
+        case Press::PopUpClose:
+            return r.popUpClose;
+        case Press::Category:
+            return r.category;
+        case Press::Rooms:
+            return r.rooms;
+        case Press::Tick:
+            return r.tick;
+        case Press::Exit:
+            return r.exit;
+        }
+    }
+    return false;
+}
+
+bool DressUpScript::backgroundMode() const {
+    return visitStep == Step::FirstRooms || visitStep == Step::ToRooms || visitStep == Step::Rooms;
+}
+
+int DressUpScript::leavingFor() const {
+    return Leaving() ? leavingTo : -1;
+}
 
 bool DressUpScript::InScene(int sceneNumber) {
     const SceneEntry* scene = FindScene(sceneNumber);
@@ -76,7 +130,6 @@ void DressUpScript::Start() {
                          "; the scene's own is kept");
     }
     currentIndex = 0;
-    firstTime = false;
     if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
     CustomizeGirl();
     PopUpOpen();
@@ -92,44 +145,46 @@ void DressUpScript::PopUpOpen() {
     popUp->SetActive(true);
     Child(popUp.Get(), 0)->SetActive(true);
     activity::PlayOnce(popSound);
-    popUpShown = true;
-    Tweens::Scale(Child(popUp.Get(), 1)->transform(), 1.f, GameManager::gameSpeed)
-        .OnComplete(WhileAlive(this, [](DressUpScript& s) { s.StartCoroutine(s.FreezeUnderPopUp()); }));
+    visitStep = Step::PopUp;
+    StartCoroutine(OpenIntro());
 }
 
-Routine DressUpScript::FreezeUnderPopUp() {
+Routine DressUpScript::OpenIntro() {
+    co_await Completed(Tweens::Scale(Child(popUp.Get(), 1)->transform(), 1.f, GameManager::gameSpeed));
     // The fader runs on game time: freezing before the scene has faded in would leave the
     // pop-up dimmed for as long as it is up.
     co_await WaitUntil([] {
         ScreenFader* fader = ScreenFader::instance.Get();
         return !fader || fader->alpha() <= 0 || fader->direction() > 0;
     });
-    if (popUpShown) Time::SetTimeScale(0);
+    if (visitStep == Step::PopUp) Time::SetTimeScale(0);
 }
 
 void DressUpScript::PopUpClose() {
-    popUpShown = false;
+    if (!Takes(Press::PopUpClose)) return;
+    visitStep = Step::Opening;
     Time::SetTimeScale(1);
-    Tweens::Scale(Child(popUp.Get(), 1)->transform(), 0.f, GameManager::gameSpeed)
-        .OnComplete(WhileAlive(this, [](DressUpScript& s) {
-            Child(s.popUp.Get(), 0)->SetActive(false);
-            s.popUp->SetActive(false);
-            if (EnableDisableItems::instance) EnableDisableItems::instance->EnableInteractiveItems();
-            float dx = 0;
-            if (InScene(kDressUpScene))
-                dx = kCategorySlide;
-            else if (InScene(kMakeoverScene))
-                dx = -kCategorySlide;
-            else
-                return;
-            Transform* list = s.selectionScrollObject->transform();
-            Tweens::LocalMoveX(list, list->localPosition().x + dx, GameManager::gameSpeed)
-                .OnComplete(
-                    WhileAlive(&s, [](DressUpScript& t) { t.StartCoroutine(t.StartNewScrolling()); }));
-        }));
+    StartCoroutine(CloseIntro());
 }
 
-Routine DressUpScript::StartNewScrolling() {
+Routine DressUpScript::CloseIntro() {
+    co_await Completed(Tweens::Scale(Child(popUp.Get(), 1)->transform(), 0.f, GameManager::gameSpeed));
+    Child(popUp.Get(), 0)->SetActive(false);
+    popUp->SetActive(false);
+    if (EnableDisableItems::instance) EnableDisableItems::instance->EnableInteractiveItems();
+    float dx = 0;
+    if (InScene(kDressUpScene))
+        dx = kCategorySlide;
+    else if (InScene(kMakeoverScene))
+        dx = -kCategorySlide;
+    else
+        co_return;
+    Transform* list = selectionScrollObject->transform();
+    co_await Completed(Tweens::LocalMoveX(list, list->localPosition().x + dx, GameManager::gameSpeed));
+    co_await ScrollCategoriesIn();
+}
+
+Routine DressUpScript::ScrollCategoriesIn() {
     Scrollbar* bar = Need<Scrollbar>(Child(CategoryScrollView(), 2), "category scroll bar");
     for (;;) {
         co_await Wait(0.01f);
@@ -141,18 +196,23 @@ Routine DressUpScript::StartNewScrolling() {
         Child(selectionScrollObject.Get(), 2)->SetActive(true);
         bar->interactable = true;
         for (Transform* button : CategoryButtons()->transform()->Children()) {
-            if (leavingTo < 0) SetLive(button->gameObject());
+            if (!Leaving()) SetLive(button->gameObject());
             content.push_back(button->gameObject());
             contentScrolled.push_back(false);
             allContentSelected.push_back(false);
             itemSelected.push_back(false);
             previousIndex.push_back(0);
         }
+        if (!Leaving()) visitStep = Step::Choosing;
         co_return;
     }
 }
 
 void DressUpScript::ContentPressed(int index) {
+    if (!Takes(Press::Category)) return;
+    if (visitStep == Step::Category && index == currentIndex) return; // already open
+    const Step from = visitStep;
+    visitStep = backgroundMode() ? Step::SwitchingFromRooms : Step::Switching;
     // The panel on screen takes no press while it leaves: its buttons would read the list of
     // the panel coming in. The tick waits too, so a finish never lands in the middle of a switch.
     for (Ref<GameObject>& item : dressUpContent)
@@ -174,52 +234,42 @@ void DressUpScript::ContentPressed(int index) {
         dressUpContent.push_back(item->gameObject());
     }
     activity::PlayOnce(zoomSound);
-    MoveCamera(8, {0.8f, 0.8f, -10}, WhileAlive(this, [index](DressUpScript& s) { s.SwitchPanel(index); }));
+    StartCoroutine(SwitchTo(index, from));
 }
 
-void DressUpScript::SwitchPanel(int index) {
-    GameObject* previous = Panel(currentIndex);
-    GameObject* next = Panel(index);
-    auto zoom = WhileAlive(this, [index](DressUpScript& s) { s.ZoomToCategory(index); });
-    openedFromBackground = firstTime && bgPressed;
-    if (!firstTime || bgPressed) {
-        bgPressed = false;
+Routine DressUpScript::SwitchTo(int index, Step from) {
+    co_await Completed(MoveCamera(8, {0.8f, 0.8f, -10}));
+    Ref<GameObject> previous(Panel(currentIndex)), next(Panel(index));
+    if (from == Step::Category) {
+        // A panel is on screen: it slides out before the next one comes in.
+        co_await Completed(SlideItemList(-kItemSlide));
+        if (previous) previous->SetActive(false);
+        if (next) next->SetActive(true);
+    } else {
         previous->SetActive(false);
         next->SetActive(true);
-        firstTime = true;
-        SlideItemList(kItemSlide, zoom);
-        return;
     }
-    Ref<GameObject> prev(previous), nxt(next);
-    SlideItemList(-kItemSlide, WhileAlive(this, [prev, nxt, zoom](DressUpScript& s) {
-        if (prev) prev->SetActive(false);
-        if (nxt) nxt->SetActive(true);
-        s.SlideItemList(kItemSlide, zoom);
-    }));
-}
-
-void DressUpScript::ZoomToCategory(int index) {
+    co_await Completed(SlideItemList(kItemSlide));
     activity::PlayOnce(zoomSound);
     const Vector3 focus = At(cameraPosition, index, "cameraPosition")->transform()->position();
-    MoveCamera(At(orthoSize, index, "orthoSize"), {focus.x, focus.y, -10},
-               WhileAlive(this, [index](DressUpScript& s) { s.ActivatePanel(index); }));
+    co_await Completed(MoveCamera(At(orthoSize, index, "orthoSize"), {focus.x, focus.y, -10}));
+    if (Leaving()) {
+        currentIndex = index; // the lists stay frozen: the visit is on its way out
+        co_return;
+    }
+    const bool firstOpening = !Flag(contentScrolled, index, "contentScrolled");
+    currentIndex = index;
+    if (firstOpening) {
+        Flag(contentScrolled, index, "contentScrolled") = true;
+        if (Panel(index)->CompareTag("dress")) co_await ScrollItemsIn();
+        ActivateButtons();
+        co_return;
+    }
+    ActivatePanel(index, from == Step::Rooms);
 }
 
-void DressUpScript::ActivatePanel(int index) {
-    if (leavingTo >= 0) {
-        currentIndex = index; // the lists stay frozen: the visit is on its way out
-        return;
-    }
+void DressUpScript::ActivatePanel(int index, bool fromRooms) {
     GameObject* panel = Panel(index);
-    if (!Flag(contentScrolled, index, "contentScrolled")) {
-        Flag(contentScrolled, index, "contentScrolled") = true;
-        currentIndex = index;
-        if (panel->CompareTag("dress"))
-            StartCoroutine(StartScrolling());
-        else
-            ActivateButtons();
-        return;
-    }
     OtherCategoriesLive(index, true);
     const bool selected = Flag(itemSelected, index, "itemSelected");
     const int last = At(previousIndex, index, "previousIndex");
@@ -231,19 +281,19 @@ void DressUpScript::ActivatePanel(int index) {
             if (i != last) ApplyLockRule(item);
         } else if (backgroundPanel && i == 0) {
             Freeze(item);
-            if (openedFromBackground) dressup::SetPressable(item, true);
+            if (fromRooms) dressup::SetPressable(item, true);
         } else {
             ApplyLockRule(item);
         }
     }
-    currentIndex = index;
+    visitStep = Step::Category;
     ShowItemArrows(true);
     MarkOpenCategory();
     ReleaseTick();
     Check();
 }
 
-Routine DressUpScript::StartScrolling() {
+Routine DressUpScript::ScrollItemsIn() {
     Scrollbar* bar = Need<Scrollbar>(Child(ItemScrollView(), 1), "item scroll bar");
     for (;;) {
         co_await Wait(0.01f);
@@ -252,13 +302,12 @@ Routine DressUpScript::StartScrolling() {
         bar->SetValue(0);
         Need<ScrollRect>(ItemScrollView(), "item scroll view")->horizontal = true;
         ShowItemArrows(true);
-        ActivateButtons();
         co_return;
     }
 }
 
 void DressUpScript::ActivateButtons() {
-    if (leavingTo >= 0) return;
+    if (Leaving()) return;
     GameObject* panel = Panel(currentIndex);
     const bool backgroundPanel = panel->name == "BackgroundContent";
     const int count = panel->transform()->childCount();
@@ -271,6 +320,7 @@ void DressUpScript::ActivateButtons() {
             ApplyLockRule(item);
         }
     }
+    visitStep = Step::Category;
     OtherCategoriesLive(currentIndex, true);
     MarkOpenCategory();
     ReleaseTick();
@@ -288,7 +338,8 @@ void DressUpScript::HoldTick() {
 
 void DressUpScript::ReleaseTick() {
     // Only a tick that has grown in comes back; the growth itself makes it live at its end.
-    if (!tickButton || !tickShown || leavingTo >= 0 || Tweens::IsTweening(tickButton->transform())) return;
+    if (!tickButton || !tickShown || !Takes(Press::Tick) || Tweens::IsTweening(tickButton->transform()))
+        return;
     SetLive(tickButton.Get());
 }
 
@@ -378,11 +429,14 @@ void DressUpScript::ShowTick() {
     if (!tickShown) tickButton->transform()->SetLocalScale({0, 0, 1});
     tickButton->SetActive(true);
     tickShown = true;
+    StartCoroutine(GrowTick());
+}
+
+Routine DressUpScript::GrowTick() {
     Ref<GameObject> tick = tickButton;
-    Tweens::Scale(tickButton->transform(), 0.7f, GameManager::gameSpeed)
-        .OnComplete(WhileAlive(this, [tick](DressUpScript& s) {
-            if (tick && s.leavingTo < 0) SetLive(tick.Get());
-        }));
+    co_await Completed(Tweens::Scale(tickButton->transform(), 0.7f, GameManager::gameSpeed));
+    // A switch begun while it grew holds it until its end.
+    if (tick && Takes(Press::Tick)) SetLive(tick.Get());
 }
 
 GameObject* DressUpScript::CategoryScrollView() const {
@@ -405,18 +459,16 @@ void DressUpScript::ShowItemArrows(bool shown) {
     Child(dressUpScrollObject.Get(), 2)->SetActive(shown);
 }
 
-void DressUpScript::SlideItemList(float dy, std::function<void()> done) {
+Tween DressUpScript::SlideItemList(float dy) {
     Transform* list = dressUpScrollObject->transform();
-    Tween t = Tweens::LocalMoveY(list, list->localPosition().y + dy, GameManager::gameSpeed);
-    if (done) t.OnComplete(std::move(done));
+    return Tweens::LocalMoveY(list, list->localPosition().y + dy, GameManager::gameSpeed);
 }
 
-void DressUpScript::MoveCamera(float size, Vector3 position, std::function<void()> done) {
+Tween DressUpScript::MoveCamera(float size, Vector3 position) {
     Camera* camera = Camera::main();
     if (!camera) throw EngineException("the dress-up has no main camera");
     Tweens::OrthoSize(camera, size, GameManager::gameSpeed);
-    Tween t = Tweens::CameraMove(camera, position, GameManager::gameSpeed);
-    if (done) t.OnComplete(std::move(done));
+    return Tweens::CameraMove(camera, position, GameManager::gameSpeed);
 }
 
 bool DressUpScript::CallMethod(std::string_view name, const int* arg) {

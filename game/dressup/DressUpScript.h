@@ -13,9 +13,26 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "game/activity/SceneLoadReport.h"
 
 namespace game {
+
+// Where a visit of the dress-up is. The presses each step takes are in kPressRules
+// (DressUpScript.cpp); the buttons' looks follow the same steps.
+enum class DressUpStep {
+    PopUp,              // the intro pop-up is up
+    Opening,            // the pop-up shrinks, the category list slides in and runs its intro
+    Choosing,           // the category list is live, no category opened yet
+    FirstRooms,         // the rooms control was pressed before any panel: rooms, no panel
+    Switching,          // the camera and the item list go over to another category's panel
+    SwitchingFromRooms, // the same from the rooms: the item list only slides in
+    ToRooms,            // the open panel slides out for the rooms
+    Rooms,              // the rooms after a panel: each press of the control shows the next
+    Category,           // a panel is open, its items take presses
+    Finishing,          // the tick was pressed: the celebration, then the way out
+    Leaving,            // an exit button was pressed: the way out at once
+};
 
 // The dress-up scene, on its main camera: the intro pop-up, the category list and the item
 // list, the camera moves between the full view and a close view per category, putting items
@@ -91,22 +108,35 @@ class DressUpScript : public engine::Behaviour {
     void TaskComplete();
     engine::Routine NextScene();
 
+    DressUpStep step() const { return visitStep; }
     int openCategory() const { return currentIndex; }
-    bool backgroundMode() const { return bgPressed; }
+    // The rooms are the open category, or on their way to be.
+    bool backgroundMode() const;
     // -1 while she is being dressed; then the scene number the visit leaves for.
-    int leavingFor() const { return leavingTo; }
+    int leavingFor() const;
 
     bool CallMethod(std::string_view name, const int* arg) override;
 
   private:
-    engine::Routine FreezeUnderPopUp();
-    engine::Routine StartNewScrolling();
-    engine::Routine StartScrolling();
+    // The presses the step in force takes.
+    enum class Press { PopUpClose, Category, Rooms, Tick, Exit };
+    bool Takes(Press press) const;
+    bool Leaving() const { return visitStep == DressUpStep::Finishing || visitStep == DressUpStep::Leaving; }
+
+    engine::Routine OpenIntro();
+    // The hand-overs, each read top to bottom.
+    engine::Routine CloseIntro();
+    engine::Routine ScrollCategoriesIn();
+    engine::Routine SwitchTo(int index, DressUpStep from);
+    engine::Routine ScrollItemsIn();
+    engine::Routine SlideOutForRooms();
+    engine::Routine GrowTick();
+    engine::Routine LeaveThroughExit(int sceneNumber);
     engine::Routine GoToNextScene(int number);
     engine::Routine GoToNextScene();
-    void SwitchPanel(int index);
-    void ZoomToCategory(int index);
-    void ActivatePanel(int index);
+    // The items of a panel just opened take presses (item 0 of the rooms' own panel only when
+    // it replaces the rooms).
+    void ActivatePanel(int index, bool fromRooms);
     void ShowTick();
     // The tick takes no press while a category switch runs, and takes them again after it.
     void HoldTick();
@@ -128,8 +158,9 @@ class DressUpScript : public engine::Behaviour {
     engine::GameObject* Panel(int index) const;
     void SetArrows(engine::GameObject* list, float value);
     void ShowItemArrows(bool shown);
-    void SlideItemList(float dy, std::function<void()> done = {});
-    void MoveCamera(float size, engine::Vector3 position, std::function<void()> done = {});
+    // The tween that ends last.
+    engine::Tween SlideItemList(float dy);
+    engine::Tween MoveCamera(float size, engine::Vector3 position);
     // Whether the active scene is the scene table's scene of this number.
     static bool InScene(int sceneNumber);
     // The lock rule of a locked item (exactly one child, its name the stored key).
@@ -147,14 +178,12 @@ class DressUpScript : public engine::Behaviour {
     void SimpleSwap(std::vector<engine::Ref<engine::GameObject>>& list, int index);
     void ApplyNextBackground();
 
+    DressUpStep visitStep = DressUpStep::PopUp;
     int currentIndex = 0;
-    bool firstTime = false;
-    bool bgPressed = false;
-    // The panel now opening replaces background mode (its item 0 stays pressable then).
-    bool openedFromBackground = false;
-    bool popUpShown = false;
-    bool tickShown = false; // grown in by the fourth visited category
-    int leavingTo = -1;     // the scene the tick (1) or an exit button sends the visit to, once pressed
+    // History, not a step: the tick has grown in (by the fourth visited category) and stays,
+    // whichever step follows.
+    bool tickShown = false;
+    int leavingTo = -1; // the scene the tick (1) or an exit button sends the visit to, once pressed
     activity::SceneLoadReport loadedReport;
 };
 

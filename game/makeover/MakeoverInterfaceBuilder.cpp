@@ -49,6 +49,14 @@ void Idle(GameObject* go, float period) {
     anim->SetEnabled(false);
 }
 
+// The ring the chosen option or the open item wears (MakeoverScript::MarkChosen), at the button's size.
+void Ring(Button* b) {
+    const Vector2 size = b->GetComponent<RectTransform>()->sizeDelta();
+    Image* ring = kit::UIImage("ChosenRing", b->transform(), "makeover/chosen_ring.svg", {0, 0}, size);
+    ring->raycastTarget = false;
+    ring->gameObject()->SetActive(false);
+}
+
 RectTransform* Inset(const std::string& name, Transform* parent, float left, float bottom, float right,
                      float top) {
     RectTransform* rt = kit::Stretch(name, parent);
@@ -84,6 +92,7 @@ void Menu(MakeoverScript& m, Transform* canvas) {
                                   {0, -113 - kItemStep * float(i)}, {200, 200},
                                   Call(m, &MakeoverScript::ContentPressed, i), kit::anchor::Top);
         b->interactable = false;
+        Ring(b);
         Idle(b->gameObject(), 0.9f + 0.06f * float(i % 4));
     }
     kit::Stretch("HorizontalBar", view)->gameObject()->SetActive(false);
@@ -153,6 +162,7 @@ GameObject* Picker(const std::string& name, Transform* canvas, Vector2 at, Vecto
         const float x = count == 3 ? 140 + 230 * float(i) - 370 : 110 + 130 * float(i) - 370;
         Button* b = button(content, i, {x, 15});
         b->transform()->SetLocalScale({buttonScale, buttonScale, 1});
+        Ring(b);
     }
     return panel->gameObject();
 }
@@ -209,6 +219,7 @@ void LensPanel(MakeoverScript& m, Transform* canvas) {
             ArtSprite("makeover/thumb_lens.svg", 1, MakeoverColours::Lens(girl, i));
         b->transform()->SetLocalScale({0.65f, 0.65f, 1});
         b->interactable = false;
+        Ring(b);
     }
     panel->gameObject()->SetActive(false);
     m.itemObjects[2] = panel->gameObject();

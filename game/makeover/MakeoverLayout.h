@@ -3,10 +3,6 @@
 
 namespace game::makeover {
 
-// The makeover's camera shows 12 world units of height, so the trays' arrival heights (-5.7,
-// -5.42, -5.4) stand them on the table front and their leaving height (-8) is off screen.
-constexpr float kOrthographicSize = 6;
-
 // The girl's close-up at scale 1 with her head centre here.
 constexpr engine::Vector3 kHeadCentre{0, 1, 0};
 
@@ -14,6 +10,22 @@ constexpr engine::Vector3 kHeadCentre{0, 1, 0};
 constexpr engine::Vector3 FaceLocal(float cx, float cy) {
     return {(cx - 500) / 100, -(cy - 500) / 100, 0};
 }
+
+// The view's lower edge: the trays' arrival heights (-5.7, -5.42, -5.4) stand them on the
+// table front and their leaving height (-8) is off screen.
+constexpr float kViewBottom = -6;
+// The ad banner may cover the top 96 of the canvas's 1080 units of height, at every aspect (the
+// canvas is matched to the screen's height). Her hair reaches up to 5.7 (the buns), so the view
+// is as tall as puts the banner's lower edge 0.15 above that: the hair being styled and every
+// face hint stay clear of it, with the lower edge where it was.
+constexpr float kBannerHeight = 96.f / 1080;
+constexpr float kHairTopPixel = 30; // close-up pixels: the buns' and the crown's top
+constexpr float kHairTop = kHeadCentre.y + FaceLocal(500, kHairTopPixel).y;
+constexpr float kOrthographicSize = (kHairTop + 0.15f - kViewBottom) / (2 * (1 - kBannerHeight));
+constexpr float kCameraY = kViewBottom + kOrthographicSize;
+// bg_makeover.svg covers the view by its height up to 16:9; its table top lies 240 of its 1080 px
+// above its lower edge, and the vanity's front (3 units tall) hangs from that line.
+constexpr float kVanityY = kViewBottom + 2 * kOrthographicSize * 240.f / 1080 - 1.5f;
 
 // Trays wait below the screen and come up to these heights.
 constexpr float kTrayHiddenY = -8;

@@ -20,6 +20,7 @@ using namespace engine;
 void BuildMakeoverScene(Scene& scene) {
     Camera* camera = kit::MainCamera(scene);
     camera->orthographicSize = makeover::kOrthographicSize;
+    camera->transform()->SetPosition({0, makeover::kCameraY, -10});
     MakeoverScript* makeover = camera->gameObject()->AddComponent<MakeoverScript>();
     makeover->completeSound = kit::Clip("sparkle");
     makeover->endSound = kit::Clip("fanfare");
@@ -28,7 +29,7 @@ void BuildMakeoverScene(Scene& scene) {
 
     kit::Background("makeover/bg_makeover.svg");
     // In front of the girl and behind the trays: it hides the close-up's cut edge.
-    makeover::Place("VanityFront", "makeover/vanity_front.svg", nullptr, {0, -4.83f, 0},
+    makeover::Place("VanityFront", "makeover/vanity_front.svg", nullptr, {0, makeover::kVanityY, 0},
                     SortingLayer::DefaultLayer, makeover::kVanityOrder);
     BuildMakeoverTools(*makeover);
     BuildMakeoverFace(*makeover);

@@ -262,7 +262,7 @@ void MakeoverScript::Start() {
     // A lash shape is on from the start, as a brow shape is, so the mascara's first stroke paints.
     eyelashShapeSelected = true;
     SwitchOn(ChildOf(eyelashObject.Get(), gridPreviousIndex[3], "eyelash area"));
-    SetInteractable(PickerButton(eyeLashShapeObject.Get(), gridPreviousIndex[3]), false);
+    Choose(nullptr, PickerButton(eyeLashShapeObject.Get(), gridPreviousIndex[3]));
     // The brows of the first shape are on her face from the start, so a spoolie picked before
     // any shape press brushes those (the list would otherwise be empty until then).
     if (eyeBrowShapeList.empty())
@@ -341,6 +341,8 @@ void MakeoverScript::ContentPressed(int index) {
     const bool first = FirstTime();
     step = MakeoverStep::Moving;
     DeactivateButton();
+    for (std::size_t i = 0; i < content.size(); ++i)
+        MarkChosen(content[i].Get(), int(i) == index);
     objectsToDrag.clear();
     selectedIndex = index;
     StartCoroutine(first ? BringItem() : ChangeItem());

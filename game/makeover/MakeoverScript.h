@@ -191,6 +191,10 @@ class MakeoverScript : public engine::Behaviour {
     static void SetSprite(engine::GameObject* go, const engine::SpritePtr& sprite);
     // Picker button i: the button on child i of the picker's child 0 -> 0 -> 0.
     static engine::GameObject* PickerButton(engine::GameObject* picker, int index);
+    // The chosen option (or open item) takes no press but keeps its own colours and wears its
+    // ring; `Choose` gives the previous one back its press and its plain look.
+    static void MarkChosen(engine::GameObject* button, bool chosen);
+    static void Choose(engine::GameObject* previous, engine::GameObject* chosen);
 
     // Canvases.
     static void SwitchOn(engine::GameObject* go);

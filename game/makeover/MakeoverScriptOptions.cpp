@@ -25,11 +25,25 @@ bool IsWhite(const Color& c) {
 }
 } // namespace
 
+void MakeoverScript::MarkChosen(GameObject* button, bool chosen) {
+    if (!button) return;
+    if (auto* control = button->GetComponent<Selectable>())
+        control->colors.disabledColor = chosen ? Color::white() : ColorBlock{}.disabledColor;
+    for (Transform* child : button->transform()->Children())
+        if (child->gameObject()->name == "ChosenRing") child->gameObject()->SetActive(chosen);
+}
+
+void MakeoverScript::Choose(GameObject* previous, GameObject* chosen) {
+    SetInteractable(previous, true);
+    MarkChosen(previous, false);
+    SetInteractable(chosen, false);
+    MarkChosen(chosen, true);
+}
+
 void MakeoverScript::EyeLineShapeButtonPressed(int index) {
     const int p = gridPreviousIndex[0];
     if (!ChildOf(eyeLineObject.Get(), index, "eye-line area")) return;
-    SetInteractable(PickerButton(eyeLineShapeObject.Get(), p), true);
-    SetInteractable(PickerButton(eyeLineShapeObject.Get(), index), false);
+    Choose(PickerButton(eyeLineShapeObject.Get(), p), PickerButton(eyeLineShapeObject.Get(), index));
     GameObject* old = ChildOf(eyeLineObject.Get(), p, "eye-line area");
     SwitchOff(old);
     SwitchOn(ChildOf(eyeLineObject.Get(), index, "eye-line area"));
@@ -53,8 +67,7 @@ void MakeoverScript::EyeBrowShapeButtonPressed(int index) {
     if (GameObject* old = Entry(eyeBrowObject, p, "brow shape"))
         for (Transform* child : old->transform()->Children())
             ResetCanvas(child->gameObject());
-    SetInteractable(PickerButton(eyeBrowShapeObject.Get(), p), true);
-    SetInteractable(PickerButton(eyeBrowShapeObject.Get(), index), false);
+    Choose(PickerButton(eyeBrowShapeObject.Get(), p), PickerButton(eyeBrowShapeObject.Get(), index));
     Show(Entry(eyeBrowObject, p, "brow shape"), false);
     Show(chosen, true);
     eyeBrowShapeList.clear();
@@ -80,8 +93,7 @@ void MakeoverScript::EyeLashShapeButtonPressed(int index) {
     const int p = gridPreviousIndex[3];
     GameObject* chosen = ChildOf(eyelashObject.Get(), index, "eyelash area");
     if (!chosen) return;
-    SetInteractable(PickerButton(eyeLashShapeObject.Get(), p), true);
-    SetInteractable(PickerButton(eyeLashShapeObject.Get(), index), false);
+    Choose(PickerButton(eyeLashShapeObject.Get(), p), PickerButton(eyeLashShapeObject.Get(), index));
     GameObject* old = ChildOf(eyelashObject.Get(), p, "eyelash area");
     SwitchOff(old);
     SwitchOn(chosen);
@@ -103,8 +115,7 @@ void MakeoverScript::EyeLensButtonPressed(int index) {
     GameObject* panel = Entry(itemObjects, selectedIndex, "item");
     SpritePtr lens = SpriteAt(eyeLensSprite, index, "lens");
     if (!lens) return;
-    SetInteractable(ChildOf(panel, gridPreviousIndex[2], "lens panel"), true);
-    SetInteractable(ChildOf(panel, index, "lens panel"), false);
+    Choose(ChildOf(panel, gridPreviousIndex[2], "lens panel"), ChildOf(panel, index, "lens panel"));
     SetSprite(leftEye.Get(), lens);
     SetSprite(rightEye.Get(), lens);
     Burst(completePS, face.Get());
@@ -120,8 +131,7 @@ void MakeoverScript::HairButtonPressed(int index) {
     if (!chosen) return;
     Show(defaultHair.Get(), false);
     GameObject* picker = Entry(itemObjects, selectedIndex, "item");
-    SetInteractable(PickerButton(picker, gridPreviousIndex[4]), true);
-    SetInteractable(PickerButton(picker, index), false);
+    Choose(PickerButton(picker, gridPreviousIndex[4]), PickerButton(picker, index));
     Show(Entry(hairObject, gridPreviousIndex[4], "hair style"), false);
     Show(chosen, true);
     Burst(completePS, defaultHair.Get());

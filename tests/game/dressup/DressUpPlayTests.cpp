@@ -8,6 +8,7 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/album/CameraScript.h"
 #include "game/core/EyeScript.h"
@@ -173,6 +174,75 @@ TEST_CASE("while a category switch runs, the tick and the items of the panel tha
     f.Seconds(6.5f);
     CHECK(f.LeavesWithin(1));
     CHECK(LoadingScene::TargetSceneNumber() == 1);
+}
+
+TEST_CASE("a category pressed while the tick still grows in holds the tick until that switch ends") {
+    DressUpFixture f;
+    DressUpScript* s = f.Live();
+    for (int c : {1, 2, 3, 0})
+        f.OpenThroughButton(c);
+    // The fourth category is open: the tick has only begun to grow.
+    REQUIRE(f.Shown("TickButton"));
+    REQUIRE(Tweens::IsTweening(f.Object("TickButton")->transform()));
+    f.TapOn(f.CategoryButton(1));
+    f.Seconds(0.7f); // the growth is over, the switch goes on
+    REQUIRE(s->openCategory() == 0);
+    CHECK_FALSE(f.Interactable("TickButton"));
+    f.TapOn(f.Object("TickButton"));
+    CHECK(s->leavingFor() == -1);
+    REQUIRE(f.Until([&] { return s->openCategory() == 1; }, 4));
+    CHECK(f.Interactable("TickButton")); // back with the panel
+    CHECK(s->leavingFor() == -1);
+    CHECK(Errors(f.log) == 0);
+}
+
+TEST_CASE("mid-switch, on the slide to the rooms and on the way out no category and no room is taken") {
+    struct Case {
+        const char* what;
+        int start;          // the category pressed to reach the step
+        bool home;          // or the home button pressed
+        DressUpStep during; // the step the presses land in
+        int openAfter;      // the open category once the step is over
+        DressUpStep after;
+    };
+    constexpr int kRooms = DressUpScript::kBackgroundCategory;
+    const Case cases[] = {
+        {"a switch", 6, false, DressUpStep::Switching, 6, DressUpStep::Category},
+        {"the slide to the rooms", kRooms, false, DressUpStep::ToRooms, kRooms, DressUpStep::Rooms},
+        {"an exit's way out", -1, true, DressUpStep::Leaving, 5, DressUpStep::Leaving},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.what));
+        DressUpFixture f;
+        DressUpScript* s = f.Live();
+        f.ScrollCategoriesTo(kRooms);
+        f.OpenThroughButton(5);
+        // Categories 5 to 8 are in view: the presses below need no scrolling.
+        const Rect view =
+            DressUpFixture::RectOf(f.Object("CategoryScroll")->transform()->GetChild(0)->gameObject());
+        for (int k = 6; k <= kRooms; ++k) {
+            CAPTURE(k);
+            const Rect b = DressUpFixture::RectOf(f.CategoryButton(k));
+            REQUIRE(b.y >= view.y);
+            REQUIRE(b.yMax() <= view.yMax());
+        }
+        if (c.home)
+            f.TapOn(s->homeButton.Get());
+        else
+            f.TapOn(f.CategoryButton(c.start));
+        REQUIRE(s->step() == c.during);
+        const int rooms = s->bgIndex;
+        for (int k : {7, kRooms, 6}) {
+            f.TapOn(f.CategoryButton(k));
+            CHECK(s->step() == c.during);
+        }
+        f.Seconds(c.home ? 0.5f : 3.f);
+        CHECK(s->openCategory() == c.openAfter);
+        CHECK(s->step() == c.after);
+        // The slide to the rooms shows one room at its end; the refused presses none.
+        CHECK(s->bgIndex == rooms + (c.during == DressUpStep::ToRooms ? 1 : 0));
+        CHECK(Errors(f.log) == 0);
+    }
 }
 
 // Whether a finger on the middle of `go` lands on it: shown, and inside the screen.

@@ -99,16 +99,18 @@ for x in (330, 960, 1590):
 write("bg_makeover.svg", "\n".join(o), 1920, 1080,
       comment="Makeover background: vanity corner with the lit mirror centred on x 960 behind the girl's head, table top at y 840-874, drawers below.")
 
-# the table top again as a world sprite in front of the girl, hiding the close-up's flat bottom edge
+# the table top again as a world sprite in front of the girl, hiding the close-up's flat bottom edge;
+# 30 units wide, so it spans the makeover's view (13 units tall) at 20:9
+W = 3000
 t = ['<defs><linearGradient id="front" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0%" stop-color="#ffc2d8"/>'
      '<stop offset="100%" stop-color="#f7a9c6"/></linearGradient></defs>',
-     '<rect x="0" y="10" width="2800" height="290" fill="url(#front)"/>',
-     '<rect x="0" y="0" width="2800" height="34" fill="#ffd1e1"/>',
-     '<path d="M0 34 L2800 34" fill="none" stroke="#f08fb3" stroke-width="3"/>',
-     '<path d="M0 8 L2800 8" fill="none" stroke="#ffffff" stroke-width="6" opacity="0.6"/>']
-for x in (120, 750, 1400, 2050, 2680):
+     '<rect x="0" y="10" width="%d" height="290" fill="url(#front)"/>' % W,
+     '<rect x="0" y="0" width="%d" height="34" fill="#ffd1e1"/>' % W,
+     '<path d="M0 34 L%d 34" fill="none" stroke="#f08fb3" stroke-width="3"/>' % W,
+     '<path d="M0 8 L%d 8" fill="none" stroke="#ffffff" stroke-width="6" opacity="0.6"/>' % W]
+for x in (W / 2 - 1300, W / 2 - 650, W / 2, W / 2 + 650, W / 2 + 1300):
     t.append('<rect x="%d" y="80" width="440" height="130" rx="24" fill="#ffb5cf" stroke="#f08fb3" stroke-width="3"/>' % (x - 220))
     t.append('<ellipse cx="%d" cy="145" rx="36" ry="14" fill="%s"/>' % (x, SUN))
     t.append('<ellipse cx="%d" cy="140" rx="20" ry="6" fill="#ffffff" opacity="0.6"/>' % x)
-write("vanity_front.svg", "\n".join(t), 2800, 300,
+write("vanity_front.svg", "\n".join(t), W, 300,
       comment="Table top in front of the girl (world sprite, pivot centre); its top edge is the table line of bg_makeover.svg. Wide enough for 20:9.")

@@ -154,6 +154,16 @@ def star_bar(slots=5):
               comment="Star bar for %d stars at x 140 + 180 i, y 95; ui/star_lit or star_unlit at scale 0.7 (140 px)." % slots)
 
 
+def chosen_ring():
+    # The ring of the dress-up's chosen items, round for round buttons: same pink, same tick badge.
+    body = ('<circle cx="100" cy="100" r="94" fill="none" stroke="#ff6fa5" stroke-width="9"/>\n'
+            '<circle cx="166" cy="34" r="25" fill="#ff6fa5" stroke="%s" stroke-width="5"/>\n'
+            '<path d="M154 35 L163 44 L179 26" fill="none" stroke="%s" stroke-width="7" %s/>'
+            % (WHITE, WHITE, ROUND))
+    write("chosen_ring.svg", body, 200, 200,
+          comment="The chosen option or open item: a ring round its 200 px round button with a tick badge; a child of the button at its size.")
+
+
 def sparkle():
     out = []
     rnd = [(200, 200, 70, "sun"), (86, 110, 34, "pink"), (318, 96, 30, "lilac"), (330, 300, 38, "mint"),
@@ -175,4 +185,4 @@ def sparkle():
 
 
 if __name__ == "__main__":
-    trays(); option_panel(); menu(); star_bar(); star_bar(7); sparkle()
+    trays(); option_panel(); menu(); star_bar(); star_bar(7); chosen_ring(); sparkle()
