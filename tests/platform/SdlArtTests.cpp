@@ -12,6 +12,7 @@
 #include "platform/sdl/art/SdlSvgRaster.h"
 #include "platform/sdl/art/SdlSvgSizer.h"
 #include "platform/sdl/device/SdlAssetLoader.h"
+#include "platform/sdl/jobs/SdlInlineWork.h"
 #include "tests/platform/RendererFixture.h"
 
 using namespace engine;
@@ -497,7 +498,9 @@ TEST_CASE("a scene's art is made on the worker while a fade hides it, and in ful
     GUI::BeginFrame();
 }
 
-TEST_CASE("a scene that came in under a fade stays under its cover while its art is made, then comes out") {
+// Without threads the frame makes this one drawing itself, a band at a time, and never waits.
+TEST_CASE("a scene that came in under a fade stays under its cover while its art is made, then comes out" *
+          doctest::skip(!platform::SdlInlineWork::kThreads)) {
     RendererFixture f;
     Camera::main()->backgroundColor = Color::white();
     // Many shapes, so the worker is still making it a frame later.

@@ -110,10 +110,13 @@ bool SdlRasterWorker::Done(const Key& key) {
             queue.erase(q);
             it->second.output = std::move(out);
             it->second.done = true;
+            // As a worker does once it has made one: guesses beyond the few kept give way.
+            DropStale();
+            it = results.find(key);
             break;
         }
     }
-    return it->second.done;
+    return it != results.end() && it->second.done;
 }
 
 void SdlRasterWorker::CancelQueued(const Key& key) {
