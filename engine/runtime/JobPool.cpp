@@ -40,7 +40,8 @@ void JobPool::Lane::Post(std::function<void()> job) {
     bool runnable;
     {
         std::lock_guard<std::mutex> lock(pool.mutex);
-        runnable = running < limit;
+        // While a frame paints the job waits; the paint's end wakes a thread for it.
+        runnable = running < limit && pool.painting.load() == 0;
         pool.queue.push_back({this, std::move(job)});
         // Another thread when none is idle, up to the pool's size.
         if (pool.idle == 0 && pool.threads.size() < pool.maxThreads)
@@ -58,7 +59,24 @@ void JobPool::Lane::Close() {
     pool.laneDone.wait(lock, [&] { return running == 0; });
 }
 
+JobPool::PaintScope::PaintScope(JobPool& p) : pool(p) {
+    pool.painting.fetch_add(1);
+}
+
+JobPool::PaintScope::~PaintScope() {
+    if (pool.painting.fetch_sub(1) != 1) return;
+    std::lock_guard<std::mutex> lock(pool.mutex);
+    // As many threads as there are jobs that may start now: each wake-up costs the frame on two
+    // cores, so none is woken for nothing.
+    int runnable = 0;
+    for (const Job& j : pool.queue)
+        if (runnable < pool.idle && j.lane->running < j.lane->limit) ++runnable;
+    for (; runnable > 0; --runnable)
+        pool.wake.notify_one();
+}
+
 std::deque<JobPool::Job>::iterator JobPool::Next() {
+    if (painting.load() > 0) return queue.end();
     return std::find_if(queue.begin(), queue.end(),
                         [](const Job& j) { return j.lane->running < j.lane->limit; });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -16,7 +17,10 @@ namespace engine {
 // at a background priority, so the frame's own thread always comes first.
 //
 // The painting helpers that share a frame's bands are not in it: they wait between the bands
-// of one frame spinning, at the frame's priority (the platform's paint lane).
+// of one frame spinning, at the frame's priority (the platform's paint lane). While a frame
+// paints (a PaintScope), no job starts: a background priority still takes whole time slices,
+// and on two cores one taken from a painting helper holds up the frame. Only for the paint: a
+// pool that stood aside for longer would get no time at all beside other busy processes.
 class JobPool {
   public:
     // The pool every lane uses unless given another: a thread for each core the process may use
@@ -51,13 +55,27 @@ class JobPool {
         int running = 0; // under the pool's mutex
     };
 
+    // While one lives, no job of the pool starts (those running go on to their end); as the
+    // last one ends, the jobs that waited start. May be nested, and held on any thread but the
+    // pool's own.
+    class PaintScope {
+      public:
+        explicit PaintScope(JobPool& pool);
+        ~PaintScope();
+        PaintScope(const PaintScope&) = delete;
+        PaintScope& operator=(const PaintScope&) = delete;
+
+      private:
+        JobPool& pool;
+    };
+
   private:
     struct Job {
         Lane* lane;
         std::function<void()> work;
     };
     void Run();
-    // The first queued job whose lane has room, or queue.end().
+    // The first queued job whose lane has room, or queue.end(); none while a frame paints.
     std::deque<Job>::iterator Next();
 
     std::mutex mutex;
@@ -67,6 +85,9 @@ class JobPool {
     const std::size_t maxThreads;
     int idle = 0;
     bool stopping = false;
+    // PaintScopes alive: read by the threads under the mutex, changed without it as a frame
+    // begins to paint (the end takes the mutex, so no thread sleeps through it).
+    std::atomic<int> painting{0};
 };
 
 } // namespace engine

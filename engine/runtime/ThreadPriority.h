@@ -6,7 +6,8 @@ namespace engine {
 // phone with two cores they take what the frame leaves, never the frame's own time.
 class ThreadPriority {
   public:
-    // Lowers the calling thread's priority (the lowest nice value, 19, on Linux; nothing elsewhere).
+    // Lowers the calling thread's priority (the lowest nice value, 19, on Linux, in short time
+    // slices where the kernel takes them; nothing elsewhere).
     static void Background();
 };
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/runtime/JobPool.h"
 #include "platform/sdl/compositor/SdlDamage.h"
 #include "platform/sdl/compositor/SdlPixelOps.h"
 #include "platform/sdl/compositor/SdlRendererPainter.h"
@@ -23,6 +24,8 @@ SdlRetainedFrame::~SdlRetainedFrame() {
 }
 
 void SdlRetainedFrame::Paint(SdlDrawList& list) {
+    // The art and text workers start nothing while the frame paints (see JobPool).
+    const engine::JobPool::PaintScope painting(engine::JobPool::Shared());
     SDL_Renderer* r = video.Renderer();
     SDL_Surface* surface = video.SoftwareSurface();
     SDL_SetRenderTarget(r, nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/JobPool.h"
 #include "platform/sdl/compositor/SdlDrawList.h"
 #include "platform/sdl/compositor/SdlImage.h"
 #include "platform/sdl/compositor/SdlPixelOps.h"
@@ -57,6 +58,8 @@ void SdlSurfacePainter::Paint(const SdlDrawList& list, const SDL_Rect& region) {
 
 void SdlSurfacePainter::PaintRegions(const SdlDrawList& list, const std::vector<SDL_Rect>& regions) {
     if (regions.empty()) return;
+    // No worker's job starts meanwhile (a frame's paint holds this already; a photo's not).
+    const engine::JobPool::PaintScope painting(engine::JobPool::Shared());
     // SDL queues its own drawing: what it has queued must land before we write pixels.
     SDL_RenderFlush(renderer);
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;

@@ -18,6 +18,9 @@ namespace {
 // next band job of the same frame; the next frame wakes it as it begins (FrameBegins), so on a
 // phone with two cores it does not burn one between frames.
 constexpr auto kStayAwake = std::chrono::microseconds(300);
+// How long the caller spins for a helper's last band before it gives its core away in turns:
+// longer than a band of a full repaint takes a running helper.
+constexpr auto kSpinForHelper = std::chrono::microseconds(200);
 // The task half of `state` once a job is over: no task number reaches it.
 constexpr std::uint32_t kClosed = 0xffffffffu;
 
@@ -97,10 +100,17 @@ void SdlPaintPool::Run(int n, const std::function<void(int)>& fn) {
         if (sleepers > 0) wake.notify_all();
     }
     Help(gen);
-    // The last bands are a helper's, moments from done: a yield here would give the core to an
-    // art worker for a time slice.
-    while (unfinished.load(std::memory_order_acquire) > 0)
-        Pause();
+    // The last bands are a helper's, moments from done, so they are waited for spinning. Not
+    // for long: a helper woken while a worker's long job held the other core was queued on this
+    // one, behind the spin that waits for it, until the time slice ended (milliseconds on two
+    // cores). The workers' short slices and the paint's hold on the pool make a yield cheap.
+    const auto spinUntil = std::chrono::steady_clock::now() + kSpinForHelper;
+    for (std::uint32_t spins = 0; unfinished.load(std::memory_order_acquire) > 0;) {
+        if (++spins % 64 != 0 || std::chrono::steady_clock::now() < spinUntil)
+            Pause();
+        else
+            std::this_thread::yield();
+    }
     state.store(State(gen, kClosed), std::memory_order_release);
 }
 

@@ -86,3 +86,34 @@ TEST_CASE("closing a lane drops its jobs not started and waits for the running o
     CHECK(Within([&] { return finished == 2; }));
     CHECK(started == 1);
 }
+
+TEST_CASE("while a frame paints no job starts; a running one ends, and the waiting ones start after") {
+    JobPool pool(2);
+    JobPool::Lane lane(pool, 2);
+    Gate gate;
+    std::atomic<int> started{0}, finished{0};
+    auto job = [&](bool waits) {
+        return [&, waits] {
+            ++started;
+            if (waits) gate.Wait();
+            ++finished;
+        };
+    };
+    lane.Post(job(true));
+    REQUIRE(Within([&] { return started == 1; }));
+    {
+        JobPool::PaintScope frame(pool);
+        lane.Post(job(false));
+        lane.Post(job(false));
+        {
+            JobPool::PaintScope photo(pool); // nested: the frame's still holds after it
+        }
+        gate.Open();
+        CHECK(Within([&] { return finished == 1; })); // the job under way went on to its end
+        // A free thread and a lane with room: only the paint holds them back.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        CHECK(started == 1);
+    }
+    CHECK(Within([&] { return finished == 3; }));
+    CHECK(started == 3);
+}
