@@ -86,10 +86,11 @@ void JobPool::Run() {
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
         ++idle;
-        wake.wait(lock, [&] { return stopping || Next() != queue.end(); });
+        // The job found is the one taken: a paint may begin between two looks at the queue.
+        auto it = queue.end();
+        wake.wait(lock, [&] { return stopping || (it = Next()) != queue.end(); });
         --idle;
         if (stopping) return;
-        auto it = Next();
         Job job = std::move(*it);
         queue.erase(it);
         ++job.lane->running;

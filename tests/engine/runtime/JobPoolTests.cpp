@@ -117,3 +117,24 @@ TEST_CASE("while a frame paints no job starts; a running one ends, and the waiti
     CHECK(Within([&] { return finished == 3; }));
     CHECK(started == 3);
 }
+
+TEST_CASE("paints that begin and end while jobs come in lose no job and take none twice") {
+    // A paint may begin between a thread waking for a job and taking it: the one found is taken.
+    JobPool pool(4);
+    JobPool::Lane lane(pool, 4);
+    std::atomic<bool> posting{true};
+    std::thread painter([&] {
+        while (posting) {
+            JobPool::PaintScope frame(pool);
+            std::this_thread::yield();
+        }
+    });
+    constexpr int kJobs = 20000;
+    std::atomic<int> ran{0};
+    for (int i = 0; i < kJobs; ++i)
+        lane.Post([&] { ++ran; });
+    posting = false;
+    painter.join();
+    CHECK(Within([&] { return ran == kJobs; }));
+    CHECK(ran == kJobs);
+}
