@@ -55,9 +55,9 @@ class JobPool {
         int running = 0; // under the pool's mutex
     };
 
-    // While one lives, no job of the pool starts (those running go on to their end); as the
-    // last one ends, the jobs that waited start. May be nested, and held on any thread but the
-    // pool's own.
+    // While one lives, no job of the pool starts (those running go on to their end, and a
+    // thread that had found its job as the scope began still takes it); as the last one ends,
+    // the jobs that waited start. May be nested, and held on any thread but the pool's own.
     class PaintScope {
       public:
         explicit PaintScope(JobPool& pool);
